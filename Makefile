@@ -1,0 +1,33 @@
+# The two commands a newcomer needs: `make play` and `make test`. Both set the machine up first.
+JOBS ?= $(shell nproc)
+PLAY_LEVEL ?= content/levels/first_steps.json
+
+.PHONY: all setup test play bench format clean
+
+all: test
+
+setup:
+	@scripts/setup
+
+# Debug build with sanitizers; the exit status is the tests'.
+test: setup
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS)
+	ctest --preset dev -j $(JOBS)
+
+# Optimised build, then the game.
+play: setup
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target varn-levels
+	build/release/apps/varn-levels/varn-levels show $(PLAY_LEVEL)
+
+bench: setup
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	@for b in build/release/bench/*; do echo "== $$b"; $$b; done
+
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build
