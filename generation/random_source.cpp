@@ -20,11 +20,14 @@ uint32_t SplitMix32(uint32_t& z) {
 RandomState StateFromSeed(int32_t seed) {
     uint32_t z = static_cast<uint32_t>(seed);
     RandomState state{};
-    for (uint32_t& word : state.s) word = SplitMix32(z);
+    for (uint32_t& word : state.s)
+        word = SplitMix32(z);
     return state;
 }
 
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 thread_local RandomState current = StateFromSeed(0);
 
@@ -43,10 +46,13 @@ uint32_t NextWord() {
 
 }  // namespace
 
-void SeedRandom(int32_t seed) { current = StateFromSeed(seed); }
+void SeedRandom(int32_t seed) {
+    current = StateFromSeed(seed);
+}
 
 int32_t RandomInt(int32_t min, int32_t max) {
-    if (max <= min) return min;
+    if (max <= min)
+        return min;
     const uint64_t range = static_cast<uint32_t>(static_cast<int64_t>(max) - min);
     const uint64_t offset = (static_cast<uint64_t>(NextWord()) * range) >> 32;
     return static_cast<int32_t>(static_cast<int64_t>(min) + static_cast<int64_t>(offset));

@@ -13,9 +13,9 @@
 //       s[2] ^= s[0]; s[3] ^= s[1]; s[1] ^= s[2]; s[0] ^= s[3]; s[2] ^= t; s[3] = rotl(s[3], 11).
 //     All arithmetic is unsigned 32-bit with wrap-around.
 //   RandomInt(min, max), max > min: one word w; range = max - min (as unsigned 32-bit);
-//     result = min + (w * range) >> 32, the product taken in 64 bits. The result lies in [min, max).
-//     When max <= min it returns min and draws nothing (an empty range is a configuration error
-//     that must not shift later draws).
+//     result = min + (w * range) >> 32, the product taken in 64 bits. The result lies in [min,
+//     max). When max <= min it returns min and draws nothing (an empty range is a configuration
+//     error that must not shift later draws).
 //   RandomFloat(min, max): one word w; u = (w >> 8) / 16777215 (24 bits, so 0 and 1 both occur);
 //     result = float(min + (max - min) * u), computed in double, clamped into [min, max].
 //

@@ -42,9 +42,11 @@ TEST(RandomSource, FirstTenDrawsOfBothFormsArePinned) {
     for (const Golden& golden : GOLDEN) {
         SCOPED_TRACE(golden.seed);
         SeedRandom(golden.seed);
-        for (int32_t expected : golden.ints) EXPECT_EQ(RandomInt(0, 100000), expected);
+        for (int32_t expected : golden.ints)
+            EXPECT_EQ(RandomInt(0, 100000), expected);
         SeedRandom(golden.seed);
-        for (float expected : golden.floats) EXPECT_EQ(RandomFloat(0.0f, 1.0f), expected);
+        for (float expected : golden.floats)
+            EXPECT_EQ(RandomFloat(0.0f, 1.0f), expected);
     }
 }
 
