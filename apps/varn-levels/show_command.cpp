@@ -143,6 +143,9 @@ int ShowCommand(const CommandContext& context) {
             out << Victory(rules, context.colour);
             return EXIT_OK;
         }
+        // Tutorial levels keep the next step in view, as the game's hint display does.
+        if (record.isTutorial)
+            out << DescribeHint(rules, hints.GetNextHint()) << "\n";
     }
     out << "\n";
     return EXIT_OK;
