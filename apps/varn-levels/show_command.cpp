@@ -105,14 +105,18 @@ std::string Victory(const GameplayModel& rules, bool colour) {
 int ShowCommand(const CommandContext& context) {
     if (context.args.size() != 1)
         throw UsageError("show takes one level file");
-    const auto level =
-        LevelFactory::CreateLevelModel(ReadLevelArgument(context.args[0], context.in));
+    const SerializedLevelModel record = ReadLevelArgument(context.args[0], context.in);
+    const auto level = LevelFactory::CreateLevelModel(record);
     GameplayModel rules(*level);
     rules.Initialize();
     const HintsModel hints(rules);
     std::ostream& out = context.out;
 
-    out << DrawBoard(rules, context.colour) << DrawLegend(rules, context.colour) << COMMANDS_HELP;
+    out << "Bring every tip to the destination of its colour (its capital letter)."
+        << (record.isTutorial ? " A tutorial: hints are on.\n" : "\n")
+        << DrawBoard(rules, context.colour) << DrawLegend(rules, context.colour) << COMMANDS_HELP;
+    if (record.isTutorial)
+        out << DescribeHint(rules, hints.GetNextHint()) << "\n";
     std::string line;
     while (out << "> " << std::flush && std::getline(context.in, line)) {
         if (line.empty())
