@@ -10,6 +10,7 @@
 #include "apps/varn-levels/replay.h"
 #include "core/hints_model.h"
 #include "core/level_factory.h"
+#include "core/warp_tile_model.h"
 
 using VarnFramework::Utils::Math::Point2D;
 
@@ -43,6 +44,9 @@ std::string ExplainRefusedStep(const GameplayModel& rules, const Operation& step
         return who + " has reached its destination; undo:" + std::to_string(step.id) +
                " takes its last step back.";
     const std::string where = who + " cannot step " + CompassName(step.direction) + ": ";
+    if (here && here->tileType == TileType::Warp &&
+        static_cast<const WarpTileModel*>(here)->warpDirection == step.direction)
+        return where + "the other end of the warp is taken.";
     const TileModel* next = level.GetTileByPositionAndConnection(tip->position, step.direction);
     if (!next)
         return where + "there is no tile there.";
