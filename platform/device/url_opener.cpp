@@ -9,27 +9,12 @@
 #include <cstring>
 
 #include "core/log.h"
+#include "platform/log/printable.h"
 
 extern char** environ;
 
 namespace platform {
 namespace {
-
-// The address with control characters shown as \xNN, safe to put in a log line.
-std::string Printable(std::string_view url) {
-    std::string result;
-    for (const unsigned char c : url) {
-        if (c < 0x20 || c == 0x7f) {
-            constexpr char HEX[] = "0123456789abcdef";
-            result += "\\x";
-            result += HEX[c >> 4];
-            result += HEX[c & 0xf];
-        } else {
-            result += static_cast<char>(c);
-        }
-    }
-    return result;
-}
 
 std::string LowerScheme(std::string_view url) {
     std::string scheme(url.substr(0, url.find(':')));
