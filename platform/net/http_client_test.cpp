@@ -7,15 +7,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <sstream>
 #include <thread>
 #include <vector>
+
+#include "platform/storage/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -138,18 +138,10 @@ class LoopbackServer {
 class HttpClientTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "varn-http-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
         for (int i = 0; i < 70000; ++i)
             picture_ += static_cast<char>(i * 7 % 256);  // every byte value, NUL included
         std::ofstream(folder_ / "picture.png", std::ios::binary) << picture_;
         server_ = std::make_unique<LoopbackServer>(folder_ / "picture.png");
-    }
-    void TearDown() override {
-        server_.reset();
-        std::filesystem::remove_all(folder_);
     }
 
     // Polls the way the frame loop does until nothing is pending; fails rather than hang.
@@ -162,7 +154,8 @@ class HttpClientTest : public ::testing::Test {
         ASSERT_EQ(client.Pending(), 0u) << "requests still unanswered";
     }
 
-    std::filesystem::path folder_;
+    TempFolder temp_;
+    const std::filesystem::path folder_ = temp_.Path();
     std::string picture_;
     std::unique_ptr<LoopbackServer> server_;
 };
