@@ -114,7 +114,7 @@ void AudioSystem::Detach(AudioSource& source) {
 }
 
 int AudioSystem::ClaimChannel(AudioSource& source) {
-    const bool music = source.group_ == AudioGroup::Music;
+    const bool music = source.playingGroup_ == AudioGroup::Music;
     const int first = music ? 0 : MUSIC_CHANNELS;
     const int last = music ? MUSIC_CHANNELS : CHANNELS;
     const auto free = [&](int channel) { return owners_[static_cast<size_t>(channel)] == nullptr; };
@@ -144,11 +144,12 @@ int AudioSystem::ClaimChannel(AudioSource& source) {
 }
 
 int AudioSystem::ChannelVolume(const AudioSource& source) const {
-    const float gain = source.volume_ * mixer_.Volume(source.group_);
+    const float gain = source.volume_ * mixer_.Volume(source.playingGroup_);
     return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
 }
 
-AudioSource::AudioSource(AudioSystem& system, AudioGroup group) : system_(&system), group_(group) {
+AudioSource::AudioSource(AudioSystem& system, AudioGroup group)
+    : system_(&system), group_(group), playingGroup_(group) {
     system.Attach(*this);
 }
 
@@ -199,13 +200,15 @@ void AudioSource::Start(double alreadyPlayed) {
         state_ = State::Stopped;
         return;
     }
+    playingGroup_ = group_;
+    playingLoop_ = loop_;
     channel_ = system_->ClaimChannel(*this);
     state_ = State::Playing;
     played_ = alreadyPlayed;
     appliedVolume_ = system_->ChannelVolume(*this);
     if (system_->open_ && clip_->chunk != nullptr) {
         Mix_Volume(channel_, appliedVolume_);  // before the first sample, so nothing blares
-        Mix_PlayChannel(channel_, clip_->chunk, loop_ ? -1 : 0);
+        Mix_PlayChannel(channel_, clip_->chunk, playingLoop_ ? -1 : 0);
     }
 }
 
@@ -218,7 +221,7 @@ void AudioSource::Advance(double dt) {
     } else if (state_ == State::Playing) {
         played_ += dt;
     }
-    if (state_ == State::Playing && !loop_ && played_ + TIME_SLACK >= clip_->seconds)
+    if (state_ == State::Playing && !playingLoop_ && played_ + TIME_SLACK >= clip_->seconds)
         LetGo(false);
 }
 

@@ -95,10 +95,9 @@ class AudioSource {
     // 0 to 1; the sound follows at once.
     void SetVolume(float volume);
     float Volume() const { return volume_; }
-    // Both take effect at the next start.
+    // Both take effect at the next start; the sound playing now keeps how it was started.
     void SetLoop(bool loop) { loop_ = loop; }
     void SetGroup(AudioGroup group) { group_ = group; }
-    AudioGroup Group() const { return group_; }
 
     void Play();
     // Waits `seconds` of game time, then plays; at once when `seconds` <= 0.
@@ -118,9 +117,11 @@ class AudioSource {
 
     AudioSystem* system_;  // null once the system is gone
     AudioGroup group_;
+    AudioGroup playingGroup_;  // group_ and loop_ as they were at the start
     const AudioClip* clip_ = nullptr;
     float volume_ = 1;
     bool loop_ = false;
+    bool playingLoop_ = false;
     State state_ = State::Stopped;
     double delay_ = 0;
     double played_ = 0;

@@ -93,6 +93,28 @@ TEST_F(AudioSystemTest, ALoopPlaysUntilStoppedAndStopSilencesAtOnce) {
     EXPECT_TRUE(SoundingChannels().empty());
 }
 
+// A sound keeps how it was started: switching a playing loop to one-shot must neither end the
+// books on a channel that goes on looping nor cut the sound.
+TEST_F(AudioSystemTest, ChangingLoopOrGroupWhilePlayingKeepsBooksAndSoundTogether) {
+    AudioSource source(system_);
+    source.SetClip(halfSecond_);
+    source.SetLoop(true);
+    source.Play();
+    source.SetLoop(false);
+    source.SetGroup(AudioGroup::Music);
+    system_.GetMixer().TransitionTo({.effects = 1, .music = 0}, 0);
+    Run(1.0);
+    EXPECT_TRUE(source.IsPlaying());
+    const std::vector<int> sounding = SoundingChannels();
+    ASSERT_EQ(sounding.size(), 1u);
+    EXPECT_GE(sounding[0], AudioSystem::MUSIC_CHANNELS);
+    EXPECT_EQ(Mix_Volume(sounding[0], -1), MIX_MAX_VOLUME);  // still the effects group's volume
+    source.Play();                                           // now as a one-shot of the music group
+    EXPECT_LT(SoundingChannels()[0], AudioSystem::MUSIC_CHANNELS);
+    Run(0.5);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
 TEST_F(AudioSystemTest, PlayingAgainStartsOver) {
     AudioSource source(system_);
     source.SetClip(halfSecond_);
