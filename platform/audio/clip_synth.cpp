@@ -97,33 +97,45 @@ struct Tone {
     std::initializer_list<Partial> partials = WARM;
 };
 
-// Adds the tone to `out`; with `wrap`, what passes the end continues at the start.
+// Adds the tone to `out`; with `wrap`, what passes the end continues at the start. All partials
+// are summed in one pass so that the envelope is worked out once a sample.
 void AddTone(std::vector<float>& out, const Tone& tone, bool wrap = false) {
+    constexpr size_t MAX_PARTIALS = 4;
     const size_t begin = SampleCount(tone.start);
     const size_t length = SampleCount(tone.seconds);
     const Ramp attack(SampleCount(tone.attack));
     const Ramp release(SampleCount(tone.release));
     const float glide = tone.endFrequency > 0 ? std::log2(tone.endFrequency / tone.frequency) : 0;
-    for (const Partial& partial : tone.partials) {
-        const float fall =
-            tone.decay > 0 ? std::exp(-partial.ratio * SAMPLE_SECONDS / tone.decay) : 1.0f;
-        const float hz = tone.frequency * partial.ratio;
-        float level = tone.amplitude * partial.amplitude;
-        const uint32_t step = SineTable::Step(hz);
-        uint32_t phase = 0;
-        size_t at = begin;
-        for (size_t i = 0; i < length; ++i, ++at, level *= fall) {
-            if (at >= out.size()) {
-                if (!wrap)
-                    break;
-                at -= out.size();
-            }
-            const float envelope = attack(i) * release(length - 1 - i);
-            out[at] += level * envelope * SINE(phase);
-            phase += glide == 0 ? step
-                                : SineTable::Step(hz * std::exp2(glide * static_cast<float>(i) /
-                                                                 static_cast<float>(length)));
+    const size_t count = std::min(tone.partials.size(), MAX_PARTIALS);
+    std::array<float, MAX_PARTIALS> level{}, fall{}, ratio{};
+    std::array<uint32_t, MAX_PARTIALS> phase{}, step{};
+    for (size_t k = 0; k < count; ++k) {
+        const Partial& partial = tone.partials.begin()[k];
+        ratio[k] = partial.ratio;
+        step[k] = SineTable::Step(tone.frequency * partial.ratio);
+        level[k] = tone.amplitude * partial.amplitude;
+        fall[k] = tone.decay > 0 ? std::exp(-partial.ratio * SAMPLE_SECONDS / tone.decay) : 1.0f;
+    }
+    size_t at = begin;
+    for (size_t i = 0; i < length; ++i, ++at) {
+        if (at >= out.size()) {
+            if (!wrap)
+                return;
+            at -= out.size();
         }
+        if (glide != 0) {
+            const float hz = tone.frequency *
+                             std::exp2(glide * static_cast<float>(i) / static_cast<float>(length));
+            for (size_t k = 0; k < count; ++k)
+                step[k] = SineTable::Step(hz * ratio[k]);
+        }
+        float sum = 0;
+        for (size_t k = 0; k < count; ++k) {
+            sum += level[k] * SINE(phase[k]);
+            level[k] *= fall[k];
+            phase[k] += step[k];
+        }
+        out[at] += sum * attack(i) * release(length - 1 - i);
     }
 }
 

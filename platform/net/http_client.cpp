@@ -189,10 +189,9 @@ HttpClient::~HttpClient() = default;
 void HttpClient::Get(HttpRequest request, Callback onDone) {
     ++pending_;
     if (!IsWebAddress(request.url)) {
-        HttpResponse refused{HttpError::InvalidUrl,
-                             0,
-                             {},
-                             "'" + Printable(request.url) + "' is not an http or https address"};
+        const std::string shown = Printable(request.url);
+        HttpResponse refused{
+            HttpError::InvalidUrl, 0, {}, "'" + shown + "' is not an http or https address"};
         worker_->Finish(std::move(onDone), std::move(refused));
         return;
     }

@@ -230,7 +230,8 @@ TEST_F(SqliteFileTest, AnUnreadableFileIsKeptAsideAndAFreshStoreStarts) {
     const LogCapture capture;
     auto store = Open();
     ASSERT_NE(store, nullptr);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "'" + path_.string() + "' was unreadable"));
+    const std::string path = path_.string();
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "'" + path + "' was unreadable"));
     EXPECT_TRUE(store->SetInt("Fresh", 1));
 
     std::vector<std::filesystem::path> kept;
