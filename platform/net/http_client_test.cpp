@@ -175,7 +175,7 @@ const GetCase GET_CASES[] = {
     {"RedirectIsFollowed", "/moved", 10s, MIB, HttpError::None, 200, 70000},
     {"BodyExactlyAtTheLimit", "/picture.png", 10s, 70000, HttpError::None, 200, 70000},
     {"Missing", "/missing", 10s, MIB, HttpError::Status, 404, 0},
-    {"Stalled", "/stall", 300ms, MIB, HttpError::Timeout, 200, 0},
+    {"Stalled", "/stall", 1s, MIB, HttpError::Timeout, 200, 0},
     {"OverSizeAnnounced", "/big", 10s, MIB, HttpError::TooLarge, 200, 0},
     {"OverSizeUnannounced", "/big-unannounced", 10s, MIB, HttpError::TooLarge, 200, 0},
     {"BigWithinLimit", "/big", 10s, 4 * MIB, HttpError::None, 200, 2 * MIB},
