@@ -2,8 +2,6 @@
 
 #include <curl/curl.h>
 
-#include "platform/log/printable.h"
-
 #include <algorithm>
 #include <cctype>
 #include <list>
@@ -11,6 +9,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/log/printable.h"
 
 namespace platform {
 namespace {

@@ -138,6 +138,7 @@ class LoopbackServer {
 class HttpClientTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        setenv("no_proxy", "127.0.0.1", 1);  // a proxy set for the machine must not take these
         for (int i = 0; i < 70000; ++i)
             picture_ += static_cast<char>(i * 7 % 256);  // every byte value, NUL included
         std::ofstream(folder_ / "picture.png", std::ios::binary) << picture_;
