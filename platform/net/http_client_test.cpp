@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/log/log_capture.h"
 #include "platform/storage/temp_folder.h"
 
 namespace platform {
@@ -225,6 +226,18 @@ TEST_F(HttpClientTest, AddressesThatAreNotWebAddressesAreRefusedAtTheNextPoll) {
     EXPECT_EQ(answers[0].message, "'file:///etc/passwd' is not an http or https address");
     EXPECT_EQ(answers[4].message,
               "'http://127.0.0.1/\\x0aHost: evil' is not an http or https address");
+}
+
+TEST_F(HttpClientTest, ARequestWithoutATimeLimitGetsTheDefaultAndAWarning) {
+    const LogCapture capture;
+    HttpClient client;
+    HttpResponse answer;
+    const std::string url = server_->Url("/picture.png");
+    client.Get({url, std::chrono::milliseconds(0)},
+               [&](HttpResponse response) { answer = std::move(response); });
+    PollUntilIdle(client);
+    EXPECT_TRUE(answer.Ok()) << answer.message;
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "'" + url + "' had no time limit"));
 }
 
 TEST_F(HttpClientTest, AClosedPortIsANetworkError) {
