@@ -173,6 +173,9 @@ class SceneManager {
     Scene& CreationScene() const { return buildingScene_ ? *buildingScene_ : *activeScene_; }
     template <class Hook>
     void Call(Component& component, const char* hookName, Hook hook);
+    // Calls `hook` on every active, enabled component (only started ones, if asked).
+    template <class Hook>
+    void CallEach(const char* hookName, bool startedOnly, Hook hook);
 
     const GameTime& time_;
     RoutineScheduler& routines_;
