@@ -292,6 +292,18 @@ TEST_F(SceneLoading, DuringAFrameALoadWaitsForTheFrameEndAndAsyncForTheNextOne) 
     EXPECT_NE(world.scenes.GetSceneByName("Gameplay"), nullptr);
 }
 
+TEST_F(SceneLoading, ALoadAskedForByABuilderWaitsForTheFrameEnd) {
+    world.scenes.RegisterScene("Boot", [&](Scene& scene) {
+        scene.CreateGameObject("Splash");
+        world.scenes.LoadScene("Menu");
+    });
+    world.scenes.LoadScene("Boot");
+    EXPECT_NE(world.scenes.Find("Splash"), nullptr);
+    world.Step();
+    EXPECT_EQ(world.scenes.Find("Splash"), nullptr);
+    EXPECT_EQ(world.scenes.GetActiveScene().name(), "Menu");
+}
+
 TEST_F(SceneLoading, BadRequestsAreRefusedWithAClearLine) {
     world.scenes.LoadScene("Menu");
     GameObject& child = world.scenes.CreateGameObject(

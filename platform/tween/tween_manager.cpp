@@ -340,13 +340,6 @@ int TweenManager::KillTarget(const void* target, bool complete) {
     return killed;
 }
 
-void TweenManager::KillAll() {
-    for (const Active& entry : active_) {
-        if (IsLive(entry.index, entry.generation) && !slots_[entry.index].nested)
-            Free(entry.index);
-    }
-}
-
 void TweenManager::Update() {
     const std::size_t count = active_.size();
     for (std::size_t i = 0; i < count; ++i) {
