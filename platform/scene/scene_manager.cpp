@@ -64,6 +64,10 @@ SceneManager::~SceneManager() {
 }
 
 void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
+    if (!builder) {
+        LogError("[Scene] Scene '" + name + "' was given no builder; it is not registered.");
+        return;
+    }
     builders_[std::move(name)] = std::move(builder);
 }
 

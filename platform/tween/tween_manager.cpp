@@ -121,9 +121,6 @@ void WarnNested(const char* what) {
 
 }  // namespace
 
-TweenTarget::TweenTarget(Transform& transform)
-    : key(&transform), alive(transform.gameObject().lifetime().Watch()), watched(true) {}
-
 TweenManager::TweenManager(const GameTime& time) : time_(time) {
     SetCapacity(DEFAULT_TWEEN_CAPACITY, DEFAULT_SEQUENCE_CAPACITY);
 }
