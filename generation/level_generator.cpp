@@ -38,14 +38,7 @@ LevelGenerator::LevelGenerator(GenerationClock clock) : clock(std::move(clock)) 
 
 void LevelGenerator::Initialize(const LevelGeneratorParameters& newParameters) {
     parameters = newParameters;
-    levelValidators.clear();
-    levelValidators.push_back(std::make_unique<NotBannedSeedValidator>());
-    levelValidators.push_back(std::make_unique<LevelDimensionsValidator>());
-    levelValidators.push_back(std::make_unique<MultilayerValidator>());
-    levelValidators.push_back(std::make_unique<EmptyTilesValidator>(parameters.maxEmptyTiles));
-    levelValidators.push_back(std::make_unique<StarNumberValidator>(parameters.starCount));
-    levelValidators.push_back(std::make_unique<SourceNearDestinationValidator>());
-    levelValidators.push_back(std::make_unique<LevelWinnableValidator>());
+    levelValidators = MakeLevelValidators(parameters);
 }
 
 std::unique_ptr<LevelModel> LevelGenerator::Generate(int32_t seed) {
@@ -60,7 +53,7 @@ std::unique_ptr<LevelModel> LevelGenerator::Generate(int32_t seed) {
     GeneratePaths();
     AddStars();
     InitializeTilesAndTips();
-    const bool accepted = RunValidators(seed) && finalValidator;
+    const bool accepted = RunLevelValidators(levelValidators, *levelModel, seed) && finalValidator;
     if (!accepted)
         levelModel.reset();
     return std::move(levelModel);
@@ -330,14 +323,6 @@ void LevelGenerator::InitializeTilesAndTips() {
             tile->UnFill(0, 0, true);
         }
     }
-}
-
-bool LevelGenerator::RunValidators(int32_t seed) const {
-    for (const auto& validator : levelValidators) {
-        if (!validator->Validate(*levelModel, seed))
-            return false;
-    }
-    return true;
 }
 
 TileModel* LevelGenerator::AddFilledTile(TileType kind, Point2D position, int parameter1,

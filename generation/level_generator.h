@@ -45,11 +45,6 @@ public:
     // One attempt; null when the level fails a check. Requires Initialize.
     std::unique_ptr<LevelModel> Generate(int32_t seed);
 
-    const LevelGeneratorParameters& Parameters() const { return parameters; }
-    const std::vector<std::unique_ptr<LevelValidator>>& LevelValidators() const {
-        return levelValidators;
-    }
-
 private:
     // The kinds a step may take, in the order their target lists are kept.
     static constexpr std::array<TileType, 5> STEP_KINDS = {
@@ -70,7 +65,6 @@ private:
     void FinishPath(TileModel& finisher);
     void AddStars();
     void InitializeTilesAndTips();
-    bool RunValidators(int32_t seed) const;
 
     TileModel* AddFilledTile(TileType kind, Point2D position, int parameter1, int parameter2,
                              const TipModel& tip);
@@ -86,6 +80,6 @@ private:
     int tileID = 0;
     ModularRandomizer<TileType> tileTypeRandomizer;
     std::map<TileType, std::vector<Point2D>> potentialTargetsDictionary;
-    std::vector<std::unique_ptr<LevelValidator>> levelValidators;
+    LevelValidators levelValidators;
     bool finalValidator = true;
 };

@@ -13,7 +13,7 @@ bool NotBannedSeedValidator::Validate(const LevelModel& /*levelModel*/, int para
 }
 
 bool LevelDimensionsValidator::Validate(const LevelModel& levelModel, int /*parameter*/) {
-    const Point2D contentSize = levelModel.FindRealContentSizeAndShift().first;
+    const Point2D contentSize = levelModel.FindRealContentSizeAndShift().first();
     return contentSize.y >= contentSize.x;
 }
 
@@ -55,7 +55,7 @@ bool SourceNearDestinationValidator::Validate(const LevelModel& levelModel, int 
 
 bool LevelWinnableValidator::Validate(const LevelModel& levelModel, int /*parameter*/) {
     replayedLevel = levelModel.DeepClone();
-    gameplayModel = std::make_unique<GameplayModel>(replayedLevel.get());
+    gameplayModel = std::make_unique<GameplayModel>(*replayedLevel);
     gameplayModel->Initialize();
     // A step the rules would not allow counts as a lost replay: applying it unchecked could
     // leave the board or overwrite another path.
@@ -71,4 +71,24 @@ bool LevelWinnableValidator::Validate(const LevelModel& levelModel, int /*parame
         return true;
     LogError("MAP NOT WINNABLE!");
     return false;
+}
+
+LevelValidators MakeLevelValidators(const LevelGeneratorParameters& parameters) {
+    LevelValidators validators;
+    validators.push_back(std::make_unique<NotBannedSeedValidator>());
+    validators.push_back(std::make_unique<LevelDimensionsValidator>());
+    validators.push_back(std::make_unique<MultilayerValidator>());
+    validators.push_back(std::make_unique<EmptyTilesValidator>(parameters.maxEmptyTiles));
+    validators.push_back(std::make_unique<StarNumberValidator>(parameters.starCount));
+    validators.push_back(std::make_unique<SourceNearDestinationValidator>());
+    validators.push_back(std::make_unique<LevelWinnableValidator>());
+    return validators;
+}
+
+bool RunLevelValidators(const LevelValidators& validators, const LevelModel& levelModel, int seed) {
+    for (const auto& validator : validators) {
+        if (!validator->Validate(levelModel, seed))
+            return false;
+    }
+    return true;
 }

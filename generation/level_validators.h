@@ -8,6 +8,7 @@
 
 #include "core/gameplay_model.h"
 #include "core/level_model.h"
+#include "generation/level_generator_parameters.h"
 
 class LevelValidator {
 public:
@@ -72,3 +73,11 @@ public:
     std::unique_ptr<LevelModel> replayedLevel;
     std::unique_ptr<GameplayModel> gameplayModel;
 };
+
+using LevelValidators = std::vector<std::unique_ptr<LevelValidator>>;
+
+// The seven checks for a set, in their running order.
+LevelValidators MakeLevelValidators(const LevelGeneratorParameters& parameters);
+
+// Runs the checks in order and stops at the first refusal.
+bool RunLevelValidators(const LevelValidators& validators, const LevelModel& levelModel, int seed);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "generation/random_source.h"
-#include "generation/test_log_capture.h"
+#include "core/log_capture.h"
 
 namespace {
 
@@ -177,7 +177,7 @@ TEST(ModularRandomizer, AllMutedLogsAndReturnsTheDefaultWithoutDrawing) {
     const int32_t afterPick = NextDraw();
     SeedRandom(9);
     EXPECT_EQ(afterPick, NextDraw());
-    EXPECT_THAT(log.lines, testing::ElementsAre("error: Randomization not possible!"));
+    EXPECT_THAT(log.lines, testing::ElementsAre(testing::Pair(LogLevel::Error, "Randomization not possible!")));
 }
 
 TEST(ModularRandomizer, PickBeforeInitializeThrows) {
