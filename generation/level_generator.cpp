@@ -53,7 +53,9 @@ std::unique_ptr<LevelModel> LevelGenerator::Generate(int32_t seed) {
     GeneratePaths();
     AddStars();
     InitializeTilesAndTips();
-    const bool accepted = RunLevelValidators(levelValidators, *levelModel, seed) && finalValidator;
+    // A path that ended on a tile other than a plain one already sinks the attempt; the checks
+    // would only add a misleading "MAP NOT WINNABLE!".
+    const bool accepted = finalValidator && RunLevelValidators(levelValidators, *levelModel, seed);
     if (!accepted)
         levelModel.reset();
     return std::move(levelModel);

@@ -23,7 +23,7 @@ LevelGeneratorParameters AllKinds() {
     p.maxXSize = 7;
     p.maxYSize = 9;
     p.maxPathLength = 3;
-    p.finishProbability = 0.1f;
+    p.finishProbability = 0.05f;
     p.minColors = 3;
     p.maxColors = 6;
     p.standardPriority = 4;
@@ -31,9 +31,9 @@ LevelGeneratorParameters AllKinds() {
     p.forcedColorPriority = 1;
     p.forcedColorProbabilityDrop = 0.3f;
     p.maxForcedColor = 3;
-    p.multilayerPriority = 2;
+    p.multilayerPriority = 1;
     p.multilayerProbabilityDrop = 0.3f;
-    p.maxMultilayer = 3;
+    p.maxMultilayer = 1;
     p.teleportPriority = 2;
     p.warpPriority = 2;
     p.warpProbabilityDrop = 0.3f;
