@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "core/level_factory.h"
+#include "core/level_record.h"
 #include "core/teleport_tile_model.h"
 #include "core/tile_factory.h"
 #include "core/warp_tile_model.h"
@@ -261,6 +263,26 @@ TEST(LevelGenerator, FewerPlainTilesThanStarsIsRejected) {
     LevelGeneratorParameters p = AllKinds();
     p.starCount = 1000;
     EXPECT_TRUE(AcceptedLevels(p, 50).empty());
+}
+
+TEST(LevelGenerator, ShippedSetsGiveLevelsThatSurviveAsStoredRecords) {
+    for (const LevelGeneratorParameters& set :
+         LoadLevelGeneratorParameterSets(DefaultParameterSetFolder())) {
+        SCOPED_TRACE(static_cast<int>(set.id));
+        LevelGenerator generator;
+        generator.Initialize(set);
+        std::unique_ptr<LevelModel> level;
+        for (int seed = 0; !level && seed < set.maxSeedPerLevel; ++seed)
+            level = generator.Generate(seed);
+        ASSERT_NE(level, nullptr);
+        SerializedLevelModel record = LevelFactory::SerializeLevelModel(*level);
+        record.stars = static_cast<int>(level->starTiles.size());
+        // Sources are stored without a colour of their own; the record still reads and plays.
+        const SerializedLevelModel read = ParseLevelRecord(WriteLevelRecord(record).dump());
+        const auto rebuilt = LevelFactory::CreateLevelModel(read);
+        EXPECT_EQ(rebuilt->starTiles.size(), level->starTiles.size());
+        EXPECT_TRUE(LevelWinnableValidator().Validate(*rebuilt, 0));
+    }
 }
 
 }  // namespace
