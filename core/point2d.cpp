@@ -49,7 +49,12 @@ float Point2D::ToDegrees() const {
 }
 
 std::string Point2D::ToString() const {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    std::string text = "(";
+    text += std::to_string(x);
+    text += ", ";
+    text += std::to_string(y);
+    text += ")";
+    return text;
 }
 
 std::ostream& operator<<(std::ostream& out, Point2D point) {
