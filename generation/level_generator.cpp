@@ -176,7 +176,7 @@ bool LevelGenerator::FindPotentialTargets(const TileModel& invoker, int pathCoun
             if (parameters.maxPathLength == pathCount + 1)
                 continue;
             potentialTargetsDictionary[TileType::ForcedColor].push_back(q);
-            if (!FindPossibleTeleportPositions(q).empty())
+            if (HasTeleportPosition(q))
                 potentialTargetsDictionary[TileType::Teleport].push_back(q);
             if (!FindPossibleWarpPositions(q).empty())
                 potentialTargetsDictionary[TileType::Warp].push_back(q);
@@ -252,19 +252,37 @@ TileModel* LevelGenerator::PlaceMultilayer(TileModel& invoker, TipModel& tip, Po
     return tile;
 }
 
+bool LevelGenerator::IsTeleportPosition(Point2D cell, Point2D excluded) const {
+    if (cell == excluded || !IsEmpty(cell))
+        return false;
+    for (Point2D neighbour : levelModel->GetAdjacentPositions(cell)) {
+        if (neighbour != excluded && IsEmpty(neighbour))
+            return true;
+    }
+    return false;
+}
+
 std::vector<Point2D> LevelGenerator::FindPossibleTeleportPositions(Point2D excluded) const {
     std::vector<Point2D> positions;
-    for (Point2D cell : levelModel->GetEmptyPositions()) {
-        if (cell == excluded)
-            continue;
-        for (Point2D neighbour : levelModel->GetAdjacentPositions(cell)) {
-            if (neighbour != excluded && IsEmpty(neighbour)) {
-                positions.push_back(cell);
-                break;
-            }
+    for (int x = 0; x < levelSize.x; ++x) {
+        for (int y = 0; y < levelSize.y; ++y) {
+            if (IsTeleportPosition({x, y}, excluded))
+                positions.push_back({x, y});
         }
     }
     return positions;
+}
+
+// FindPossibleTeleportPositions(excluded) is not empty; asked for every empty neighbour of every
+// step, so it stops at the first cell found.
+bool LevelGenerator::HasTeleportPosition(Point2D excluded) const {
+    for (int x = 0; x < levelSize.x; ++x) {
+        for (int y = 0; y < levelSize.y; ++y) {
+            if (IsTeleportPosition({x, y}, excluded))
+                return true;
+        }
+    }
+    return false;
 }
 
 std::vector<Point2D> LevelGenerator::FindPossibleWarpPositions(Point2D p) const {

@@ -60,7 +60,9 @@ private:
     TileModel* PlaceStep(TileType kind, TileModel& invoker, Point2D target);
     TileModel* PlaceWarp(TileModel& invoker, TipModel& tip, Point2D target);
     TileModel* PlaceMultilayer(TileModel& invoker, TipModel& tip, Point2D target);
+    bool IsTeleportPosition(Point2D cell, Point2D excluded) const;
     std::vector<Point2D> FindPossibleTeleportPositions(Point2D excluded) const;
+    bool HasTeleportPosition(Point2D excluded) const;
     std::vector<Point2D> FindPossibleWarpPositions(Point2D position) const;
     void FinishPath(TileModel& finisher);
     void AddStars();
