@@ -13,13 +13,13 @@ namespace {
 
 // Reseeds the random source when an attempt ends, however it ends.
 class ReseedOnExit {
-public:
+  public:
     explicit ReseedOnExit(const GenerationClock& clock) : clock(clock) {}
     ~ReseedOnExit() { SeedRandom(static_cast<int32_t>(static_cast<uint32_t>(clock()))); }
     ReseedOnExit(const ReseedOnExit&) = delete;
     ReseedOnExit& operator=(const ReseedOnExit&) = delete;
 
-private:
+  private:
     const GenerationClock& clock;
 };
 
@@ -230,8 +230,8 @@ TileModel* LevelGenerator::PlaceWarp(TileModel& invoker, TipModel& tip, Point2D 
     // The step that leaves the board at target.
     const Point2D warpDirection = (target - twinCell).Normalize();
     const int entryID = tileID;
-    TileModel* entry = AddFilledTile(TileType::Warp, target, entryID + 1,
-                                     DirectionNumber(warpDirection), tip);
+    TileModel* entry =
+        AddFilledTile(TileType::Warp, target, entryID + 1, DirectionNumber(warpDirection), tip);
     RecordMove(tip, invoker, target - invoker.position, *entry, nullptr);
     TileModel* twin = AddFilledTile(TileType::Warp, twinCell, entryID,
                                     DirectionNumber(warpDirection.Opposite()), tip);
@@ -323,7 +323,8 @@ void LevelGenerator::AddStars() {
         const int i = RandomInt(0, static_cast<int32_t>(candidates.size()));
         // A tile's kind is fixed, so the star replaces the plain tile with the same id.
         const std::unique_ptr<TileModel> plain = levelModel->PopTile(candidates[i]);
-        auto starTile = TileFactory::CreateTileModel(TileType::Star, plain->id, plain->position, 0, 0);
+        auto starTile =
+            TileFactory::CreateTileModel(TileType::Star, plain->id, plain->position, 0, 0);
         starTile->Fill(plain->value, plain->LastTipID());
         levelModel->AddTile(std::move(starTile));
         candidates.erase(candidates.begin() + i);

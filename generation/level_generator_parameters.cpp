@@ -54,9 +54,9 @@ void RequireAtLeast(const std::string& source, const char* name, double value, d
 void RequireNotBelow(const std::string& source, const char* maxName, int maxValue,
                      const char* minName, int minValue) {
     if (maxValue < minValue)
-        throw FieldError(source, maxName,
-                         std::to_string(maxValue) + " is below " + minName + " " +
-                             std::to_string(minValue));
+        throw FieldError(
+            source, maxName,
+            std::to_string(maxValue) + " is below " + minName + " " + std::to_string(minValue));
 }
 
 void RequireAtMost(const std::string& source, const char* name, int value, int maximum) {

@@ -85,7 +85,7 @@ TEST(LevelGeneratorParameters, WarpsNeedBoardsAtLeastTwoWide) {
 }
 
 class ParameterSetFolder : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder = std::filesystem::path(testing::TempDir()) / "varn_parameter_sets";
         std::filesystem::remove_all(folder);

@@ -218,8 +218,8 @@ TEST(LevelGenerator, PathLengthLimitOnlyDistinguishesOneTwoAndMore) {
         EXPECT_EQ(!levels.empty(), c.anyAccepted);
         bool anySpecial = false;
         for (const auto& level : levels) {
-            for (TileType kind : {TileType::ForcedColor, TileType::Multilayer, TileType::Teleport,
-                                  TileType::Warp})
+            for (TileType kind :
+                 {TileType::ForcedColor, TileType::Multilayer, TileType::Teleport, TileType::Warp})
                 anySpecial = anySpecial || !TilesOf(*level, kind).empty();
         }
         EXPECT_EQ(anySpecial, c.specialsAllowed);

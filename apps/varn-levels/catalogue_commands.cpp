@@ -24,7 +24,7 @@ std::string Duration(double seconds) {
 
 // A bar redrawn in place on a terminal; a plain line per finished level otherwise.
 class ProgressPrinter {
-public:
+  public:
     ProgressPrinter() : terminal(isatty(fileno(stderr))) {}
 
     void operator()(const BakeProgress& p) {
@@ -44,7 +44,7 @@ public:
         lastDone = p.done;
     }
 
-private:
+  private:
     bool terminal;
     int lastDone = -1;
 };

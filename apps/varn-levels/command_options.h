@@ -11,12 +11,12 @@
 #include <vector>
 
 class CommandUsageError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class CommandOptions {
-public:
+  public:
     // `valued` options take the next word as their value; `flags` stand alone.
     CommandOptions(const std::vector<std::string>& args, const std::set<std::string>& valued,
                    const std::set<std::string>& flags = {});
@@ -27,7 +27,7 @@ public:
     int32_t Int(const std::string& name, int32_t fallback) const;
     bool Flag(const std::string& name) const { return flags_.count(name) > 0; }
 
-private:
+  private:
     std::map<std::string, std::string> values_;
     std::set<std::string> flags_;
 };

@@ -65,7 +65,8 @@ int SearchCommand(const std::vector<std::string>& args) {
         return 1;
     }
     LevelGeneratorWrapper::SeedFound.Remove(token);
-    std::cout << nlohmann::ordered_json{{"level", levelNumber}, {"seed", seed},
+    std::cout << nlohmann::ordered_json{{"level", levelNumber},
+                                        {"seed", seed},
                                         {"iterations", iterations}}
                      .dump()
               << "\n";
