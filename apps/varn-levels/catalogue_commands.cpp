@@ -2,12 +2,13 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iostream>
+#include <ostream>
 
 #include <nlohmann/json.hpp>
 
 #include "apps/varn-levels/command_options.h"
 #include "apps/varn-levels/generation_commands.h"
+#include "apps/varn-levels/level_input.h"
 #include "core/level_factory.h"
 #include "generation/level_baker.h"
 #include "generation/level_generator_wrapper.h"
@@ -25,7 +26,7 @@ std::string Duration(double seconds) {
 // A bar redrawn in place on a terminal; a plain line per finished level otherwise.
 class ProgressPrinter {
   public:
-    ProgressPrinter() : terminal(isatty(fileno(stderr))) {}
+    ProgressPrinter(std::ostream& err, bool terminal) : err(err), terminal(terminal) {}
 
     void operator()(const BakeProgress& p) {
         const double rate = p.elapsedSeconds > 0 ? p.done / p.elapsedSeconds : 0;
@@ -36,15 +37,16 @@ class ProgressPrinter {
         if (terminal) {
             const int width = 30;
             const int filled = p.total ? p.done * width / p.total : width;
-            std::cerr << "\r[" << std::string(filled, '#') << std::string(width - filled, '.')
-                      << "] " << numbers << "   " << (p.done == p.total ? "\n" : "") << std::flush;
+            err << "\r[" << std::string(filled, '#') << std::string(width - filled, '.') << "] "
+                << numbers << "   " << (p.done == p.total ? "\n" : "") << std::flush;
         } else if (p.done != lastDone) {
-            std::cerr << "baked " << numbers << "\n";
+            err << "baked " << numbers << "\n";
         }
         lastDone = p.done;
     }
 
   private:
+    std::ostream& err;
     bool terminal;
     int lastDone = -1;
 };
@@ -101,16 +103,28 @@ std::vector<std::string> CheckStarUnlocks(const LevelPacksConfig& config) {
     return problems;
 }
 
+// Content files that cannot be read are refused like a broken level record.
+template <class Read>
+auto ReadContent(Read read) {
+    try {
+        return read();
+    } catch (const std::runtime_error& error) {
+        throw LevelInputError(error.what());
+    }
+}
+
 }  // namespace
 
-int BakeCommand(const std::vector<std::string>& args) {
+int BakeCommand(const CommandContext& context) {
     const CommandOptions options(
-        args, {"--catalogue", "--pack", "--params-id", "--fill-up-to", "--jobs", "--params-dir"},
+        context.args,
+        {"--catalogue", "--pack", "--params-id", "--fill-up-to", "--jobs", "--params-dir"},
         {"--enlarge"});
     const std::filesystem::path file = options.Text("--catalogue");
-    const auto sets = LoadLevelGeneratorParameterSets(
-        options.Text("--params-dir", DefaultParameterSetFolder().string()));
-    LevelPacksConfig config = ReadLevelPacksConfig(file);
+    const std::string setFolder =
+        options.Text("--params-dir", DefaultParameterSetFolder().string());
+    const auto sets = ReadContent([&] { return LoadLevelGeneratorParameterSets(setFolder); });
+    LevelPacksConfig config = ReadContent([&] { return ReadLevelPacksConfig(file); });
     LevelBaker baker(config, sets);
     baker.levelPackID = options.Int("--pack");
     baker.generatorParametersID = options.Int("--params-id");
@@ -118,20 +132,20 @@ int BakeCommand(const std::vector<std::string>& args) {
     baker.enlargePackSize = options.Flag("--enlarge");
     baker.jobs = options.Int("--jobs", 1);
     if (baker.jobs < 1)
-        throw CommandUsageError("--jobs: expected at least 1");
-    baker.progress = ProgressPrinter();
+        throw UsageError("--jobs: expected at least 1");
+    baker.progress = ProgressPrinter(context.err, isatty(STDERR_FILENO));
     BakeResult result;
     try {
         result = baker.Bake();
     } catch (const std::invalid_argument& error) {
-        throw CommandUsageError(error.what());
+        throw UsageError(error.what());
     }
     // Whatever was found is kept, even when some levels failed.
     WriteFileAtomically(file, WriteLevelPacksConfig(config));
     for (const std::string& failure : result.failures)
-        std::cerr << PackName(baker.levelPackID) << ", " << failure << "\n";
-    std::cerr << "baked " << result.baked << " levels into " << file.string() << "\n";
-    return result.failures.empty() ? 0 : 1;
+        context.err << PackName(baker.levelPackID) << ", " << failure << "\n";
+    context.err << "baked " << result.baked << " levels into " << file.string() << "\n";
+    return result.failures.empty() ? EXIT_OK : EXIT_REFUSED;
 }
 
 bool IsCatalogueFile(const std::filesystem::path& file) {
@@ -140,9 +154,11 @@ bool IsCatalogueFile(const std::filesystem::path& file) {
     return json.is_object() && json.contains("levelPacks");
 }
 
-int CheckCatalogue(const std::filesystem::path& file, const std::filesystem::path& parameterSets) {
-    const LevelPacksConfig config = ReadLevelPacksConfig(file);
-    LevelGeneratorWrapper wrapper(LoadLevelGeneratorParameterSets(parameterSets));
+int CheckCatalogueCommand(const CommandContext& context) {
+    const std::filesystem::path file = context.args.at(0);
+    const LevelPacksConfig config = ReadContent([&] { return ReadLevelPacksConfig(file); });
+    LevelGeneratorWrapper wrapper(
+        ReadContent([] { return LoadLevelGeneratorParameterSets(DefaultParameterSetFolder()); }));
     int broken = 0;
     int levels = 0;
     auto checkPack = [&](int packID) {
@@ -150,7 +166,7 @@ int CheckCatalogue(const std::filesystem::path& file, const std::filesystem::pat
         for (int levelID = 0; levelID < pack.NumLevels(); ++levelID, ++levels) {
             const std::string problem = CheckLevel(*pack.GetLevel(levelID), wrapper);
             if (!problem.empty()) {
-                std::cout << PackName(packID) << ", level " << levelID << ": " << problem << "\n";
+                context.out << PackName(packID) << ", level " << levelID << ": " << problem << "\n";
                 ++broken;
             }
         }
@@ -159,10 +175,11 @@ int CheckCatalogue(const std::filesystem::path& file, const std::filesystem::pat
         checkPack(packID);
     checkPack(StarPackData::ID);
     for (const std::string& problem : CheckStarUnlocks(config)) {
-        std::cout << problem << "\n";
+        context.out << problem << "\n";
         ++broken;
     }
-    std::cout << file.string() << ": " << levels << " levels, "
-              << (broken ? std::to_string(broken) + " problems" : std::string("all sound")) << "\n";
-    return broken ? 1 : 0;
+    context.out << file.string() << ": " << levels << " levels, "
+                << (broken ? std::to_string(broken) + " problems" : std::string("all sound"))
+                << "\n";
+    return broken ? EXIT_REFUSED : EXIT_OK;
 }

@@ -11,11 +11,11 @@ CommandOptions::CommandOptions(const std::vector<std::string>& args,
             flags_.insert(name);
         } else if (valued.count(name)) {
             if (i + 1 == args.size())
-                throw CommandUsageError(name + " needs a value");
+                throw UsageError(name + " needs a value");
             if (!values_.emplace(name, args[++i]).second)
-                throw CommandUsageError(name + " is given twice");
+                throw UsageError(name + " is given twice");
         } else {
-            throw CommandUsageError("unknown option " + name);
+            throw UsageError("unknown option " + name);
         }
     }
 }
@@ -23,7 +23,7 @@ CommandOptions::CommandOptions(const std::vector<std::string>& args,
 std::string CommandOptions::Text(const std::string& name) const {
     const auto value = values_.find(name);
     if (value == values_.end())
-        throw CommandUsageError(name + " is required");
+        throw UsageError(name + " is required");
     return value->second;
 }
 
@@ -36,7 +36,7 @@ int32_t CommandOptions::Int(const std::string& name) const {
     int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())
-        throw CommandUsageError(name + ": expected a 32-bit whole number, got '" + text + "'");
+        throw UsageError(name + ": expected a 32-bit whole number, got '" + text + "'");
     return value;
 }
 

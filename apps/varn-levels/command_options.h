@@ -1,14 +1,15 @@
 // Options of one level-tool command: "--name value" pairs and bare "--flag"s, read once and
 // then asked for by name. Unknown or repeated options, and values that are not what the command
-// needs, are usage errors (CommandUsageError) with a message naming the option.
+// needs, are usage errors (UsageError) with a message naming the option.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "apps/varn-levels/command.h"
 
 class CommandUsageError : public std::runtime_error {
   public:

@@ -1,10 +1,11 @@
 #include "apps/varn-levels/generation_commands.h"
 
-#include <iostream>
+#include <ostream>
 
 #include <nlohmann/json.hpp>
 
 #include "apps/varn-levels/command_options.h"
+#include "apps/varn-levels/level_input.h"
 #include "apps/varn-levels/level_picture.h"
 #include "core/level_factory.h"
 #include "core/level_record.h"
@@ -20,35 +21,41 @@ SerializedLevelModel LevelRecord(const LevelModel& level) {
     return record;
 }
 
+LevelGeneratorParameters ReadParameters(const std::string& file) {
+    try {
+        return LoadLevelGeneratorParameters(file);
+    } catch (const std::runtime_error& error) {
+        throw LevelInputError(error.what());
+    }
+}
+
 }  // namespace
 
-int GenerateCommand(const std::vector<std::string>& args) {
-    const CommandOptions options(args, {"--params", "--seed", "--format"});
+int GenerateCommand(const CommandContext& context) {
+    const CommandOptions options(context.args, {"--params", "--seed", "--format"});
     const std::string format = options.Text("--format", "json");
     if (format != "json" && format != "text" && format != "svg")
-        throw CommandUsageError("--format: expected json, text or svg, got '" + format + "'");
-    const LevelGeneratorParameters parameters =
-        LoadLevelGeneratorParameters(options.Text("--params"));
+        throw UsageError("--format: expected json, text or svg, got '" + format + "'");
+    const LevelGeneratorParameters parameters = ReadParameters(options.Text("--params"));
     LevelGenerator generator;
     generator.Initialize(parameters);
     const std::unique_ptr<LevelModel> level = generator.Generate(options.Int("--seed"));
     if (!level) {
-        std::cerr << "rejected\n";
-        return 1;
+        context.err << "rejected\n";
+        return EXIT_REFUSED;
     }
     if (format == "json")
-        std::cout << WriteLevelRecord(LevelRecord(*level)).dump(2) << "\n";
+        context.out << WriteLevelRecord(LevelRecord(*level)).dump(2) << "\n";
     else if (format == "text")
-        std::cout << LevelText(*level);
+        context.out << LevelText(*level);
     else
-        std::cout << LevelSvg(*level);
-    return 0;
+        context.out << LevelSvg(*level);
+    return EXIT_OK;
 }
 
-int SearchCommand(const std::vector<std::string>& args) {
-    const CommandOptions options(args, {"--params", "--level"});
-    const LevelGeneratorParameters parameters =
-        LoadLevelGeneratorParameters(options.Text("--params"));
+int SearchCommand(const CommandContext& context) {
+    const CommandOptions options(context.args, {"--params", "--level"});
+    const LevelGeneratorParameters parameters = ReadParameters(options.Text("--params"));
     const int32_t levelNumber = options.Int("--level");
     LevelGeneratorWrapper wrapper({parameters});
     int32_t seed = 0;
@@ -61,14 +68,12 @@ int SearchCommand(const std::vector<std::string>& args) {
             wrapper.Step();
     } catch (const std::runtime_error& error) {
         LevelGeneratorWrapper::SeedFound.Remove(token);
-        std::cerr << error.what() << "\n";
-        return 1;
+        context.err << error.what() << "\n";
+        return EXIT_REFUSED;
     }
     LevelGeneratorWrapper::SeedFound.Remove(token);
-    std::cout << nlohmann::ordered_json{{"level", levelNumber},
-                                        {"seed", seed},
-                                        {"iterations", iterations}}
-                     .dump()
-              << "\n";
-    return 0;
+    const nlohmann::ordered_json found = {
+        {"level", levelNumber}, {"seed", seed}, {"iterations", iterations}};
+    context.out << found.dump() << "\n";
+    return EXIT_OK;
 }
