@@ -192,8 +192,7 @@ std::string RecordedWalk(const LevelModel& level) {
             walk << " " << level.GetTile(move.destinationID)->position;
         walk << "\n";
     }
-    std::vector<const TileModel*> stars(level.starTiles.begin(), level.starTiles.end());
-    for (const TileModel* star : stars)
+    for (const TileModel* star : level.starTiles)
         walk << "star " << star->position << "\n";
     return walk.str();
 }
