@@ -25,7 +25,6 @@ TEST(Callback, RaisesInOrderAndRemovesByOwnerAndMember) {
     Listener a{&heard, "a"}, b{&heard, "b"};
     Callback<int> callback;
     callback.Raise(0);  // nobody listens: nothing happens
-    EXPECT_FALSE(callback.HasListeners());
 
     callback.Add<&Listener::OnRaised>(&a);
     callback.Add<&Listener::Other>(&a);

@@ -49,12 +49,7 @@ float Point2D::ToDegrees() const {
 }
 
 std::string Point2D::ToString() const {
-    std::string text = "(";
-    text += std::to_string(x);
-    text += ", ";
-    text += std::to_string(y);
-    text += ")";
-    return text;
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
 
 std::ostream& operator<<(std::ostream& out, Point2D point) {

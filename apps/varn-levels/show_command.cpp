@@ -10,6 +10,7 @@
 #include "apps/varn-levels/replay.h"
 #include "core/hints_model.h"
 #include "core/level_factory.h"
+#include "core/warp_tile_model.h"
 
 using VarnFramework::Utils::Math::Point2D;
 
@@ -43,6 +44,9 @@ std::string ExplainRefusedStep(const GameplayModel& rules, const Operation& step
         return who + " has reached its destination; undo:" + std::to_string(step.id) +
                " takes its last step back.";
     const std::string where = who + " cannot step " + CompassName(step.direction) + ": ";
+    if (here && here->tileType == TileType::Warp &&
+        static_cast<const WarpTileModel*>(here)->warpDirection == step.direction)
+        return where + "the other end of the warp is taken.";
     const TileModel* next = level.GetTileByPositionAndConnection(tip->position, step.direction);
     if (!next)
         return where + "there is no tile there.";
@@ -105,14 +109,18 @@ std::string Victory(const GameplayModel& rules, bool colour) {
 int ShowCommand(const CommandContext& context) {
     if (context.args.size() != 1)
         throw UsageError("show takes one level file");
-    const auto level =
-        LevelFactory::CreateLevelModel(ReadLevelArgument(context.args[0], context.in));
+    const SerializedLevelModel record = ReadLevelArgument(context.args[0], context.in);
+    const auto level = LevelFactory::CreateLevelModel(record);
     GameplayModel rules(*level);
     rules.Initialize();
     const HintsModel hints(rules);
     std::ostream& out = context.out;
 
-    out << DrawBoard(rules, context.colour) << DrawLegend(rules, context.colour) << COMMANDS_HELP;
+    out << "Bring every tip to the destination of its colour (its capital letter)."
+        << (record.isTutorial ? " A tutorial: hints are on.\n" : "\n")
+        << DrawBoard(rules, context.colour) << DrawLegend(rules, context.colour) << COMMANDS_HELP;
+    if (record.isTutorial)
+        out << DescribeHint(rules, hints.GetNextHint()) << "\n";
     std::string line;
     while (out << "> " << std::flush && std::getline(context.in, line)) {
         if (line.empty())
@@ -143,6 +151,9 @@ int ShowCommand(const CommandContext& context) {
             out << Victory(rules, context.colour);
             return EXIT_OK;
         }
+        // Tutorial levels keep the next step in view, as the game's hint display does.
+        if (record.isTutorial)
+            out << DescribeHint(rules, hints.GetNextHint()) << "\n";
     }
     out << "\n";
     return EXIT_OK;

@@ -2,7 +2,10 @@
 // shipped first level and on broken records.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
+
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -35,16 +38,24 @@ std::string Quote(const std::string& arg) {
     return quoted + "'";
 }
 
+int runs = 0;
+
 // Runs the tool with the given arguments and standard input.
 Outcome Tool(const std::vector<std::string>& args, const std::string& input = "") {
-    const std::string dir = testing::TempDir();
-    std::ofstream(dir + "/varn_in.txt") << input;
+    // CTest runs tests in parallel: each run gets files of its own.
+    const std::string base = testing::TempDir() + "varn_levels_" + std::to_string(getpid()) + "_" +
+                             std::to_string(runs++);
+    std::ofstream(base + ".in") << input;
     std::string command = Quote(VARN_LEVELS_PATH);
     for (const std::string& arg : args)
         command += " " + Quote(arg);
-    command += " < " + dir + "/varn_in.txt > " + dir + "/varn_out.txt 2> " + dir + "/varn_err.txt";
+    command +=
+        " < " + Quote(base + ".in") + " > " + Quote(base + ".out") + " 2> " + Quote(base + ".err");
     const int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), Slurp(dir + "/varn_out.txt"), Slurp(dir + "/varn_err.txt")};
+    Outcome outcome{WEXITSTATUS(status), Slurp(base + ".out"), Slurp(base + ".err")};
+    for (const char* suffix : {".in", ".out", ".err"})
+        std::remove((base + suffix).c_str());
+    return outcome;
 }
 
 nlohmann::json LevelJson() {
