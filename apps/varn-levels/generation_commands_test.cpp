@@ -66,7 +66,8 @@ TEST_F(ToolFiles, SearchFindsTheFirstAcceptedSeedOfTheBlockAndGenerateRebuildsIt
     const auto found = nlohmann::json::parse(search.out);
     EXPECT_EQ(found["level"], 4);
     const int seed = found["seed"];
-    EXPECT_EQ(seed, 4 * 300 + found["iterations"].get<int>() - 1);
+    const int block = nlohmann::json::parse(Read(FIRST_SET))["maxSeedPerLevel"];
+    EXPECT_EQ(seed, 4 * block + found["iterations"].get<int>() - 1);
 
     const Outcome json =
         RunCommand(GenerateCommand, {"--params", FIRST_SET, "--seed", std::to_string(seed)});
@@ -131,11 +132,16 @@ TEST_F(ToolFiles, BakeFillsThePackAndTheCatalogueChecks) {
 }
 
 TEST_F(ToolFiles, CheckNamesEveryBrokenLevel) {
+    const Outcome search = RunCommand(SearchCommand, {"--params", FIRST_SET, "--level", "0"});
+    const std::string seed = std::to_string(nlohmann::json::parse(search.out)["seed"].get<int>());
     const std::string catalogue = Write("catalogue.json", R"({
         "levelPacks": [{"title": "Pack.Test.Title", "levels": [
-          {"stars": 0, "isTutorial": false, "seed": 900, "parametersID": 0},
-          {"stars": 3, "isTutorial": false, "seed": 900, "parametersID": 0},
-          {"stars": 0, "isTutorial": false, "seed": 900, "parametersID": 42},
+          {"stars": 0, "isTutorial": false, "seed": )" + seed +
+                                                              R"(, "parametersID": 0},
+          {"stars": 3, "isTutorial": false, "seed": )" + seed +
+                                                              R"(, "parametersID": 0},
+          {"stars": 0, "isTutorial": false, "seed": )" + seed +
+                                                              R"(, "parametersID": 42},
           null]}],
         "starPack": {"title": "Pack.Star.Title", "starsToUnlock": [1], "levels": []}})");
     const Outcome check = RunCommand(CheckCatalogueCommand, {catalogue});
