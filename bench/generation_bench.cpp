@@ -33,7 +33,7 @@ void Attempts(benchmark::State& state) {
 }
 BENCHMARK(Attempts)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 
-// Bakes 24 star-pack levels with the multilayer set from scratch.
+// Bakes 60 star-pack levels with the multilayer set from scratch.
 void Bake(benchmark::State& state) {
     const LogSink previous = SetLogSink([](LogLevel, std::string_view) {});
     int64_t levels = 0;
@@ -42,7 +42,7 @@ void Bake(benchmark::State& state) {
         LevelBaker baker(config, ShippedSets());
         baker.levelPackID = StarPackData::ID;
         baker.generatorParametersID = 4;
-        baker.fillUpTo = 23;
+        baker.fillUpTo = 59;
         baker.enlargePackSize = true;
         baker.jobs = static_cast<int>(state.range(0));
         levels += baker.Bake().baked;
