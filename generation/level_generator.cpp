@@ -6,7 +6,6 @@
 #include "core/tile_factory.h"
 #include "generation/random_source.h"
 
-using VarnFramework::Utils::Math::DirectionTetra;
 using VarnFramework::Utils::Math::Point2D;
 
 namespace {
@@ -34,7 +33,8 @@ int64_t SystemClockMilliseconds() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-LevelGenerator::LevelGenerator(GenerationClock clock) : clock(std::move(clock)) {}
+LevelGenerator::LevelGenerator(GenerationClock clock)
+    : clock(clock ? std::move(clock) : SystemClockMilliseconds) {}
 
 void LevelGenerator::Initialize(const LevelGeneratorParameters& newParameters) {
     parameters = newParameters;
