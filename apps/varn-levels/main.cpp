@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "apps/varn-levels/command.h"
+#include "apps/varn-levels/generation_commands.h"
 #include "apps/varn-levels/level_input.h"
 
 namespace {
@@ -19,14 +20,23 @@ struct Command {
 };
 
 constexpr Command COMMANDS[] = {
-    {"check", "check FILE", "exit 0 and print ok for a sound level record, else print the error",
-     CheckCommand},
+    {"check", "check FILE",
+     "exit 0 for a sound level record or catalogue, else print what is broken", CheckCommand},
     {"play", "play FILE --moves LIST",
      "replay operations (TIP:D, undo:TIP, click:TILE; comma-separated) and print the board as JSON",
      PlayCommand},
     {"hint", "hint FILE --moves LIST", "replay operations and print the next hint as JSON",
      HintCommand},
     {"show", "show FILE", "draw the board and play it interactively as text", ShowCommand},
+    {"generate", "generate --params FILE --seed N [--format json|text|svg]",
+     "one generation attempt; print the level as a record, text or SVG, or exit 1 with rejected",
+     GenerateCommand},
+    {"search", "search --params FILE --level N",
+     "search the seed of a level number and print {level, seed, iterations}", SearchCommand},
+    {"bake",
+     "bake --catalogue FILE --pack P --params-id ID --fill-up-to K [--enlarge] [--jobs J] "
+     "[--params-dir DIR]",
+     "fill the pack's missing levels with seeds and write the catalogue back", BakeCommand},
 };
 
 void PrintUsage(std::ostream& out) {

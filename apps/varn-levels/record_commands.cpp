@@ -2,12 +2,15 @@
 #include <ostream>
 
 #include "apps/varn-levels/command.h"
+#include "apps/varn-levels/generation_commands.h"
 #include "apps/varn-levels/level_input.h"
 #include "core/level_factory.h"
 
 int CheckCommand(const CommandContext& context) {
     if (context.args.size() != 1)
         throw UsageError("check takes one level file");
+    if (IsCatalogueFile(context.args[0]))
+        return CheckCatalogueCommand(context);
     try {
         // Building the level as the game would also proves the record against the board's own
         // invariants.
