@@ -1,0 +1,58 @@
+#include "core/callback.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Listener {
+    std::vector<std::string>* heard;
+    std::string name;
+    void OnRaised(int value) { heard->push_back(name + std::to_string(value)); }
+    void Other(int value) { heard->push_back(name + "other" + std::to_string(value)); }
+};
+
+TEST(Callback, RaisesInOrderAndRemovesByOwnerAndMember) {
+    std::vector<std::string> heard;
+    Listener a{&heard, "a"}, b{&heard, "b"};
+    Callback<int> callback;
+    callback.Raise(0);  // nobody listens: nothing happens
+    EXPECT_FALSE(callback.HasListeners());
+
+    callback.Add<&Listener::OnRaised>(&a);
+    callback.Add<&Listener::Other>(&a);
+    callback.Add<&Listener::OnRaised>(&b);
+    const CallbackToken token =
+        callback.Add([&](int v) { heard.push_back("l" + std::to_string(v)); });
+    callback.Raise(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a1", "aother1", "b1", "l1"}));
+
+    heard.clear();
+    callback.Remove<&Listener::OnRaised>(&a);  // the same owner's other member stays
+    callback.Remove<&Listener::OnRaised>(&a);  // removing twice is harmless
+    callback.Remove(token);
+    callback.Raise(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"aother2", "b2"}));
+}
+
+TEST(Callback, ListenersMayChangeTheListWhileRaised) {
+    std::vector<std::string> heard;
+    Listener late{&heard, "late"}, victim{&heard, "victim"};
+    Callback<int> callback;
+    CallbackToken self;
+    self = callback.Add([&](int v) {
+        heard.push_back("self" + std::to_string(v));
+        callback.Remove(self);                          // leaves during its own call
+        callback.Remove<&Listener::OnRaised>(&victim);  // removed before its turn: skipped
+        callback.Add<&Listener::OnRaised>(&late);       // hears the next raise only
+    });
+    callback.Add<&Listener::OnRaised>(&victim);
+    callback.Raise(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"self1"}));
+    callback.Raise(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"self1", "late2"}));
+}
+
+}  // namespace
