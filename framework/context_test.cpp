@@ -104,56 +104,24 @@ struct CountSignal : VarnSignal<int> {};
 struct Counter {
     std::vector<int> seen;
     void OnCount(int value) { seen.push_back(value); }
-    void OnOther(int value) { seen.push_back(-value); }
 };
 
-TEST(VarnSignalTest, MemberListenersAreRemovedByTheSamePairOneOccurrenceAtATime) {
+TEST(VarnSignalTest, ListenersHearEveryDispatchInOrderUntilRemovedByTheSamePairOrToken) {
     CountSignal signal;
     Counter a, b;
-    signal.AddListener(&a, &Counter::OnCount);
-    signal.AddListener(&b, &Counter::OnCount);
-    signal.AddListener(&a, &Counter::OnCount);
-    signal.AddListener(&a, &Counter::OnOther);
-
-    signal.RemoveListener(&a, &Counter::OnCount);  // one of a's two OnCount
-    signal.RemoveListener(&b, &Counter::OnOther);  // never added: nothing
+    std::vector<int> plain;
+    signal.AddListener<&Counter::OnCount>(&a);
+    const CallbackToken token = signal.AddListener([&](int v) { plain.push_back(v); });
+    signal.AddListener<&Counter::OnCount>(&b);
     signal.Dispatch(1);
-    EXPECT_THAT(a.seen, ElementsAre(1, -1));
-    EXPECT_THAT(b.seen, ElementsAre(1));
-
-    signal.RemoveListener(&a, &Counter::OnCount);
-    signal.RemoveListener(&a, &Counter::OnOther);
-    signal.RemoveListener(&b, &Counter::OnCount);
-    EXPECT_EQ(signal.ListenerCount(), 0u);
-}
-
-TEST(VarnSignalTest, PlainListenersAreRemovedByTheirToken) {
-    CountSignal signal;
-    std::vector<std::string> calls;
-    const ListenerToken first =
-        signal.AddListener([&](int v) { calls.push_back("first " + std::to_string(v)); });
-    signal.AddListener([&](int v) { calls.push_back("second " + std::to_string(v)); });
-    signal.Dispatch(1);
-    signal.RemoveListener(first);
+    signal.RemoveListener<&Counter::OnCount>(&a);
+    signal.RemoveListener(token);
     signal.Dispatch(2);
-    EXPECT_THAT(calls, ElementsAre("first 1", "second 1", "second 2"));
-}
-
-TEST(VarnSignalTest, ChangesDuringADispatchApplyFromTheNextListenerOrDispatch) {
-    CountSignal signal;
-    std::vector<std::string> calls;
-    ListenerToken later = 0;
-    signal.AddListener([&](int v) {
-        calls.push_back("first " + std::to_string(v));
-        if (v == 1) {
-            signal.RemoveListener(later);
-            signal.AddListener([&](int w) { calls.push_back("added " + std::to_string(w)); });
-        }
-    });
-    later = signal.AddListener([&](int v) { calls.push_back("later " + std::to_string(v)); });
-    signal.Dispatch(1);
-    signal.Dispatch(2);
-    EXPECT_THAT(calls, ElementsAre("first 1", "first 2", "added 2"));
+    EXPECT_THAT(a.seen, ElementsAre(1));
+    EXPECT_THAT(b.seen, ElementsAre(1, 2));
+    EXPECT_THAT(plain, ElementsAre(1));
+    signal.RemoveListener<&Counter::OnCount>(&b);
+    EXPECT_FALSE(signal.HasListeners());
 }
 
 // --- the context ---------------------------------------------------------------------------
@@ -206,11 +174,11 @@ struct NamedMediator : VarnMediator<TestView> {
     void OnRegister() override {
         journal.push_back(std::string(name) + ".OnRegister, service initialized: " +
                           (service->initialized ? "yes" : "no"));
-        start->AddListener(this, &NamedMediator::OnStart);
+        start->template AddListener<&NamedMediator::OnStart>(this);
     }
     void OnRemove() override {
         journal.push_back(std::string(name) + ".OnRemove");
-        start->RemoveListener(this, &NamedMediator::OnStart);
+        start->template RemoveListener<&NamedMediator::OnStart>(this);
     }
     void OnStart() { journal.push_back(std::string(name) + " heard start"); }
 };

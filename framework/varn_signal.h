@@ -3,56 +3,26 @@
 // in the container; the context holds one shared instance of each.
 //
 // `Dispatch(values...)` calls the listeners synchronously in the order they were added, then runs
-// the commands bound to the signal (see signal_command_map.h). A listener is either an (owner,
-// member function) pair, removed by the same pair, or a plain function, removed by the token it
-// was given. A listener added twice is called twice; a removal takes away one occurrence, the
-// latest. Listeners added during a dispatch are called from the next dispatch on; a listener
-// removed during a dispatch is not called again, not even by that dispatch. Main thread only.
+// the commands bound to the signal (see signal_command_map.h). Listeners follow the rules of the
+// board's Callback: an (owner, member function) pair is removed by the same pair
+// (`signal.AddListener<&StarsMediator::OnStarsChanged>(this)`), a plain function by its token; a
+// listener added twice is called twice and a removal takes away the latest occurrence; changes
+// made during a dispatch apply to the listeners not yet called (removals) or to the next dispatch
+// (additions). Main thread only.
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <span>
 #include <tuple>
-#include <type_traits>
-#include <typeinfo>
-#include <vector>
 
+#include "core/callback.h"
 #include "framework/injection_container.h"
 
 namespace VarnFramework::Context {
 
 class SignalBinding;
-
-using ListenerToken = uint64_t;
-
-// The identity of a member function, comparable without calling it.
-class MemberKey {
-  public:
-    MemberKey() = default;
-
-    template <class F>
-    static MemberKey Of(F function) {
-        static_assert(std::is_member_function_pointer_v<F>);
-        static_assert(sizeof(F) <= sizeof(bytes), "member function pointer too large");
-        MemberKey key;
-        key.type = &typeid(F);
-        std::memcpy(key.bytes.data(), &function, sizeof(F));
-        return key;
-    }
-
-    bool operator==(const MemberKey& other) const {
-        return bytes == other.bytes &&
-               (type == other.type || (type && other.type && *type == *other.type));
-    }
-
-  private:
-    const std::type_info* type = nullptr;
-    std::array<unsigned char, 2 * sizeof(void*)> bytes{};
-};
 
 // The part of a signal that knows its commands.
 class SignalBase {
@@ -75,105 +45,35 @@ class SignalBase {
 template <class... Ts>
 class VarnSignal : public SignalBase {
   public:
-    using Function = std::function<void(const Ts&...)>;
-
-    template <class Owner, class Class, class... Args>
-    void AddListener(Owner* owner, void (Class::*member)(Args...)) {
-        static_assert(std::is_base_of_v<Class, Owner>);
-        Add({owner, MemberKey::Of(member), 0,
-             [owner, member](const Ts&... values) { (owner->*member)(values...); }});
+    template <auto Member, class Owner>
+    void AddListener(Owner* owner) {
+        listeners.template Add<Member>(owner);
     }
-
-    template <class Owner, class Class, class... Args>
-    void RemoveListener(Owner* owner, void (Class::*member)(Args...)) {
-        Remove([&](const Listener& l) {
-            return l.owner == owner && l.member == MemberKey::Of(member);
-        });
+    template <auto Member, class Owner>
+    void RemoveListener(Owner* owner) {
+        listeners.template Remove<Member>(owner);
     }
-
-    ListenerToken AddListener(Function function) {
-        const ListenerToken token = ++lastToken;
-        Add({nullptr, MemberKey(), token, std::move(function)});
-        return token;
+    CallbackToken AddListener(std::function<void(const Ts&...)> function) {
+        return listeners.Add(std::move(function));
     }
-
-    void RemoveListener(ListenerToken token) {
-        Remove([&](const Listener& l) { return l.token == token; });
-    }
-
-    size_t ListenerCount() const {
-        size_t count = added.size();
-        for (const Listener& listener : listeners)
-            count += listener.removed ? 0 : 1;
-        return count;
-    }
+    void RemoveListener(CallbackToken token) { listeners.Remove(token); }
+    bool HasListeners() const { return listeners.HasListeners(); }
 
     void Dispatch(const Ts&... values) {
-        ++dispatchDepth;
-        for (const Listener& listener : listeners) {
-            if (!listener.removed)
-                listener.call(values...);
-        }
-        if (--dispatchDepth == 0)
-            Compact();
-        if (HasCommands()) {
-            auto copy = std::make_shared<std::tuple<Ts...>>(values...);
-            const auto payload = std::apply(
-                [](Ts&... held) {
-                    return std::array<PayloadValue, sizeof...(Ts)>{
-                        PayloadValue{typeid(Ts), &held}...};
-                },
-                *copy);
-            RunCommands(payload, std::move(copy));
-        }
+        listeners.Raise(values...);
+        if (!HasCommands())
+            return;
+        auto copy = std::make_shared<std::tuple<Ts...>>(values...);
+        const auto payload = std::apply(
+            [](Ts&... held) {
+                return std::array<PayloadValue, sizeof...(Ts)>{PayloadValue{typeid(Ts), &held}...};
+            },
+            *copy);
+        RunCommands(payload, std::move(copy));
     }
 
   private:
-    struct Listener {
-        const void* owner;  // null for plain functions
-        MemberKey member;
-        ListenerToken token;  // 0 for member functions
-        Function call;
-        bool removed = false;
-    };
-
-    // While a dispatch runs the list is not reshaped: the running listener lives in it.
-    void Add(Listener listener) {
-        if (dispatchDepth > 0)
-            added.push_back(std::move(listener));
-        else
-            listeners.push_back(std::move(listener));
-    }
-
-    template <class Match>
-    void Remove(Match match) {
-        for (auto it = added.rbegin(); it != added.rend(); ++it) {
-            if (match(*it)) {
-                added.erase(std::next(it).base());
-                return;
-            }
-        }
-        for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
-            if (!it->removed && match(*it)) {
-                it->removed = true;
-                break;
-            }
-        }
-        if (dispatchDepth == 0)
-            Compact();
-    }
-
-    void Compact() {
-        std::erase_if(listeners, [](const Listener& l) { return l.removed; });
-        for (Listener& listener : added)
-            listeners.push_back(std::move(listener));
-        added.clear();
-    }
-
-    std::vector<Listener> listeners;
-    std::vector<Listener> added;  // during a dispatch
-    int dispatchDepth = 0;
-    ListenerToken lastToken = 0;
+    Callback<const Ts&...> listeners;
 };
 
 }  // namespace VarnFramework::Context
