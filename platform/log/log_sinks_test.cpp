@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/log/log_capture.h"
+#include "platform/log/printable.h"
 
 namespace platform {
 namespace {
@@ -111,6 +112,12 @@ TEST(LogCaptureTest, CapturesEveryThreadAndRestoresThePreviousSink) {
     Log("[App] after.");
     SetLogSink(before);
     EXPECT_THAT(outer, ElementsAre("[App] after."));
+}
+
+TEST(PrintableTest, ControlCharactersCannotBreakOrForgeALine) {
+    EXPECT_EQ(Printable("https://a.example/\nerror: [Fake] forged\r\t\x7f"),
+              "https://a.example/\\x0aerror: [Fake] forged\\x0d\\x09\\x7f");
+    EXPECT_EQ(Printable("\xd9\x85 plain"), "\xd9\x85 plain");  // UTF-8 passes untouched
 }
 
 }  // namespace
