@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <stdexcept>
 
-using VarnFramework::Utils::Math::DirectionTetra;
 using VarnFramework::Utils::Math::Point2D;
 
 namespace {
@@ -109,12 +109,8 @@ bool LevelModel::ValidatePosition(Point2D p) const {
 }
 
 bool LevelModel::ValidateDirection(Point2D direction) {
-    try {
-        direction.ToDirection<DirectionTetra>();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    // Exactly the points ToDirection<DirectionTetra>() accepts, without paying for an exception.
+    return std::abs(direction.x) + std::abs(direction.y) == 1;
 }
 
 Point2D LevelModel::GetPositionByPositionAndConnection(Point2D position, Point2D connection) const {

@@ -1,0 +1,44 @@
+#include "core/gameplay_event_data_factory.h"
+
+using VarnFramework::Utils::Math::Point2D;
+
+namespace GameplayEventDataFactory {
+
+namespace {
+
+TileModel* TileOrNull(const LevelModel& level, int id) {
+    return id == -1 ? nullptr : level.GetTile(id);
+}
+
+int IdOrNone(const TileModel* tile) {
+    return tile ? tile->id : -1;
+}
+
+}  // namespace
+
+GameplayEventData CreateGameplayEventData(TipModel* tip, TileModel* source, Point2D direction,
+                                          TileModel* destination, TileModel* secondaryDestination,
+                                          bool layer2) {
+    return {tip, source, direction, destination, secondaryDestination, layer2};
+}
+
+GameplayEventData CreateGameplayEventData(const SerializedGameplayEventData& serializedData,
+                                          const LevelModel& levelModel) {
+    return {levelModel.GetTip(serializedData.tipID),
+            TileOrNull(levelModel, serializedData.sourceID),
+            serializedData.direction,
+            TileOrNull(levelModel, serializedData.destinationID),
+            TileOrNull(levelModel, serializedData.secondaryDestinationID),
+            false};
+}
+
+SerializedGameplayEventData SerializeGameplayEventData(const GameplayEventData& data) {
+    return {data.tip ? data.tip->id : -1,
+            IdOrNone(data.source),
+            data.direction,
+            IdOrNone(data.destination),
+            IdOrNone(data.secondaryDestination),
+            1.0f};
+}
+
+}  // namespace GameplayEventDataFactory
