@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/routine_runner.h"
+
 namespace VarnFramework::Config {
 
 void ConfigModel::Init() {
@@ -30,9 +32,15 @@ std::vector<AbstractConfig*> ConfigModel::GetAllConfigs() const {
 }
 
 void ConfigModel::OnRemoteChanged() {
-    // Spread over frames on the shared routine runner once the engine is in; for now at once.
-    for (const auto& config : configs)
+    RoutineRunner::StartRoutine(ApplyRemoteValues());
+}
+
+platform::Routine ConfigModel::ApplyRemoteValues() {
+    // One asset a frame keeps each frame's work small.
+    for (const auto& config : configs) {
         remoteConfigService->TryApplyRemote(config.get());
+        co_await platform::EndOfFrame();
+    }
     configChanged->Dispatch();
 }
 

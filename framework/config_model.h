@@ -22,6 +22,7 @@
 #include "framework/remote_config_service.h"
 #include "framework/type_name.h"
 #include "framework/varn_signal.h"
+#include "platform/time/routine.h"
 
 namespace VarnFramework::Config {
 
@@ -49,6 +50,7 @@ class ConfigModel : public Context::Injectable {
 
   private:
     void OnRemoteChanged();
+    platform::Routine ApplyRemoteValues();
 
     Context::Inject<IRemoteConfigService> remoteConfigService{this};
     Context::Inject<ConfigChangedSignal> configChanged{this};

@@ -1,0 +1,16 @@
+#include "framework/routine_runner.h"
+
+namespace VarnFramework {
+
+platform::RoutineHandle RoutineRunner::StartRoutine(platform::Routine routine) {
+    RoutineRunner* runner = Instance();
+    return runner ? runner->Component::StartRoutine(std::move(routine)) : platform::RoutineHandle{};
+}
+
+void RoutineRunner::StopRoutine(platform::RoutineHandle handle) {
+    // Handles name routines across the whole scheduler: no runner needs to be made for this.
+    if (platform::SceneManager* scenes = CurrentScenes())
+        scenes->routines().Stop(handle);
+}
+
+}  // namespace VarnFramework
