@@ -6,6 +6,10 @@
 
 namespace VarnFramework::Config {
 
+ConfigModel::~ConfigModel() {
+    RoutineRunner::StopRoutine(applying);
+}
+
 void ConfigModel::Init() {
     remoteConfigService->OnChanged.Add<&ConfigModel::OnRemoteChanged>(this);
     remoteConfigService->Init();
@@ -32,7 +36,8 @@ std::vector<AbstractConfig*> ConfigModel::GetAllConfigs() const {
 }
 
 void ConfigModel::OnRemoteChanged() {
-    RoutineRunner::StartRoutine(ApplyRemoteValues());
+    RoutineRunner::StopRoutine(applying);  // a newer activation starts over
+    applying = RoutineRunner::StartRoutine(ApplyRemoteValues());
 }
 
 platform::Routine ConfigModel::ApplyRemoteValues() {

@@ -23,6 +23,7 @@
 #include "framework/type_name.h"
 #include "framework/varn_signal.h"
 #include "platform/time/routine.h"
+#include "platform/time/routine_scheduler.h"
 
 namespace VarnFramework::Config {
 
@@ -30,6 +31,8 @@ class ConfigChangedSignal : public Context::VarnSignal<> {};
 
 class ConfigModel : public Context::Injectable {
   public:
+    ~ConfigModel() override;
+
     // Once, by the config module.
     void Init();
 
@@ -58,6 +61,7 @@ class ConfigModel : public Context::Injectable {
 
     std::vector<std::unique_ptr<AbstractConfig>> configs;  // every asset, in load order
     std::vector<std::pair<std::type_index, AbstractConfig*>> configMap;  // class -> chosen asset
+    platform::RoutineHandle applying;
 };
 
 }  // namespace VarnFramework::Config

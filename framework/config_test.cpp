@@ -8,6 +8,7 @@
 #include "framework/abstract_config.h"
 #include "framework/config_loader.h"
 #include "framework/config_model.h"
+#include "framework/test_world.h"
 #include "platform/log/log_capture.h"
 
 namespace VarnFramework::Config {
@@ -138,6 +139,26 @@ TEST(ConfigModelTest, RemoteAssetsGetTheirActiveValuesAtInitBeforeTheChangeSigna
     fixture.Model().Init();
     EXPECT_THAT(fixture.remote.calls,
                 ElementsAre("Init", "Try packs", "Try PackConfig", "changed"));
+}
+
+TEST(ConfigModelTest, NewRemoteValuesAreTriedOnEveryAssetOnePerFrameThenSignalledOnce) {
+    TestWorld world;
+    ConfigFolder folder;
+    folder.WriteAssets({
+        {"a.json", R"({"class":"PackConfig","configID":"a"})"},
+        {"b.json", R"({"class":"SkinConfig","configID":"b"})"},
+        {"c.json", R"({"class":"PackConfig","configID":"c"})"},
+    });
+    ModelFixture fixture(folder);
+    fixture.Model().Init();
+    fixture.remote.calls.clear();
+
+    fixture.remote.OnChanged.Raise();
+    EXPECT_THAT(fixture.remote.calls, ElementsAre("Try a"));
+    world.Step();
+    EXPECT_THAT(fixture.remote.calls, ElementsAre("Try a", "Try b"));
+    world.Step(2);
+    EXPECT_THAT(fixture.remote.calls, ElementsAre("Try a", "Try b", "Try c", "changed"));
 }
 
 TEST(ConfigModelTest, AMissingClassIsAnError) {
