@@ -13,7 +13,7 @@
 namespace platform {
 namespace {
 
-constexpr Color kBackground = Color::FromRgb(0x102030);
+constexpr Color kBackground = ColorFromRgb(0x102030);
 const Pixel kBackgroundPixel{0x10, 0x20, 0x30, 0xff};
 
 Image Solid(int w, int h) {
@@ -43,13 +43,13 @@ class OffscreenRendererTest : public testing::Test {
 };
 
 TEST_F(OffscreenRendererTest, PaintsByLayerThenOrderThenSubmission) {
-    Quad interfaceQuad = Box(white, {50, 0, 14, 48}, Color::FromRgb(0x0000ff), -5);
+    Quad interfaceQuad = Box(white, {50, 0, 14, 48}, ColorFromRgb(0x0000ff), -5);
     interfaceQuad.layer = DrawLayer::Interface;
     renderer.Draw(interfaceQuad);                                            // over the world
-    renderer.Draw(Box(white, {0, 0, 40, 48}, Color::FromRgb(0xff0000), 2));  // over green
-    renderer.Draw(Box(white, {0, 0, 20, 48}, Color::FromRgb(0x00ff00), 1));
-    renderer.Draw(Box(white, {30, 0, 10, 48}, Color::FromRgb(0x00ff00), 2));  // same order, later
-    renderer.Draw(Box(white, {48, 0, 16, 48}, Color::FromRgb(0xffffff), 9));
+    renderer.Draw(Box(white, {0, 0, 40, 48}, ColorFromRgb(0xff0000), 2));  // over green
+    renderer.Draw(Box(white, {0, 0, 20, 48}, ColorFromRgb(0x00ff00), 1));
+    renderer.Draw(Box(white, {30, 0, 10, 48}, ColorFromRgb(0x00ff00), 2));  // same order, later
+    renderer.Draw(Box(white, {48, 0, 16, 48}, ColorFromRgb(0xffffff), 9));
     renderer.RenderFrame(kBackground);
     const Image frame = renderer.ReadPixels();
     EXPECT_EQ(frame.At(10, 10), (Pixel{255, 0, 0, 255}));
@@ -70,7 +70,7 @@ TEST_F(OffscreenRendererTest, TintMultipliesColourAndBlendsAlpha) {
 
 TEST_F(OffscreenRendererTest, RotatesAboutThePivot) {
     // A 40 x 8 bar centred on (32, 24), turned a quarter: it now stands upright.
-    Quad bar = Box(white, {12, 20, 40, 8}, Color::White());
+    Quad bar = Box(white, {12, 20, 40, 8}, Color::white());
     bar.angle = 90;
     renderer.Draw(bar);
     renderer.RenderFrame(kBackground);
@@ -83,7 +83,7 @@ TEST_F(OffscreenRendererTest, RotatesAboutThePivot) {
 TEST_F(OffscreenRendererTest, HiddenBottomTurnsWithTheWholeQuad) {
     // Upright, the lower half is hidden; turned upside down about the whole centre, the hidden
     // half is the upper one on screen.
-    Quad half = HideFromBottom(Box(white, {16, 8, 32, 32}, Color::White()), 0.5f);
+    Quad half = HideFromBottom(Box(white, {16, 8, 32, 32}, Color::white()), 0.5f);
     renderer.Draw(half);
     renderer.RenderFrame(kBackground);
     Image frame = renderer.ReadPixels();
@@ -99,10 +99,10 @@ TEST_F(OffscreenRendererTest, HiddenBottomTurnsWithTheWholeQuad) {
 }
 
 TEST_F(OffscreenRendererTest, SkipsWhatCannotBeSeen) {
-    renderer.Draw(Box(0, {0, 0, 64, 48}, Color::White()));      // no texture
-    renderer.Draw(Box(999, {0, 0, 64, 48}, Color::White()));    // unknown texture
-    renderer.Draw(Box(white, {0, 0, 64, 48}, Color::Clear()));  // transparent
-    renderer.Draw(Box(white, {0, 0, 0, 48}, Color::White()));   // no area
+    renderer.Draw(Box(0, {0, 0, 64, 48}, Color::white()));      // no texture
+    renderer.Draw(Box(999, {0, 0, 64, 48}, Color::white()));    // unknown texture
+    renderer.Draw(Box(white, {0, 0, 64, 48}, Color::clear()));  // transparent
+    renderer.Draw(Box(white, {0, 0, 0, 48}, Color::white()));   // no area
     renderer.RenderFrame(kBackground);
     EXPECT_EQ(renderer.ReadPixels().At(32, 24), kBackgroundPixel);
 }
@@ -118,7 +118,7 @@ TEST_F(OffscreenRendererTest, ReusesTheIdsOfDestroyedTextures) {
 }
 
 TEST_F(OffscreenRendererTest, ScreenshotIsThePaintedFrame) {
-    renderer.Draw(Box(white, {0, 0, 32, 48}, Color::FromRgb(0xff8000)));
+    renderer.Draw(Box(white, {0, 0, 32, 48}, ColorFromRgb(0xff8000)));
     renderer.RenderFrame(kBackground);
     const std::string path = VARN_TEST_OUTPUT_DIR "/renderer_screenshot.png";
     renderer.SaveScreenshot(path);
@@ -161,7 +161,7 @@ TEST(WindowRenderer, PaintsTheSameBytesAsOffscreen) {
         Quad bar = Box(t, {10, 10, 30, 12}, Color{0.2f, 0.9f, 0.4f, 0.7f});
         bar.angle = 30;
         r->Draw(bar);
-        r->Draw(HideFromBottom(Box(t, {40, 5, 20, 30}, Color::White(), 1), 0.3f));
+        r->Draw(HideFromBottom(Box(t, {40, 5, 20, 30}, Color::white(), 1), 0.3f));
         r->RenderFrame(kBackground);
     }
     const Image a = window.ReadPixels(), b = offscreen.ReadPixels();

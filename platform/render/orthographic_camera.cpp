@@ -2,13 +2,13 @@
 
 namespace platform {
 
-Vec2 OrthographicCamera::WorldToScreen(Vec2 world) const {
+Vector2 OrthographicCamera::WorldToScreen(Vector2 world) const {
     const float ppu = PixelsPerUnit();
     return {(world.x - position.x) * ppu + viewport.width * 0.5f,
             (world.y - position.y) * ppu + viewport.height * 0.5f};
 }
 
-Vec2 OrthographicCamera::ScreenToWorld(Vec2 screen) const {
+Vector2 OrthographicCamera::ScreenToWorld(Vector2 screen) const {
     const float ppu = PixelsPerUnit();
     return {(screen.x - viewport.width * 0.5f) / ppu + position.x,
             (screen.y - viewport.height * 0.5f) / ppu + position.y};

@@ -9,14 +9,14 @@
 namespace platform {
 
 struct OrthographicCamera {
-    Vec2 position;               // the world point at the centre of the view
+    Vector2 position;            // the world point at the centre of the view
     float orthographicSize = 5;  // half the view's height in world units
     PixelSize viewport{1, 1};    // the pixels the view fills
 
     float Aspect() const { return static_cast<float>(viewport.width) / viewport.height; }
     float PixelsPerUnit() const { return viewport.height / (2 * orthographicSize); }
-    Vec2 WorldToScreen(Vec2 world) const;
-    Vec2 ScreenToWorld(Vec2 screen) const;
+    Vector2 WorldToScreen(Vector2 world) const;
+    Vector2 ScreenToWorld(Vector2 screen) const;
 };
 
 }  // namespace platform

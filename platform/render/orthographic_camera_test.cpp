@@ -9,7 +9,7 @@ TEST(OrthographicCamera, MapsWorldToScreenPixels) {
     // 10 world units tall on 1920 pixels: 192 pixels a unit; the camera looks at (2, 1).
     const OrthographicCamera camera{{2, 1}, 5, {1080, 1920}};
     struct Case {
-        Vec2 world, screen;
+        Vector2 world, screen;
     } cases[] = {
         {{2, 1}, {540, 960}},         // the camera's position is the view's centre
         {{3, 1}, {540 + 192, 960}},   // one unit right
@@ -18,10 +18,10 @@ TEST(OrthographicCamera, MapsWorldToScreenPixels) {
         {{2 - 2.8125f, -4}, {0, 0}},  // the bottom-left corner (half width 540 / 192 units)
     };
     for (const Case& c : cases) {
-        const Vec2 screen = camera.WorldToScreen(c.world);
+        const Vector2 screen = camera.WorldToScreen(c.world);
         EXPECT_NEAR(screen.x, c.screen.x, 1e-3) << c.world.x << "," << c.world.y;
         EXPECT_NEAR(screen.y, c.screen.y, 1e-3) << c.world.x << "," << c.world.y;
-        const Vec2 back = camera.ScreenToWorld(c.screen);
+        const Vector2 back = camera.ScreenToWorld(c.screen);
         EXPECT_NEAR(back.x, c.world.x, 1e-4);
         EXPECT_NEAR(back.y, c.world.y, 1e-4);
     }

@@ -24,8 +24,8 @@ struct Quad {
     float angle = 0;
     // The rotation centre in pixels, relative to the top-left corner of `dest`; it may lie outside
     // `dest`, so that the pieces of a cut sprite turn about the whole sprite's centre.
-    Vec2 pivot;
-    Color tint;
+    Vector2 pivot;
+    Color tint = Color::white();
     DrawLayer layer = DrawLayer::World;
     int order = 0;
 };

@@ -28,7 +28,7 @@ void AppendSlicedQuads(const Quad& whole, PixelSize textureSize, float borderTex
                               borderTexels, borderPixels);
     const Bands y = MakeBands(whole.dest.y, whole.dest.h, static_cast<float>(textureSize.height),
                               borderTexels, borderPixels);
-    const Vec2 pivot{whole.dest.x + whole.pivot.x, whole.dest.y + whole.pivot.y};
+    const Vector2 pivot{whole.dest.x + whole.pivot.x, whole.dest.y + whole.pivot.y};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             Quad piece = whole;

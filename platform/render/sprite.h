@@ -14,7 +14,7 @@ struct Sprite {
     TextureId texture = 0;
     PixelSize size;
     float border = 0;
-    Vec2 pivot{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
 };
 
 }  // namespace platform

@@ -20,7 +20,7 @@ TEST(SpriteSet, UploadsEveryShapeAndFreesItAfterwards) {
         }
         EXPECT_EQ(set.Get(SpriteShape::RoundedSquare).border, 16);
         EXPECT_EQ(set.Get(SpriteShape::Connection).border, 8);  // its caps are half its width
-        EXPECT_EQ(set.Get(SpriteShape::Arrow).pivot, (Vec2{0.5f, 0}));
+        EXPECT_EQ(set.Get(SpriteShape::Arrow).pivot, (Vector2{0.5f, 0}));
     }
     EXPECT_EQ(renderer.TextureSize(first), (PixelSize{}));
 }
@@ -30,7 +30,7 @@ TEST(SpriteSet, EverySpriteDrawsInItsTint) {
     constexpr int CELL = 96, COLUMNS = 6;
     OffscreenRenderer renderer(CELL * COLUMNS, CELL * 3);
     SpriteSet set(renderer);
-    const Color tint = Color::FromRgb(0xf2b233);
+    const Color tint = ColorFromRgb(0xf2b233);
     for (int i = 0; i < SPRITE_SHAPE_COUNT; ++i) {
         const Sprite& s = set.Get(static_cast<SpriteShape>(i));
         const float h = CELL * 0.8f, w = h * s.size.width / s.size.height;
@@ -40,7 +40,7 @@ TEST(SpriteSet, EverySpriteDrawsInItsTint) {
         q.tint = tint;
         renderer.Draw(q);
     }
-    renderer.RenderFrame(Color::FromRgb(0x23283a));
+    renderer.RenderFrame(ColorFromRgb(0x23283a));
     renderer.SaveScreenshot(VARN_TEST_OUTPUT_DIR "/sprite_sheet.png");
     const Image sheet = renderer.ReadPixels();
     for (int i = 0; i < SPRITE_SHAPE_COUNT; ++i) {
