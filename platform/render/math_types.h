@@ -2,6 +2,8 @@
 // and meanings, so that switching to it is an include.
 #pragma once
 
+#include <cmath>
+
 namespace platform {
 
 struct Vector2 {
@@ -25,5 +27,9 @@ struct Color {
     static constexpr Color white() { return {1, 1, 1, 1}; }
     static constexpr Color clear() { return {0, 0, 0, 0}; }
 };
+
+inline float Distance(Vector2 a, Vector2 b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y));
+}
 
 }  // namespace platform

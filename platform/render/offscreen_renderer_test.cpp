@@ -45,7 +45,7 @@ class OffscreenRendererTest : public testing::Test {
 TEST_F(OffscreenRendererTest, PaintsByLayerThenOrderThenSubmission) {
     Quad interfaceQuad = Box(white, {50, 0, 14, 48}, ColorFromRgb(0x0000ff), -5);
     interfaceQuad.layer = DrawLayer::Interface;
-    renderer.Draw(interfaceQuad);                                            // over the world
+    renderer.Draw(interfaceQuad);                                          // over the world
     renderer.Draw(Box(white, {0, 0, 40, 48}, ColorFromRgb(0xff0000), 2));  // over green
     renderer.Draw(Box(white, {0, 0, 20, 48}, ColorFromRgb(0x00ff00), 1));
     renderer.Draw(Box(white, {30, 0, 10, 48}, ColorFromRgb(0x00ff00), 2));  // same order, later
