@@ -16,8 +16,8 @@ namespace {
 constexpr Color kBackground = ColorFromRgb(0x102030);
 const Pixel kBackgroundPixel{0x10, 0x20, 0x30, 0xff};
 
-Image Solid(int w, int h) {
-    Image image(w, h);
+Bitmap Solid(int w, int h) {
+    Bitmap image(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             image.Set(x, y, {255, 255, 255, 255});
@@ -51,7 +51,7 @@ TEST_F(OffscreenRendererTest, PaintsByLayerThenOrderThenSubmission) {
     renderer.Draw(Box(white, {30, 0, 10, 48}, ColorFromRgb(0x00ff00), 2));  // same order, later
     renderer.Draw(Box(white, {48, 0, 16, 48}, ColorFromRgb(0xffffff), 9));
     renderer.RenderFrame(kBackground);
-    const Image frame = renderer.ReadPixels();
+    const Bitmap frame = renderer.ReadPixels();
     EXPECT_EQ(frame.At(10, 10), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(frame.At(35, 10), (Pixel{0, 255, 0, 255}));
     EXPECT_EQ(frame.At(45, 10), kBackgroundPixel);
@@ -74,7 +74,7 @@ TEST_F(OffscreenRendererTest, RotatesAboutThePivot) {
     bar.angle = 90;
     renderer.Draw(bar);
     renderer.RenderFrame(kBackground);
-    const Image frame = renderer.ReadPixels();
+    const Bitmap frame = renderer.ReadPixels();
     EXPECT_EQ(frame.At(32, 24 + 15).r, 255);
     EXPECT_EQ(frame.At(32, 24 - 15).r, 255);
     EXPECT_EQ(frame.At(32 + 15, 24), kBackgroundPixel);
@@ -86,7 +86,7 @@ TEST_F(OffscreenRendererTest, HiddenBottomTurnsWithTheWholeQuad) {
     Quad half = HideFromBottom(Box(white, {16, 8, 32, 32}, Color::white()), 0.5f);
     renderer.Draw(half);
     renderer.RenderFrame(kBackground);
-    Image frame = renderer.ReadPixels();
+    Bitmap frame = renderer.ReadPixels();
     EXPECT_EQ(frame.At(32, 14).r, 255);
     EXPECT_EQ(frame.At(32, 34), kBackgroundPixel);
 
@@ -147,7 +147,7 @@ TEST(RendererErrors, NameWhatIsWrong) {
         },
         std::invalid_argument);
     OffscreenRenderer renderer(4, 4);
-    EXPECT_THROW(renderer.CreateTexture(Image()), std::runtime_error);
+    EXPECT_THROW(renderer.CreateTexture(Bitmap()), std::runtime_error);
     EXPECT_THROW(renderer.ReadPixels().SavePng("/nonexistent-folder/x.png"), std::runtime_error);
 }
 
@@ -164,7 +164,7 @@ TEST(WindowRenderer, PaintsTheSameBytesAsOffscreen) {
         r->Draw(HideFromBottom(Box(t, {40, 5, 20, 30}, Color::white(), 1), 0.3f));
         r->RenderFrame(kBackground);
     }
-    const Image a = window.ReadPixels(), b = offscreen.ReadPixels();
+    const Bitmap a = window.ReadPixels(), b = offscreen.ReadPixels();
     EXPECT_TRUE(std::equal(a.Data(), a.Data() + a.Pitch() * a.Height(), b.Data()));
     EXPECT_NE(a.At(25, 16), kBackgroundPixel);
 }

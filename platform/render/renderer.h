@@ -10,8 +10,8 @@
 
 #include <string>
 
+#include "platform/render/bitmap.h"
 #include "platform/render/color.h"
-#include "platform/render/image.h"
 #include "platform/render/quad.h"
 
 namespace platform {
@@ -31,8 +31,8 @@ class Renderer {
     // The size of the drawable area in pixels (larger than the window on high-DPI screens).
     virtual PixelSize OutputSize() const = 0;
 
-    // Uploads a straight-alpha RGBA image; throws std::runtime_error when it cannot.
-    virtual TextureId CreateTexture(const Image& image) = 0;
+    // Uploads a straight-alpha RGBA bitmap; throws std::runtime_error when it cannot.
+    virtual TextureId CreateTexture(const Bitmap& bitmap) = 0;
     // Destroying 0 or an unknown id does nothing.
     virtual void DestroyTexture(TextureId texture) = 0;
     virtual PixelSize TextureSize(TextureId texture) const = 0;
@@ -42,7 +42,7 @@ class Renderer {
     // Clears to `background`, paints the queued quads back to front and empties the queue.
     virtual void RenderFrame(Color background) = 0;
     // The painted frame; valid between RenderFrame() and Present().
-    virtual Image ReadPixels() = 0;
+    virtual Bitmap ReadPixels() = 0;
     // Shows the frame (a window) or does nothing (off-screen).
     virtual void Present() = 0;
 

@@ -48,9 +48,9 @@ PixelSize SdlRenderer::OutputSize() const {
     return size;
 }
 
-TextureId SdlRenderer::CreateTexture(const Image& image) {
+TextureId SdlRenderer::CreateTexture(const Bitmap& image) {
     if (image.Empty()) {
-        throw std::runtime_error("Cannot make a texture from an empty image");
+        throw std::runtime_error("Cannot make a texture from an empty bitmap");
     }
     SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                          SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
@@ -133,9 +133,9 @@ void SdlRenderer::Paint(const Quad& quad) {
     SDL_RenderCopyExF(renderer_, t->sdl, &src, &dst, quad.angle, &pivot, SDL_FLIP_NONE);
 }
 
-Image SdlRenderer::ReadPixels() {
+Bitmap SdlRenderer::ReadPixels() {
     const PixelSize size = OutputSize();
-    Image image(size.width, size.height);
+    Bitmap image(size.width, size.height);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(),
                              image.Pitch()) != 0) {
         throw std::runtime_error(std::string("Cannot read the frame's pixels: ") + SDL_GetError());

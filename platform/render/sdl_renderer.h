@@ -17,12 +17,12 @@ class SdlRenderer : public Renderer {
     ~SdlRenderer() override;
 
     PixelSize OutputSize() const override;
-    TextureId CreateTexture(const Image& image) override;
+    TextureId CreateTexture(const Bitmap& bitmap) override;
     void DestroyTexture(TextureId texture) override;
     PixelSize TextureSize(TextureId texture) const override;
     void Draw(const Quad& quad) override;
     void RenderFrame(Color background) override;
-    Image ReadPixels() override;
+    Bitmap ReadPixels() override;
 
   protected:
     SdlRenderer() = default;

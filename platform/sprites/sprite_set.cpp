@@ -33,7 +33,7 @@ SpriteSet::SpriteSet(Renderer& renderer, int height) : renderer_(renderer) {
     try {
         for (int i = 0; i < SPRITE_SHAPE_COUNT; ++i) {
             const auto shape = static_cast<SpriteShape>(i);
-            const Image image = DrawSpriteShape(shape, height);
+            const Bitmap image = DrawSpriteShape(shape, height);
             sprites_[i] = Describe(shape, {image.Width(), image.Height()});
             sprites_[i].texture = renderer_.CreateTexture(image);
         }

@@ -42,7 +42,7 @@ TEST(SpriteSet, EverySpriteDrawsInItsTint) {
     }
     renderer.RenderFrame(ColorFromRgb(0x23283a));
     renderer.SaveScreenshot(VARN_TEST_OUTPUT_DIR "/sprite_sheet.png");
-    const Image sheet = renderer.ReadPixels();
+    const Bitmap sheet = renderer.ReadPixels();
     for (int i = 0; i < SPRITE_SHAPE_COUNT; ++i) {
         int tinted = 0;
         for (int y = 0; y < CELL; ++y) {

@@ -228,9 +228,9 @@ void Draw(SpriteShape shape, Pen& p) {
 
 // Cairo keeps premultiplied native-endian ARGB; images are straight RGBA. Fully transparent
 // pixels stay white so that filtering at the edges never darkens the tinted colour.
-Image ToImage(cairo_surface_t* surface, PixelSize size) {
+Bitmap ToImage(cairo_surface_t* surface, PixelSize size) {
     cairo_surface_flush(surface);
-    Image image(size.width, size.height);
+    Bitmap image(size.width, size.height);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < size.height; ++y) {
@@ -301,7 +301,7 @@ PixelSize SpriteShapeSize(SpriteShape shape, int height) {
     }
 }
 
-Image DrawSpriteShape(SpriteShape shape, int height) {
+Bitmap DrawSpriteShape(SpriteShape shape, int height) {
     if (height < 8) {
         throw std::invalid_argument("Sprite '" + std::string(SpriteShapeName(shape)) +
                                     "' needs a height of at least 8 pixels, got " +

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/renderer.h"
 
 namespace platform {
@@ -39,6 +39,6 @@ std::string_view SpriteShapeName(SpriteShape shape);
 PixelSize SpriteShapeSize(SpriteShape shape, int height);
 
 // Draws `shape` `height` pixels tall; throws std::invalid_argument when height < 8.
-Image DrawSpriteShape(SpriteShape shape, int height);
+Bitmap DrawSpriteShape(SpriteShape shape, int height);
 
 }  // namespace platform

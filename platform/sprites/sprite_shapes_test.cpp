@@ -59,7 +59,7 @@ const Probe PROBES[] = {
 
 TEST(DrawSpriteShape, EachShapeIsWhereItShouldBe) {
     for (const Probe& p : PROBES) {
-        const Image image = DrawSpriteShape(p.shape, H);
+        const Bitmap image = DrawSpriteShape(p.shape, H);
         const int x = static_cast<int>(p.x * image.Width()), y = static_cast<int>(p.y * H);
         const int alpha = image.At(x, y).a;
         if (p.solid) {
@@ -73,7 +73,7 @@ TEST(DrawSpriteShape, EachShapeIsWhereItShouldBe) {
 TEST(DrawSpriteShape, WhiteAntiAliasedMasksWithAClearRim) {
     for (int i = 0; i < SPRITE_SHAPE_COUNT; ++i) {
         const auto shape = static_cast<SpriteShape>(i);
-        const Image image = DrawSpriteShape(shape, H);
+        const Bitmap image = DrawSpriteShape(shape, H);
         EXPECT_EQ(image.Height(), H);
         int partial = 0, rim = 0;
         for (int y = 0; y < image.Height(); ++y) {

@@ -32,7 +32,7 @@ TextTexture TextCache::Get(std::string_view text, const TextStyle& style) {
     }
     TTF_Font* font = fonts_.Get(style.font, style.pixelSize);
     const TextLayout layout = LayoutText(font, text, style.maxWidth, style.lineSpacing);
-    const Image image = RasterizeText(font, layout, style.align);
+    const Bitmap image = RasterizeText(font, layout, style.align);
     TextTexture drawn{image.Empty() ? 0 : renderer_.CreateTexture(image),
                       {image.Width(), image.Height()}};
     if (entries_.size() == capacity_) {

@@ -87,11 +87,11 @@ TextLayout LayoutText(TTF_Font* font, std::string_view text, int maxWidth, float
     return layout;
 }
 
-Image RasterizeText(TTF_Font* font, const TextLayout& layout, TextAlign align) {
+Bitmap RasterizeText(TTF_Font* font, const TextLayout& layout, TextAlign align) {
     if (layout.lines.empty() || layout.width == 0) {
         return {};
     }
-    Image image(layout.width, layout.height);
+    Bitmap image(layout.width, layout.height);
     // Transparent white, so that blending white glyphs in keeps every edge white.
     for (int y = 0; y < image.Height(); ++y) {
         for (int x = 0; x < image.Width(); ++x) {

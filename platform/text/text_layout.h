@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -29,6 +29,6 @@ struct TextLayout {
 TextLayout LayoutText(TTF_Font* font, std::string_view text, int maxWidth, float lineSpacing = 1);
 
 // The lines in white on transparent, each aligned within the widest; empty for no lines.
-Image RasterizeText(TTF_Font* font, const TextLayout& layout, TextAlign align);
+Bitmap RasterizeText(TTF_Font* font, const TextLayout& layout, TextAlign align);
 
 }  // namespace platform

@@ -62,7 +62,7 @@ TEST_F(TextLayoutTest, MeasuresLinesAndSpacing) {
 }
 
 // Columns holding ink in the rows of line `index`.
-std::pair<int, int> InkSpan(const Image& image, const TextLayout& layout, int index) {
+std::pair<int, int> InkSpan(const Bitmap& image, const TextLayout& layout, int index) {
     int first = image.Width(), last = -1;
     for (int y = index * layout.lineSkip; y < (index + 1) * layout.lineSkip && y < image.Height();
          ++y) {
@@ -86,7 +86,7 @@ TEST_F(TextLayoutTest, AlignsShortLinesWithinTheWidest) {
     const auto left = InkSpan(RasterizeText(font, layout, TextAlign::Left), layout, 0);
     ASSERT_LT(left.second, layout.widths[0]);
     for (const Case& c : cases) {
-        const Image image = RasterizeText(font, layout, c.align);
+        const Bitmap image = RasterizeText(font, layout, c.align);
         EXPECT_EQ(image.Width(), layout.width);
         EXPECT_EQ(InkSpan(image, layout, 0).first, left.first + c.shift);
         const Pixel ink = image.At(InkSpan(image, layout, 1).first + 1, layout.lineSkip * 1.5);

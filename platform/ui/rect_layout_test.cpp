@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/screen.h"
+#include "platform/render/screen.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/render/image.h"
+#include "platform/render/bitmap.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,20 +8,20 @@
 
 namespace platform {
 
-Image::Image(int width, int height) : width_(width), height_(height) {
+Bitmap::Bitmap(int width, int height) : width_(width), height_(height) {
     if (width < 0 || height < 0) {
-        throw std::invalid_argument("Image size must not be negative, got " +
+        throw std::invalid_argument("Bitmap size must not be negative, got " +
                                     std::to_string(width) + " x " + std::to_string(height));
     }
     pixels_.assign(static_cast<std::size_t>(width) * height * 4, 0);
 }
 
-Pixel Image::At(int x, int y) const {
+Pixel Bitmap::At(int x, int y) const {
     const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
-void Image::Set(int x, int y, Pixel px) {
+void Bitmap::Set(int x, int y, Pixel px) {
     std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
     p[0] = px.r;
     p[1] = px.g;
@@ -29,9 +29,9 @@ void Image::Set(int x, int y, Pixel px) {
     p[3] = px.a;
 }
 
-void Image::SavePng(const std::string& path) const {
+void Bitmap::SavePng(const std::string& path) const {
     if (Empty()) {
-        throw std::runtime_error("Cannot save '" + path + "': the image is empty");
+        throw std::runtime_error("Cannot save '" + path + "': the bitmap is empty");
     }
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(Data()), width_, height_, 32,

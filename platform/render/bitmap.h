@@ -1,5 +1,5 @@
 // An RGBA picture in memory, 8 bits a channel, straight alpha, rows top to bottom. Sprites are
-// rasterized into images before they become textures; screenshots are read back into one.
+// rasterized into bitmaps before they become textures; screenshots are read back into one.
 #pragma once
 
 #include <cstdint>
@@ -13,11 +13,11 @@ struct Pixel {
     constexpr bool operator==(const Pixel&) const = default;
 };
 
-class Image {
+class Bitmap {
   public:
-    Image() = default;
+    Bitmap() = default;
     // A transparent picture; throws std::invalid_argument for a negative size.
-    Image(int width, int height);
+    Bitmap(int width, int height);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
