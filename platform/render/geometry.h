@@ -1,8 +1,8 @@
-// The small value types drawing shares: vectors and colours (the engine's), and an axis-aligned
+// The small value types drawing shares: the engine's vectors and colours, and an axis-aligned
 // rectangle.
 #pragma once
 
-#include "platform/render/math_types.h"
+#include "platform/scene/math.h"
 
 namespace platform {
 
