@@ -9,8 +9,8 @@ platform::RoutineHandle RoutineRunner::StartRoutine(platform::Routine routine) {
 
 void RoutineRunner::StopRoutine(platform::RoutineHandle handle) {
     // Handles name routines across the whole scheduler: no runner needs to be made for this.
-    if (platform::SceneManager* scenes = CurrentScenes())
-        scenes->routines().Stop(handle);
+    if (platform::Engine::Exists())
+        platform::Engine::Current().routines().Stop(handle);
 }
 
 }  // namespace VarnFramework

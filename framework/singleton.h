@@ -12,9 +12,9 @@
 #pragma once
 
 #include "core/log.h"
-#include "framework/current_scenes.h"
 #include "framework/dont_destroy_on_load.h"
 #include "framework/type_name.h"
+#include "platform/engine/engine.h"
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 
@@ -37,12 +37,12 @@ class Singleton : public platform::Component {
     static T* Instance() {
         if (T* stored = instance.Get())
             return stored;
-        platform::SceneManager* scenes = CurrentScenes();
-        if (!scenes) {
-            LogError("[Singleton] No scenes to find or make " + TypeName<T>() + " in.");
+        if (!platform::Engine::Exists()) {
+            LogError("[Singleton] No engine to find or make " + TypeName<T>() + " in.");
             return nullptr;
         }
-        const auto found = scenes->FindObjectsOfType<T>();
+        platform::SceneManager& scenes = platform::Engine::Current().scenes();
+        const auto found = scenes.FindObjectsOfType<T>();
         if (found.size() == 1) {
             instance = found[0];
             return found[0];
@@ -53,7 +53,7 @@ class Singleton : public platform::Component {
         }
         if (SingletonState::IsQuitting())
             return nullptr;
-        platform::GameObject& object = scenes->CreateGameObject(TypeName<T>());
+        platform::GameObject& object = scenes.CreateGameObject(TypeName<T>());
         T& made = object.AddComponent<T>();
         instance = &made;
         object.AddComponent<DontDestroyOnLoad>();
@@ -70,8 +70,8 @@ class ProtectedSingleton : public platform::Component {
     static T* instance() {
         if (T* stored = stored_.Get())
             return stored;
-        if (platform::SceneManager* scenes = CurrentScenes())
-            stored_ = scenes->FindObjectOfType<T>();
+        if (platform::Engine::Exists())
+            stored_ = platform::Engine::Current().scenes().FindObjectOfType<T>();
         if (!stored_)
             LogError("Instance of " + TypeName<T>() + " not found!");
         return stored_.Get();
