@@ -252,21 +252,11 @@ Tween TweenManager::Move(Transform& t, Vector3 end, float duration) {
 }
 
 Tween TweenManager::MoveX(Transform& t, float end, float duration) {
-    return To<float>(
-        t, [&t] { return t.position().x; },
-        [&t](float x) {
-            t.SetPosition({x, t.position().y, t.position().z});
-        },
-        end, duration);
+    return Axis(t, &Transform::position, &Transform::SetPosition, &Vector3::x, end, duration);
 }
 
 Tween TweenManager::MoveY(Transform& t, float end, float duration) {
-    return To<float>(
-        t, [&t] { return t.position().y; },
-        [&t](float y) {
-            t.SetPosition({t.position().x, y, t.position().z});
-        },
-        end, duration);
+    return Axis(t, &Transform::position, &Transform::SetPosition, &Vector3::y, end, duration);
 }
 
 Tween TweenManager::LocalMove(Transform& t, Vector3 end, float duration) {
@@ -276,25 +266,13 @@ Tween TweenManager::LocalMove(Transform& t, Vector3 end, float duration) {
 }
 
 Tween TweenManager::LocalMoveX(Transform& t, float end, float duration) {
-    return To<float>(
-        t, [&t] { return t.localPosition().x; },
-        [&t](float x) {
-            Vector3 p = t.localPosition();
-            p.x = x;
-            t.SetLocalPosition(p);
-        },
-        end, duration);
+    return Axis(t, &Transform::localPosition, &Transform::SetLocalPosition, &Vector3::x, end,
+                duration);
 }
 
 Tween TweenManager::LocalMoveY(Transform& t, float end, float duration) {
-    return To<float>(
-        t, [&t] { return t.localPosition().y; },
-        [&t](float y) {
-            Vector3 p = t.localPosition();
-            p.y = y;
-            t.SetLocalPosition(p);
-        },
-        end, duration);
+    return Axis(t, &Transform::localPosition, &Transform::SetLocalPosition, &Vector3::y, end,
+                duration);
 }
 
 Tween TweenManager::Scale(Transform& t, Vector3 end, float duration) {
@@ -307,23 +285,22 @@ Tween TweenManager::Scale(Transform& t, float end, float duration) {
 }
 
 Tween TweenManager::ScaleX(Transform& t, float end, float duration) {
-    return To<float>(
-        t, [&t] { return t.localScale().x; },
-        [&t](float x) {
-            Vector3 s = t.localScale();
-            s.x = x;
-            t.SetLocalScale(s);
-        },
-        end, duration);
+    return Axis(t, &Transform::localScale, &Transform::SetLocalScale, &Vector3::x, end, duration);
 }
 
 Tween TweenManager::ScaleY(Transform& t, float end, float duration) {
+    return Axis(t, &Transform::localScale, &Transform::SetLocalScale, &Vector3::y, end, duration);
+}
+
+Tween TweenManager::Axis(Transform& t, Vector3 (Transform::*get)() const,
+                         void (Transform::*set)(Vector3), float Vector3::*axis, float end,
+                         float duration) {
     return To<float>(
-        t, [&t] { return t.localScale().y; },
-        [&t](float y) {
-            Vector3 s = t.localScale();
-            s.y = y;
-            t.SetLocalScale(s);
+        t, [&t, get, axis] { return (t.*get)().*axis; },
+        [&t, get, set, axis](float value) {
+            Vector3 v = (t.*get)();
+            v.*axis = value;
+            (t.*set)(v);
         },
         end, duration);
 }
