@@ -162,5 +162,16 @@ TEST_F(JSONSaveTest, PendingWritesAreMadeAtOnceOnQuitOrFocusLossAndWhenTheModelG
     world.Step(60);  // nothing left to wake up
 }
 
+TEST(JSONSaveQuitTest, QuittingWritesThePendingSavesBeforeTheScenesGo) {
+    ScopedPreferences preferences;
+    auto world = std::make_unique<TestWorld>();
+    ProgressModel model;
+    model.Change(8);
+    world.reset();
+    EXPECT_EQ(preferences.store.GetString("Progress.Save"),
+              R"({"current":8,"name":"fresh","packs":[]})");
+    EXPECT_TRUE(SingletonState::IsQuitting());
+}
+
 }  // namespace
 }  // namespace VarnFramework::Storage

@@ -1,5 +1,7 @@
 #include "framework/routine_runner.h"
 
+#include "framework/json_save.h"
+
 namespace VarnFramework {
 
 platform::RoutineHandle RoutineRunner::StartRoutine(platform::Routine routine) {
@@ -11,6 +13,11 @@ void RoutineRunner::StopRoutine(platform::RoutineHandle handle) {
     // Handles name routines across the whole scheduler: no runner needs to be made for this.
     if (platform::Engine::Exists())
         platform::Engine::Current().routines().Stop(handle);
+}
+
+void RoutineRunner::OnApplicationQuit() {
+    Singleton::OnApplicationQuit();
+    Storage::JSONSaveBase::WriteAllPending();
 }
 
 }  // namespace VarnFramework

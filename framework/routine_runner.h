@@ -1,7 +1,8 @@
 // The shared routine runner: timed routines of the framework's services (deferred saves, remote
 // configuration, delayed windows) run here rather than on the screen that started them, because
 // the runner's object survives scene changes. Made on first use; when its object is destroyed,
-// all its routines stop.
+// all its routines stop. When the application quits, the JSON saves waiting on it are written at
+// once.
 #pragma once
 
 #include "framework/singleton.h"
@@ -16,6 +17,9 @@ class RoutineRunner final : public Singleton<RoutineRunner> {
     // when no runner can be had (the application is quitting).
     static platform::RoutineHandle StartRoutine(platform::Routine routine);
     static void StopRoutine(platform::RoutineHandle handle);
+
+  protected:
+    void OnApplicationQuit() override;
 };
 
 }  // namespace VarnFramework

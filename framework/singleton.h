@@ -24,7 +24,7 @@ namespace VarnFramework {
 class SingletonState {
   public:
     static bool IsQuitting() { return isQuitting; }
-    // Set by the game when it starts to quit; tests reset it.
+    // Set when the application quits (by any scene singleton); tests reset it.
     static void SetQuitting(bool quitting) { isQuitting = quitting; }
 
   private:
@@ -59,6 +59,10 @@ class Singleton : public platform::Component {
         object.AddComponent<DontDestroyOnLoad>();
         return &made;
     }
+
+  protected:
+    // Sets the quitting flag; a subclass that overrides this calls it.
+    void OnApplicationQuit() override { SingletonState::SetQuitting(true); }
 
   private:
     static inline platform::Ref<T> instance;

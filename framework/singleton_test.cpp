@@ -18,7 +18,6 @@ class Palette : public ProtectedSingleton<Palette> {
 
 class SingletonTest : public ::testing::Test {
   protected:
-    ~SingletonTest() override { SingletonState::SetQuitting(false); }
     TestWorld world;
 };
 
