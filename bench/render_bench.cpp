@@ -21,7 +21,7 @@ void BuildScene(TestWorld& world, const Graphics& graphics, bool anyAngle) {
     for (int i = 0; i < 200; ++i) {
         GameObject& object = world.scenes.CreateGameObject("Sprite");
         object.transform().SetPosition({(i % 10) - 4.5f, (i / 10) * 0.7f - 7, 0});
-        object.transform().SetRotation(0);
+        object.transform().SetRotation(static_cast<float>(anyAngle ? i * 17 % 360 : i % 4 * 90));
         SpriteRenderer& sprite = object.AddComponent<SpriteRenderer>();
         sprite.sprite = graphics.sprite(static_cast<SpriteShape>(i % SPRITE_SHAPE_COUNT));
         sprite.color = Color{(i % 7) / 7.0f, (i % 5) / 5.0f, 0.8f, 0.6f + (i % 4) * 0.1f};
