@@ -103,12 +103,14 @@ GameObject& SceneManager::Create(std::string name, Scene& scene, GameObject* par
     const std::size_t last = parent ? parent->children_.size() : scene.roots_.size();
     Adopt(std::move(owned), parent, scene, last);
     Refresh(object);
+    if (buildDepth_ > 0)
+        built_.emplace_back(object);
     return object;
 }
 
 GameObject& SceneManager::InstantiateIn(const ObjectTemplate& objectTemplate, Scene& scene,
                                         GameObject* parent) {
-    ++buildDepth_;
+    BeginBuild();
     GameObject& object = Create(objectTemplate.name, scene, parent);
     try {
         if (objectTemplate.build)
@@ -117,8 +119,7 @@ GameObject& SceneManager::InstantiateIn(const ObjectTemplate& objectTemplate, Sc
         LogError("[Scene] Building a copy of '" + objectTemplate.name +
                  "' failed: " + ErrorText(std::current_exception()));
     }
-    --buildDepth_;
-    Refresh(object);
+    EndBuild();
     return object;
 }
 
@@ -236,13 +237,34 @@ void SceneManager::SendApplicationFocus(bool hasFocus) {
     }
 }
 
+void SceneManager::SendApplicationQuit() {
+    const std::size_t count = registry_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = registry_[i];
+        if (component && component->enabledCalled_)
+            Call(*component, "OnApplicationQuit", [component] { component->OnApplicationQuit(); });
+    }
+}
+
 void SceneManager::Attach(GameObject& object, std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached.gameObject_ = &object;
     attached.registryIndex_ = registry_.size();
     registry_.push_back(&attached);
     object.components_.push_back(std::move(component));
+    if (buildDepth_ > 0 && (built_.empty() || built_.back().Get() != &object))
+        built_.emplace_back(object);
     RefreshComponent(attached);
+}
+
+void SceneManager::EndBuild() {
+    if (--buildDepth_ > 0)
+        return;
+    // In creation order, so parents wake before their children.
+    for (const Ref<GameObject>& ref : std::exchange(built_, {})) {
+        if (GameObject* object = ref.Get())
+            Refresh(*object);
+    }
 }
 
 void SceneManager::Refresh(GameObject& root) {
@@ -310,23 +332,15 @@ bool SceneManager::LoadNow(const std::string& name, LoadSceneMode mode) {
         activeScene_ = &scene;
 
     Scene* outerScene = std::exchange(buildingScene_, &scene);
-    ++buildDepth_;
+    BeginBuild();
     try {
         builder(scene);
     } catch (...) {
         LogError("[Scene] Building scene '" + name +
                  "' failed: " + ErrorText(std::current_exception()));
     }
-    --buildDepth_;
     buildingScene_ = outerScene;
-
-    std::vector<Ref<GameObject>> roots;
-    for (const auto& root : scene.roots_)
-        roots.emplace_back(root.get());
-    for (const Ref<GameObject>& root : roots) {
-        if (GameObject* object = root.Get())
-            Refresh(*object);
-    }
+    EndBuild();
     return true;
 }
 

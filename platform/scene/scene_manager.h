@@ -131,6 +131,8 @@ class SceneManager {
     // Pending destroys, then scene loads; afterwards the frame is over.
     void EndFrame();
     void SendApplicationFocus(bool hasFocus);
+    // To every active, enabled component, when the application shuts down.
+    void SendApplicationQuit();
 
   private:
     friend class Component;
@@ -154,6 +156,9 @@ class SceneManager {
     GameObject& InstantiateIn(const ObjectTemplate& objectTemplate, Scene& scene,
                               GameObject* parent);
     void Attach(GameObject& object, std::unique_ptr<Component> component);
+    void BeginBuild() { ++buildDepth_; }
+    // Wakes what the builds made once the outermost build is over.
+    void EndBuild();
     void Refresh(GameObject& root);
     void RefreshComponent(Component& component);
     void SetComponentEnabled(Component& component, bool enabled);
@@ -178,6 +183,7 @@ class SceneManager {
     Scene* activeScene_ = nullptr;
     Scene* buildingScene_ = nullptr;
     int buildDepth_ = 0;
+    std::vector<Ref<GameObject>> built_;  // objects made or given components while building
     bool inFrame_ = false;
     std::vector<Component*> registry_;
     std::vector<Ref<Component>> pendingStart_;

@@ -254,6 +254,21 @@ TEST_F(SceneLoading, SingleReplacesEverythingButKeptObjectsAndAdditiveAdds) {
     EXPECT_EQ(world.scenes.FindObjectsOfType<Probe>().size(), 2u);
 }
 
+TEST_F(SceneLoading, WhatABuilderKeepsOrExtendsOutsideItsSceneStillWakes) {
+    GameObject& runner = world.scenes.CreateGameObject("Runner");
+    world.scenes.DontDestroyOnLoad(runner);
+    world.scenes.RegisterScene("Boot", [&](Scene& scene) {
+        GameObject& kept = scene.CreateGameObject("Kept");
+        kept.AddComponent<Probe>(log);
+        world.scenes.DontDestroyOnLoad(kept);
+        runner.AddComponent<Probe>(log);
+    });
+    world.scenes.LoadScene("Boot");
+    EXPECT_THAT(log, ElementsAre("Kept.Awake", "Kept.OnEnable", "Runner.Awake", "Runner.OnEnable"));
+    EXPECT_EQ(&world.scenes.Find("Kept")->scene(),
+              world.scenes.GetSceneByName("DontDestroyOnLoad"));
+}
+
 TEST_F(SceneLoading, DuringAFrameALoadWaitsForTheFrameEndAndAsyncForTheNextOne) {
     struct Loader : Component {
         AsyncOperation operation;
