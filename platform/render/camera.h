@@ -21,7 +21,7 @@ class Camera : public Component {
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const { return View().Aspect(); }
-    // Screen points are pixels from the bottom-left corner; z passes through unchanged.
+    // Screen points are pixels from the top-left corner; z passes through unchanged.
     Vector3 WorldToScreenPoint(Vector3 world) const;
     // The world point under a screen point, in the plane z = 0.
     Vector3 ScreenToWorldPoint(Vector3 screen) const;

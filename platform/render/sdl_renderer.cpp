@@ -118,8 +118,8 @@ void SdlRenderer::Paint(const Quad& quad) {
     }
     // Source rectangles are whole pixels in SDL; round outwards from the fractions.
     const float x0 = quad.source.x * t->size.width, y0 = quad.source.y * t->size.height;
-    const float x1 = quad.source.Right() * t->size.width;
-    const float y1 = quad.source.Top() * t->size.height;
+    const float x1 = quad.source.MaxX() * t->size.width;
+    const float y1 = quad.source.MaxY() * t->size.height;
     SDL_Rect src{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
     // A band of no width (the middle of a capsule sliced at its caps) stretches one texel.
     src.w = std::max(static_cast<int>(std::ceil(x1)) - src.x, 1);
@@ -131,8 +131,8 @@ void SdlRenderer::Paint(const Quad& quad) {
     // Whole pixels for the edges and the turning point: pieces of a cut sprite then meet without
     // seams, also when turned, and the software renderer (which truncates) draws the same.
     const float left = std::round(quad.dest.x), top = std::round(quad.dest.y);
-    const SDL_FRect dst{left, top, std::round(quad.dest.Right()) - left,
-                        std::round(quad.dest.Top()) - top};
+    const SDL_FRect dst{left, top, std::round(quad.dest.MaxX()) - left,
+                        std::round(quad.dest.MaxY()) - top};
     if (dst.w <= 0 || dst.h <= 0) {
         return;
     }

@@ -138,7 +138,7 @@ TEST_F(WorldDrawingTest, MainCameraConvertsBetweenWorldAndScreen) {
     EXPECT_EQ(camera.pixelWidth(), 400);
     EXPECT_EQ(camera.pixelHeight(), 300);
     EXPECT_EQ(camera.WorldToScreenPoint({3, 1, 4}), (Vector3{300, 150, 4}));
-    EXPECT_EQ(camera.ScreenToWorldPoint({0, 0, 7}), (Vector3{0, -0.5f, 0}));
+    EXPECT_EQ(camera.ScreenToWorldPoint({0, 300, 7}), (Vector3{0, -0.5f, 0}));
 }
 
 }  // namespace
