@@ -162,6 +162,15 @@ TEST_F(JSONSaveTest, PendingWritesAreMadeAtOnceOnQuitOrFocusLossAndWhenTheModelG
     world.Step(60);  // nothing left to wake up
 }
 
+TEST_F(JSONSaveTest, LosingFocusWritesThePendingSaves) {
+    ProgressModel model;
+    model.Change(3);
+    world.scenes.SendApplicationFocus(true);
+    EXPECT_FALSE(store.Has("Progress.Save"));
+    world.scenes.SendApplicationFocus(false);
+    EXPECT_EQ(Stored(), R"({"current":3,"name":"fresh","packs":[]})");
+}
+
 TEST(JSONSaveQuitTest, QuittingWritesThePendingSavesBeforeTheScenesGo) {
     ScopedPreferences preferences;
     auto world = std::make_unique<TestWorld>();

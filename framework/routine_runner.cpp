@@ -20,4 +20,9 @@ void RoutineRunner::OnApplicationQuit() {
     Storage::JSONSaveBase::WriteAllPending();
 }
 
+void RoutineRunner::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus)
+        Storage::JSONSaveBase::WriteAllPending();
+}
+
 }  // namespace VarnFramework

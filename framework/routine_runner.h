@@ -1,8 +1,8 @@
 // The shared routine runner: timed routines of the framework's services (deferred saves, remote
 // configuration, delayed windows) run here rather than on the screen that started them, because
 // the runner's object survives scene changes. Made on first use; when its object is destroyed,
-// all its routines stop. When the application quits, the JSON saves waiting on it are written at
-// once.
+// all its routines stop. When the application quits or loses focus, the JSON saves waiting on it
+// are written at once: a phone may end an app in the background without another word.
 #pragma once
 
 #include "framework/singleton.h"
@@ -20,6 +20,7 @@ class RoutineRunner final : public Singleton<RoutineRunner> {
 
   protected:
     void OnApplicationQuit() override;
+    void OnApplicationFocus(bool hasFocus) override;
 };
 
 }  // namespace VarnFramework

@@ -1,6 +1,5 @@
 #include "framework/scene_behaviours.h"
 
-#include "framework/json_save.h"
 #include "framework/preferences.h"
 #include "platform/scene/scene_manager.h"
 
@@ -26,8 +25,6 @@ CallbackList<bool>* ApplicationFocusManager::ApplicationFocusChanged() {
 }
 
 void ApplicationFocusManager::OnApplicationFocus(bool hasFocus) {
-    if (!hasFocus)
-        Storage::JSONSaveBase::WriteAllPending();
     CallbackExtensions::Dispatch(FocusChanged, hasFocus);
 }
 

@@ -33,8 +33,7 @@ class LoadScene final : public platform::Component {
     platform::Routine LoadAtEndOfFrame();
 };
 
-// Raises ApplicationFocusChanged when the application gains or loses focus. Losing focus first
-// writes every pending JSON save, since a phone may end the app without another word.
+// Raises ApplicationFocusChanged when the application gains or loses focus.
 class ApplicationFocusManager final : public Singleton<ApplicationFocusManager> {
   public:
     // The focus callbacks; null once no manager can be had (while quitting).

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "framework/json_save.h"
 #include "framework/preferences.h"
 #include "framework/test_world.h"
 #include "framework/varn_context_view.h"
@@ -54,28 +53,13 @@ TEST_F(SceneBehavioursTest, LoadSceneLoadsItsSceneAfterItsFirstFrame) {
     EXPECT_EQ(ActiveScene(), "Other");
 }
 
-struct Note {
-    int value = 0;
-    template <class V>
-    void Fields(V& v) {
-        v("value", value);
-    }
-};
-class NoteModel : public Storage::JSONSave<Note> {
-  public:
-    NoteModel() : JSONSave("Note.Save") {}
-};
-
-TEST_F(SceneBehavioursTest, LosingFocusWritesPendingSavesThenTellsTheListeners) {
-    NoteModel model;
-    std::vector<std::string> heard;
-    ApplicationFocusManager::ApplicationFocusChanged()->Add([&](bool focus) {
-        heard.push_back(std::string(focus ? "focus" : "no focus") +
-                        ", saved: " + (preferences.store.Has("Note.Save") ? "yes" : "no"));
-    });
+TEST_F(SceneBehavioursTest, FocusChangesReachTheFocusCallbacks) {
+    std::vector<bool> heard;
+    ApplicationFocusManager::ApplicationFocusChanged()->Add(
+        [&](bool focus) { heard.push_back(focus); });
     world.scenes.SendApplicationFocus(false);
     world.scenes.SendApplicationFocus(true);
-    EXPECT_THAT(heard, ElementsAre("no focus, saved: yes", "focus, saved: yes"));
+    EXPECT_THAT(heard, ElementsAre(false, true));
 }
 
 // A context as the main scene holds one: its view and a view already in the scene.
