@@ -3,6 +3,8 @@
 
 #include "framework/test_world.h"
 #include "framework/varn_button.h"
+#include "framework/varn_button_mediator.h"
+#include "framework/varn_context_view.h"
 #include "framework/varn_factory.h"
 #include "framework/varn_toggle.h"
 #include "platform/scene/game_object.h"
@@ -144,6 +146,35 @@ TEST_F(ButtonTest, AToggleFlipsOnClickOnlyWhenAskedButAlwaysCallsTheOtherCallbac
     toggle.OnPointerClick(tap);
     EXPECT_TRUE(toggle.IsActive());
     EXPECT_EQ(clicks, 2);
+}
+
+// A button in a running context: its mediator's action runs on each click until the button goes.
+struct PlayButton : VarnButton {};
+int plays = 0;
+struct PlayButtonMediator : VarnButtonMediator<PlayButton> {
+    void OnClick() override { ++plays; }
+};
+struct PlayModule : Context::ContextModule {
+    void MapBindings() override { mediationBinder->Bind<PlayButton>().To<PlayButtonMediator>(); }
+};
+struct NoSteps : Context::IContextInitializer {
+    void InitializeContext() override {}
+};
+struct PlayContext : Context::VarnContext<NoSteps> {
+    void AddModules() override { Add<PlayModule>(); }
+};
+
+TEST_F(ButtonTest, AButtonMediatorRunsItsActionOnEveryClickWhileTheButtonLives) {
+    plays = 0;
+    world.scenes.CreateGameObject("Context").AddComponent<VarnContextView<PlayContext>>();
+    world.Step();
+    PlayButton& button = world.scenes.CreateGameObject("Play").AddComponent<PlayButton>();
+    button.OnPointerClick(tap);
+    button.OnPointerClick(tap);
+    EXPECT_EQ(plays, 2);
+    world.scenes.Destroy(button.gameObject());
+    world.Step();
+    EXPECT_EQ(plays, 2);
 }
 
 struct Token : platform::Component {};
