@@ -38,19 +38,19 @@ struct Builder {
         return sprite;
     }
 
-    // A path through neighbouring tiles: tinted tiles, segments between them joined by a dot on
-    // each tile, a ring at the source and the tip at the end.
+    // A path through neighbouring tiles: tinted tiles, segments between them, a ring at the
+    // source and the tip at the end. Each segment starts and ends a cap's radius beyond the tile
+    // centres, so that the round caps of two segments overlap where they meet.
     void Path(std::initializer_list<Vector2> tiles, Color color) {
         const Vector2* previous = nullptr;
         for (const Vector2& tile : tiles) {
             Sprite(SpriteShape::RoundedSquare, tile, 0.88f, color.WithAlpha(0.3f), 1);
-            Sprite(SpriteShape::Circle, tile, 0.235f, color, 2);  // as wide as the segment
             if (previous) {
                 const Vector2 d = tile - *previous;
                 const float rotation = d.x > 0 ? -90 : d.x < 0 ? 90 : d.y > 0 ? 0 : 180;
                 SpriteRenderer& link =
-                    Sprite(SpriteShape::Connection, *previous, 1, color, 2, rotation);
-                link.size = {0.25f, 1};
+                    Sprite(SpriteShape::Connection, *previous - d * 0.125f, 1, color, 2, rotation);
+                link.size = {0.25f, 1.25f};
                 link.drawMode = SpriteDrawMode::Sliced;
             }
             previous = &tile;
