@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <limits>
 #include <memory>
 
 #include "apps/varn/demo_scene.h"
+#include "apps/varn/game_preferences.h"
+#include "apps/varn/game_scenes.h"
 #include "core/log.h"
+#include "framework/content_folder.h"
 #include "platform/engine/engine.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/render/window_renderer.h"
@@ -20,20 +22,6 @@ namespace varn {
 namespace {
 
 using namespace platform;
-
-// Content ships next to the executable; VARN_CONTENT_DIR overrides, and a build tree falls back
-// to the sources.
-std::filesystem::path FindContent() {
-    if (const char* dir = std::getenv("VARN_CONTENT_DIR")) {
-        return dir;
-    }
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error && std::filesystem::is_directory(exe.parent_path() / "content")) {
-        return exe.parent_path() / "content";
-    }
-    return VARN_SOURCE_CONTENT_DIR;
-}
 
 // Window events become the engine's input; false once the window is closed.
 bool PumpEvents(Engine& engine, const WindowRenderer& window) {
@@ -118,7 +106,7 @@ int RunApp(const AppOptions& options) {
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
         }
-        Log("[App] Content from " + FindContent().string());
+        Log("[App] Content from " + VarnFramework::ContentFolder().string());
         Screen::SetSafeAreaInsets(options.safeArea);
         std::unique_ptr<WindowRenderer> window;
         std::unique_ptr<Renderer> offscreen;
@@ -130,10 +118,13 @@ int RunApp(const AppOptions& options) {
                 std::make_unique<WindowRenderer>("Varn", options.size.width, options.size.height);
         }
         Renderer& renderer = window ? *window : *offscreen;
+        // Made before the engine: quitting writes the pending saves while the engine goes.
+        const GamePreferences preferences;
         Engine engine;
         Display display(engine, renderer);
-        RegisterDemoScene(engine.scenes(), display.graphics());
-        engine.scenes().LoadScene(DEMO_SCENE);
+        RegisterGameScenes(engine.scenes(), display.graphics(),
+                           [&](Scene&) { BuildDemoScene(engine.scenes(), display.graphics()); });
+        engine.scenes().LoadScene(FIRST_SCENE);
         Run(options, engine, renderer, window.get());
         return 0;
     } catch (const std::exception& e) {

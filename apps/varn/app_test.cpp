@@ -1,4 +1,5 @@
 #include "apps/varn/app.h"
+#include "apps/varn/test_data_folder.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -63,6 +64,7 @@ SDL_Color PixelAt(SDL_Surface* s, int x, int y) {
 // The headless run as a test drives it: thirty frames on the virtual clock and the screenshot,
 // on a notched screen. The title moves below the notch.
 TEST(RunApp, HeadlessRunSavesTheLastFrame) {
+    const TestDataFolder data;
     AppOptions options;
     options.headless = true;
     options.frames = 30;
@@ -91,6 +93,7 @@ TEST(RunApp, HeadlessRunSavesTheLastFrame) {
 }
 
 TEST(RunApp, AnUnwritableScreenshotFailsTheRun) {
+    const TestDataFolder data;
     AppOptions options;
     options.headless = true;
     options.screenshot = "/no/such/folder/shot.png";

@@ -140,13 +140,11 @@ struct Builder {
 
 }  // namespace
 
-void RegisterDemoScene(SceneManager& scenes, const Graphics& graphics) {
-    scenes.RegisterScene(DEMO_SCENE, [&scenes, &graphics](Scene&) {
-        scenes.CreateGameObject("Camera").AddComponent<Camera>().backgroundColor = BACKGROUND;
-        Builder builder{scenes, graphics};
-        builder.Board();
-        builder.Interface();
-    });
+void BuildDemoScene(SceneManager& scenes, const Graphics& graphics) {
+    scenes.CreateGameObject("Camera").AddComponent<Camera>().backgroundColor = BACKGROUND;
+    Builder builder{scenes, graphics};
+    builder.Board();
+    builder.Interface();
 }
 
 }  // namespace varn

@@ -9,9 +9,7 @@ class SceneManager;
 
 namespace varn {
 
-inline constexpr const char* DEMO_SCENE = "Main";
-
-// Registers the scene under DEMO_SCENE; `graphics` must outlive the scene manager's use of it.
-void RegisterDemoScene(platform::SceneManager& scenes, const platform::Graphics& graphics);
+// Fills the scene being built (the main scene, beside its context).
+void BuildDemoScene(platform::SceneManager& scenes, const platform::Graphics& graphics);
 
 }  // namespace varn

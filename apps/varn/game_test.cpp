@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "apps/varn/game_preferences.h"
 #include "apps/varn/game_scenes.h"
+#include "apps/varn/test_data_folder.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/scene/game_object.h"
@@ -48,25 +47,16 @@ struct GameRun {
 
 class GameTest : public ::testing::Test {
   protected:
-    GameTest()
-        : data(std::filesystem::temp_directory_path() /
-               ("varn-data-" + std::to_string(std::random_device()()))) {
-        setenv("VARN_DATA_DIR", data.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-    }
-    ~GameTest() override {
-        unsetenv("VARN_DATA_DIR");
-        std::filesystem::remove_all(data);
-    }
+    GameTest() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
 
     std::string Analytics() const {
-        std::ifstream file(data / "analytics.jsonl");
+        std::ifstream file(data.path / "analytics.jsonl");
         std::stringstream text;
         text << file.rdbuf();
         return text.str();
     }
 
-    std::filesystem::path data;
+    TestDataFolder data;
 };
 
 TEST_F(GameTest, AcceptingOnTheFirstStartLeadsToTheMainSceneForGood) {
