@@ -1,12 +1,10 @@
 #include "apps/varn/demo_scene.h"
 
+#include "apps/varn/ui_layout.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
-#include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -84,12 +82,7 @@ struct Builder {
 
     GameObject& Element(const char* name, GameObject& parent, Vector2 anchor, Vector2 at,
                         Vector2 size) {
-        GameObject& object = scenes.CreateGameObject(name, &parent.transform());
-        RectTransform& rect = object.AddComponent<RectTransform>();
-        rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
-        rect.anchoredPosition = at;
-        rect.sizeDelta = size;
-        return object;
+        return MakeElement(scenes, name, parent, anchor, at, size);
     }
 
     void Label(GameObject& parent, std::string text, Vector2 at, float size, FontStyle style,
@@ -109,18 +102,7 @@ struct Builder {
     }
 
     void Interface() {
-        GameObject& canvas = scenes.CreateGameObject("Canvas");
-        canvas.AddComponent<RectTransform>();
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<CanvasScaler>();
-        // Everything stays inside the safe area.
-        GameObject& safe = scenes.CreateGameObject("SafeArea", &canvas.transform());
-        RectTransform& area = safe.AddComponent<RectTransform>();
-        area.Stretch();
-        const float scale = canvas.GetComponent<Canvas>()->scaleFactor();
-        const ScreenInsets insets = Screen::SafeAreaInsets();
-        area.SetOffsetMin({insets.left / scale, insets.bottom / scale});
-        area.SetOffsetMax({-insets.right / scale, -insets.top / scale});
+        GameObject& safe = MakeSafeAreaCanvas(scenes);
 
         Label(safe, "Varn", {0, -90}, 150, FontStyle::Bold, Color::white());
         Label(safe, "Connect the colours", {0, -300}, 52, FontStyle::Regular, MUTED);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "apps/varn/framework_context.h"
+#include "apps/varn/ui_layout.h"
 #include "core/log.h"
 #include "framework/content_folder.h"
 #include "framework/preferences.h"
@@ -11,10 +12,7 @@
 #include "framework/varn_button.h"
 #include "platform/render/camera.h"
 #include "platform/render/color.h"
-#include "platform/render/screen.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -78,30 +76,9 @@ struct Layout {
     SceneManager& scenes;
     const Graphics& graphics;
 
-    // A canvas filling the screen's safe area.
-    GameObject& SafeCanvas() {
-        GameObject& canvas = scenes.CreateGameObject("Canvas");
-        canvas.AddComponent<RectTransform>();
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<CanvasScaler>();
-        GameObject& safe = scenes.CreateGameObject("SafeArea", &canvas.transform());
-        RectTransform& area = safe.AddComponent<RectTransform>();
-        area.Stretch();
-        const float scale = canvas.GetComponent<Canvas>()->scaleFactor();
-        const ScreenInsets insets = Screen::SafeAreaInsets();
-        area.SetOffsetMin({insets.left / scale, insets.bottom / scale});
-        area.SetOffsetMax({-insets.right / scale, -insets.top / scale});
-        return safe;
-    }
-
     GameObject& Element(const char* name, GameObject& parent, Vector2 anchor, Vector2 at,
                         Vector2 size) {
-        GameObject& object = scenes.CreateGameObject(name, &parent.transform());
-        RectTransform& rect = object.AddComponent<RectTransform>();
-        rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
-        rect.anchoredPosition = at;
-        rect.sizeDelta = size;
-        return object;
+        return MakeElement(scenes, name, parent, anchor, at, size);
     }
 
     Text& Label(GameObject& parent, std::string text, float size, Color color, FontStyle style) {
@@ -135,7 +112,7 @@ struct Layout {
 void BuildConsentScene(SceneManager& scenes, const Graphics& graphics) {
     scenes.CreateGameObject("Camera").AddComponent<Camera>().backgroundColor = BACKGROUND;
     Layout layout{scenes, graphics};
-    GameObject& safe = layout.SafeCanvas();
+    GameObject& safe = MakeSafeAreaCanvas(scenes);
 
     layout.Label(layout.Element("Title", safe, {0.5f, 1}, {0, -200}, {960, 160}), "Welcome to Varn",
                  96, Color::white(), FontStyle::Bold);
