@@ -64,6 +64,10 @@ SceneManager::~SceneManager() {
 }
 
 void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
+    if (!builder) {
+        LogError("[Scene] Scene '" + name + "' was given no builder; it is not registered.");
+        return;
+    }
     builders_[std::move(name)] = std::move(builder);
 }
 
@@ -72,7 +76,8 @@ void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
         LogError("[Scene] Scene '" + std::string(name) + "' is not registered; nothing is loaded.");
         return;
     }
-    if (inFrame_)
+    // A load asked for by a builder waits too: it would unload the scene being built.
+    if (inFrame_ || buildDepth_ > 0)
         pendingLoads_.push_back({std::string(name), mode, time_.frameCount(), {}});
     else
         LoadNow(std::string(name), mode);

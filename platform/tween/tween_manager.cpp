@@ -121,9 +121,6 @@ void WarnNested(const char* what) {
 
 }  // namespace
 
-TweenTarget::TweenTarget(Transform& transform)
-    : key(&transform), alive(transform.gameObject().lifetime().Watch()), watched(true) {}
-
 TweenManager::TweenManager(const GameTime& time) : time_(time) {
     SetCapacity(DEFAULT_TWEEN_CAPACITY, DEFAULT_SEQUENCE_CAPACITY);
 }
@@ -338,13 +335,6 @@ int TweenManager::KillTarget(const void* target, bool complete) {
         ++killed;
     }
     return killed;
-}
-
-void TweenManager::KillAll() {
-    for (const Active& entry : active_) {
-        if (IsLive(entry.index, entry.generation) && !slots_[entry.index].nested)
-            Free(entry.index);
-    }
 }
 
 void TweenManager::Update() {

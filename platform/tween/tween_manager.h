@@ -70,7 +70,6 @@ class TweenManager {
     int KillTarget(const Transform& transform, bool complete = false) {
         return KillTarget(static_cast<const void*>(&transform), complete);
     }
-    void KillAll();
 
     int playingCount() const { return liveTweens_ + liveSequences_; }
 
