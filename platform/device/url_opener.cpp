@@ -55,17 +55,23 @@ bool SystemUrlOpener::Open(std::string_view url) {
                  "': " + std::strerror(failure) + ".");
         return false;
     }
-    watchers_.emplace_back([child, address, program = program_] {
+    std::erase_if(watchers_, [](const Watcher& watcher) { return watcher.done->load(); });
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::jthread thread([child, address, program = program_, done] {
         int status = 0;
         while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            *done = true;
             return;
+        }
         const std::string how = WIFEXITED(status)
                                     ? "exit status " + std::to_string(WEXITSTATUS(status))
                                     : "signal " + std::to_string(WTERMSIG(status));
         LogError("[Device] '" + program + "' could not open '" + address + "' (" + how + ").");
+        *done = true;
     });
+    watchers_.push_back({std::move(thread), std::move(done)});
     return true;
 }
 

@@ -7,7 +7,8 @@
 // one argument, never through a shell.
 #pragma once
 
-#include <mutex>
+#include <atomic>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -36,8 +37,12 @@ class SystemUrlOpener final : public IUrlOpener {
     bool Open(std::string_view url) override;
 
   private:
+    struct Watcher {
+        std::jthread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
     std::string program_;
-    std::vector<std::jthread> watchers_;
+    std::vector<Watcher> watchers_;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/log/log_capture.h"
+#include "platform/storage/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -28,17 +29,12 @@ TEST(IsOpenableUrlTest, OnlyWebAndStoreAddresses) {
 class SystemUrlOpenerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "varn-open-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
         opener_ = folder_ / "fake-opener";
         std::ofstream(opener_) << "#!/bin/sh\ncd '" << folder_.string()
                                << "'\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > args\n"
                                   "[ \"$1\" != https://fail.example ]\n";
         chmod(opener_.c_str(), 0755);
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
 
     std::string RecordedArguments() {
         std::ifstream in(folder_ / "args");
@@ -47,7 +43,8 @@ class SystemUrlOpenerTest : public ::testing::Test {
         return text.str();
     }
 
-    std::filesystem::path folder_;
+    TempFolder temp_;
+    const std::filesystem::path folder_ = temp_.Path();
     std::filesystem::path opener_;
 };
 

@@ -11,6 +11,7 @@
 
 #include "platform/log/log_capture.h"
 #include "platform/log/printable.h"
+#include "platform/storage/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -26,14 +27,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 class LogFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "varn-log-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::filesystem::path folder_;
+    TempFolder temp_;
+    const std::filesystem::path folder_ = temp_.Path();
 };
 
 TEST(FormatLogLineTest, OnlyWarningsAndErrorsArePrefixed) {

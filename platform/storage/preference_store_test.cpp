@@ -14,25 +14,10 @@
 #include "platform/log/log_capture.h"
 #include "platform/storage/memory_preference_store.h"
 #include "platform/storage/sqlite_preference_store.h"
+#include "platform/storage/temp_folder.h"
 
 namespace platform {
 namespace {
-
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "varn-storage-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -245,7 +230,8 @@ TEST_F(SqliteFileTest, AnUnreadableFileIsKeptAsideAndAFreshStoreStarts) {
     const LogCapture capture;
     auto store = Open();
     ASSERT_NE(store, nullptr);
-    EXPECT_TRUE(capture.Contains(LogLevel::Error, "'" + path_.string() + "' was unreadable"));
+    const std::string path = path_.string();
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "'" + path + "' was unreadable"));
     EXPECT_TRUE(store->SetInt("Fresh", 1));
 
     std::vector<std::filesystem::path> kept;

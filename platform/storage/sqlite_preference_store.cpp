@@ -79,7 +79,6 @@ Db TryOpen(const std::filesystem::path& path, OpenFailure& failure) {
         failure = {raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(code), IsCorruption(code)};
         return nullptr;
     }
-    sqlite3_extended_result_codes(db.get(), 0);
     sqlite3_busy_timeout(db.get(), BUSY_TIMEOUT_MS);
     const std::string check = PragmaText(db.get(), "PRAGMA quick_check", code);
     if (code != SQLITE_OK || check != "ok") {
