@@ -6,10 +6,12 @@
 #include "platform/input/pointer_handlers.h"
 #include "platform/render/camera.h"
 #include "platform/render/offscreen_renderer.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/test_world.h"
 
 namespace platform {
@@ -91,6 +93,32 @@ TEST_F(DisplayTest, EveryStepDrawsTheFrame) {
     button->gameObject().SetActive(false);
     engine.Step(1.0 / 60);
     EXPECT_NE(renderer.ReadPixels().At(270, 480), (Pixel{255, 0, 0, 255}));
+}
+
+// The board drawn by its own camera into a texture, shown by the interface: the way the play
+// screen shows the board scene.
+TEST_F(DisplayTest, ACameraWithATargetDrawsTheWorldIntoItsTexture) {
+    Camera& board = *Camera::main(engine.scenes());
+    board.targetTexture = {renderer.CreateRenderTarget({540, 960}), {540, 960}};
+    board.backgroundColor = ColorFromRgb(0x0000ff);
+    GameObject& tileObject = *engine.scenes().Find("Tile");
+    SpriteRenderer& sprite = tileObject.AddComponent<SpriteRenderer>();
+    sprite.sprite = display.graphics().sprite(SpriteShape::RoundedSquare);
+    button->gameObject().SetActive(false);
+
+    engine.Step(1.0 / 60);
+    // No camera draws on screen, and nothing shows the texture yet.
+    EXPECT_EQ(renderer.ReadPixels().At(318, 480), (Pixel{0, 0, 0, 255}));
+
+    GameObject& picture = engine.scenes().CreateGameObject("Board", &canvas->transform());
+    picture.AddComponent<RectTransform>().Stretch();
+    picture.AddComponent<RawImage>().texture = board.targetTexture.texture;
+    engine.Step(1.0 / 60);
+    const Bitmap frame = renderer.ReadPixels();
+    EXPECT_EQ(frame.At(318, 480), (Pixel{255, 255, 255, 255}));  // the tile, where the world has it
+    EXPECT_EQ(frame.At(100, 100), (Pixel{0, 0, 255, 255}));      // the board camera's background
+    // Pointers still find the world through the board camera.
+    EXPECT_NEAR(display.ScreenToWorld({318, 480}).x, 0.5f, 1e-4);
 }
 
 }  // namespace
