@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 #include <sstream>
 
 #include "framework/test_world.h"
 #include "platform/log/log_capture.h"
+#include "platform/storage/temp_folder.h"
 
 namespace VarnFramework::Analytics {
 namespace {
@@ -16,13 +16,6 @@ using namespace std::chrono_literals;
 
 class EngineAnalyticsTest : public ::testing::Test {
   protected:
-    EngineAnalyticsTest()
-        : folder(std::filesystem::temp_directory_path() /
-                 ("varn-analytics-" + std::to_string(std::random_device()()))) {
-        std::filesystem::create_directories(folder);
-    }
-    ~EngineAnalyticsTest() override { std::filesystem::remove_all(folder); }
-
     std::string Lines() const {
         std::ifstream file(folder / "analytics.jsonl");
         std::stringstream text;
@@ -30,7 +23,8 @@ class EngineAnalyticsTest : public ::testing::Test {
         return text.str();
     }
 
-    std::filesystem::path folder;
+    platform::TempFolder temp;
+    const std::filesystem::path& folder = temp.Path();
     // 2026-12-23 08:00:00.250 UTC
     platform::ManualClock clock{platform::WallTime(1798012800s + 250ms)};
     Storage::ScopedPreferences preferences;

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <thread>
 
 #include "framework/config_loader.h"
@@ -16,6 +15,7 @@
 #include "framework/test_world.h"
 #include "framework/varn_context.h"
 #include "platform/log/log_capture.h"
+#include "platform/storage/temp_folder.h"
 
 namespace VarnFramework::Config {
 namespace {
@@ -50,9 +50,7 @@ struct ConfigContext : Context::VarnContext<NoSteps> {
 // the remote-config address given (or none).
 class ConfigModuleTest : public ::testing::Test {
   protected:
-    ConfigModuleTest()
-        : content(std::filesystem::temp_directory_path() /
-                  ("varn-content-" + std::to_string(std::random_device()()))) {
+    ConfigModuleTest() {
         std::filesystem::create_directories(content / "config");
         std::ofstream(content / "config" / "manifest.json") << R"(["hints.json"])";
         std::ofstream(content / "config" / "hints.json")
@@ -63,10 +61,10 @@ class ConfigModuleTest : public ::testing::Test {
     ~ConfigModuleTest() override {
         unsetenv("VARN_CONTENT_DIR");
         unsetenv("VARN_REMOTE_CONFIG_URL");
-        std::filesystem::remove_all(content);
     }
 
-    std::filesystem::path content;
+    platform::TempFolder temp;
+    const std::filesystem::path& content = temp.Path();
     Storage::ScopedPreferences preferences;
     TestWorld world;
     platform::LogCapture log;

@@ -3,13 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "framework/abstract_config.h"
 #include "framework/config_loader.h"
 #include "framework/config_model.h"
 #include "framework/test_world.h"
 #include "platform/log/log_capture.h"
+#include "platform/storage/temp_folder.h"
 
 namespace VarnFramework::Config {
 namespace {
@@ -39,13 +39,6 @@ class SkinConfig : public Config<SkinConfig> {
 // A config folder of its own for each test.
 class ConfigFolder {
   public:
-    ConfigFolder()
-        : path(std::filesystem::temp_directory_path() /
-               ("varn-config-" + std::to_string(std::random_device()()))) {
-        std::filesystem::create_directories(path);
-    }
-    ~ConfigFolder() { std::filesystem::remove_all(path); }
-
     void Write(const std::string& name, const std::string& text) const {
         std::ofstream(path / name) << text;
     }
@@ -59,7 +52,8 @@ class ConfigFolder {
         Write("manifest.json", manifest.dump());
     }
 
-    std::filesystem::path path;
+    platform::TempFolder temp;
+    const std::filesystem::path& path = temp.Path();
 };
 
 ConfigLoader LoaderFor(const ConfigFolder& folder) {

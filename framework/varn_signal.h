@@ -57,7 +57,6 @@ class VarnSignal : public SignalBase {
         return listeners.Add(std::move(function));
     }
     void RemoveListener(CallbackToken token) { listeners.Remove(token); }
-    bool HasListeners() const { return listeners.HasListeners(); }
 
     void Dispatch(const Ts&... values) {
         listeners.Raise(values...);

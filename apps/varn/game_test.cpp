@@ -50,7 +50,7 @@ class GameTest : public ::testing::Test {
     GameTest() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
 
     std::string Analytics() const {
-        std::ifstream file(data.path / "analytics.jsonl");
+        std::ifstream file(data.Path() / "analytics.jsonl");
         std::stringstream text;
         text << file.rdbuf();
         return text.str();

@@ -4,26 +4,22 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <random>
-#include <string>
+
+#include "platform/storage/temp_folder.h"
 
 namespace varn {
 
 class TestDataFolder {
   public:
-    TestDataFolder()
-        : path(std::filesystem::temp_directory_path() /
-               ("varn-data-" + std::to_string(std::random_device()()))) {
-        setenv("VARN_DATA_DIR", path.c_str(), 1);
-    }
-    ~TestDataFolder() {
-        unsetenv("VARN_DATA_DIR");
-        std::filesystem::remove_all(path);
-    }
+    TestDataFolder() { setenv("VARN_DATA_DIR", folder.Path().c_str(), 1); }
+    ~TestDataFolder() { unsetenv("VARN_DATA_DIR"); }
     TestDataFolder(const TestDataFolder&) = delete;
     TestDataFolder& operator=(const TestDataFolder&) = delete;
 
-    const std::filesystem::path path;
+    const std::filesystem::path& Path() const { return folder.Path(); }
+
+  private:
+    platform::TempFolder folder;
 };
 
 }  // namespace varn
