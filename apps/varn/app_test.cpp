@@ -1,5 +1,4 @@
 #include "apps/varn/app.h"
-#include "apps/varn/test_data_folder.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -7,6 +6,8 @@
 #include <array>
 #include <cstring>
 #include <memory>
+
+#include "apps/varn/test_data_folder.h"
 
 namespace varn {
 namespace {
