@@ -24,6 +24,28 @@ std::string ErrorText(const std::exception_ptr& error) {
 
 }  // namespace
 
+template <class Hook>
+void SceneManager::Call(Component& component, const char* hookName, Hook hook) {
+    try {
+        hook();
+    } catch (...) {
+        LogError(std::string("[Scene] ") + hookName + " of a component on '" +
+                 component.gameObject_->name() +
+                 "' failed: " + ErrorText(std::current_exception()));
+    }
+}
+
+// Components made by the hooks wait for the next frame.
+template <class Hook>
+void SceneManager::CallEach(const char* hookName, bool startedOnly, Hook hook) {
+    const std::size_t count = registry_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = registry_[i];
+        if (component && component->enabledCalled_ && (component->started_ || !startedOnly))
+            Call(*component, hookName, [&] { hook(*component); });
+    }
+}
+
 SceneManager::SceneManager(const GameTime& time, RoutineScheduler& routines,
                            DelayedCalls& delayedCalls)
     : time_(time), routines_(routines), delayedCalls_(delayedCalls) {
@@ -42,6 +64,10 @@ SceneManager::~SceneManager() {
 }
 
 void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
+    if (!builder) {
+        LogError("[Scene] Scene '" + name + "' was given no builder; it is not registered.");
+        return;
+    }
     builders_[std::move(name)] = std::move(builder);
 }
 
@@ -50,7 +76,8 @@ void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
         LogError("[Scene] Scene '" + std::string(name) + "' is not registered; nothing is loaded.");
         return;
     }
-    if (inFrame_)
+    // A load asked for by a builder waits too: it would unload the scene being built.
+    if (inFrame_ || buildDepth_ > 0)
         pendingLoads_.push_back({std::string(name), mode, time_.frameCount(), {}});
     else
         LoadNow(std::string(name), mode);
@@ -196,21 +223,11 @@ void SceneManager::RunStart() {
 }
 
 void SceneManager::RunUpdate() {
-    const std::size_t count = registry_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = registry_[i];
-        if (component && component->started_ && component->enabledCalled_)
-            Call(*component, "Update", [component] { component->Update(); });
-    }
+    CallEach("Update", true, [](Component& c) { c.Update(); });
 }
 
 void SceneManager::RunLateUpdate() {
-    const std::size_t count = registry_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = registry_[i];
-        if (component && component->started_ && component->enabledCalled_)
-            Call(*component, "LateUpdate", [component] { component->LateUpdate(); });
-    }
+    CallEach("LateUpdate", true, [](Component& c) { c.LateUpdate(); });
 }
 
 void SceneManager::EndFrame() {
@@ -228,22 +245,12 @@ void SceneManager::EndFrame() {
 }
 
 void SceneManager::SendApplicationFocus(bool hasFocus) {
-    const std::size_t count = registry_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = registry_[i];
-        if (component && component->enabledCalled_)
-            Call(*component, "OnApplicationFocus",
-                 [component, hasFocus] { component->OnApplicationFocus(hasFocus); });
-    }
+    CallEach("OnApplicationFocus", false,
+             [hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
 }
 
 void SceneManager::SendApplicationQuit() {
-    const std::size_t count = registry_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = registry_[i];
-        if (component && component->enabledCalled_)
-            Call(*component, "OnApplicationQuit", [component] { component->OnApplicationQuit(); });
-    }
+    CallEach("OnApplicationQuit", false, [](Component& c) { c.OnApplicationQuit(); });
 }
 
 void SceneManager::Attach(GameObject& object, std::unique_ptr<Component> component) {
@@ -408,17 +415,6 @@ void SceneManager::Adopt(std::unique_ptr<GameObject> object, GameObject* parent,
     object->parent_ = parent;
     auto& siblings = parent ? parent->children_ : scene.roots_;
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
-}
-
-template <class Hook>
-void SceneManager::Call(Component& component, const char* hookName, Hook hook) {
-    try {
-        hook();
-    } catch (...) {
-        LogError(std::string("[Scene] ") + hookName + " of a component on '" +
-                 component.gameObject_->name() +
-                 "' failed: " + ErrorText(std::current_exception()));
-    }
 }
 
 }  // namespace platform

@@ -3,9 +3,10 @@
 // templates, destruction now or later, search by type and name, and the lifecycle hooks of
 // every component (see component.h), which it calls in the order components were created.
 //
-// Loading: LoadScene during a frame takes effect at the end of that frame (after end-of-frame
-// routines), outside a frame at once. LoadSceneAsync completes at the end of the next frame.
-// Loading in single mode destroys every object except those kept with DontDestroyOnLoad.
+// Loading: LoadScene during a frame (or from a scene builder) takes effect at the end of the
+// frame (after end-of-frame routines), otherwise at once. LoadSceneAsync completes at the end of
+// the next frame. Loading in single mode destroys every object except those kept with
+// DontDestroyOnLoad.
 //
 // Lifetime: owns every loaded scene; destroying the manager destroys all objects (OnDisable and
 // OnDestroy run). The GameTime, RoutineScheduler and DelayedCalls must outlive it.
@@ -173,6 +174,9 @@ class SceneManager {
     Scene& CreationScene() const { return buildingScene_ ? *buildingScene_ : *activeScene_; }
     template <class Hook>
     void Call(Component& component, const char* hookName, Hook hook);
+    // Calls `hook` on every active, enabled component (only started ones, if asked).
+    template <class Hook>
+    void CallEach(const char* hookName, bool startedOnly, Hook hook);
 
     const GameTime& time_;
     RoutineScheduler& routines_;
