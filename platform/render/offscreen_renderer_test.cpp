@@ -119,9 +119,12 @@ TEST_F(OffscreenRendererTest, ReusesTheIdsOfDestroyedTextures) {
 }
 
 TEST_F(OffscreenRendererTest, AReusedTextureIdNeverShowsTheOldPicture) {
-    // Stretched draws keep a scaled copy; the copy must go with its texture.
-    renderer.Draw(Box(white, {0, 0, 40, 40}, Color::white()));
-    renderer.RenderFrame(kBackground);
+    // A part stretched the same way twice is kept as a scaled copy; the copy must go with its
+    // texture.
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer.Draw(Box(white, {0, 0, 40, 40}, Color::white()));
+        renderer.RenderFrame(kBackground);
+    }
     renderer.DestroyTexture(white);
     Bitmap clear(8, 8);  // transparent: nothing shows
     ASSERT_EQ(renderer.CreateTexture(clear), white);

@@ -159,9 +159,10 @@ void SdlRenderer::PaintQueue(Color background) {
 
 SDL_Texture* SdlRenderer::ScaledCopy(const Texture& texture, TextureId id, const SDL_Rect& src,
                                      int w, int h) {
-    Scaled& copy = scaled_[{id, src.x, src.y, src.w, src.h, w, h}];
+    const auto [entry, first] = scaled_.try_emplace({id, src.x, src.y, src.w, src.h, w, h});
+    Scaled& copy = entry->second;
     copy.lastFrame = frame_;
-    if (copy.sdl) {
+    if (copy.sdl || first) {
         return copy.sdl;
     }
     copy.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);

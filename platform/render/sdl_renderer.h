@@ -52,11 +52,12 @@ class SdlRenderer : public Renderer {
     void Paint(const Quad& quad);
 
     // Scaled copies of texture parts, by (texture, source x, y, w, h, drawn w, h): stretching is
-    // done once, not at every draw, which the software renderer does slowly.
+    // done once, not at every draw, which the software renderer does slowly. Null until the same
+    // part is drawn at the same size again.
     using ScaledKey = std::tuple<TextureId, int, int, int, int, int, int>;
     struct Scaled {
-        SDL_Texture* sdl = nullptr;
-        long lastFrame = 0;
+        SDL_Texture* sdl = nullptr;  // made at the second draw: sizes that change every frame
+        long lastFrame = 0;          // (particles, a growing arrow) are never copied
     };
     SDL_Texture* ScaledCopy(const Texture& texture, TextureId id, const SDL_Rect& src, int w,
                             int h);
