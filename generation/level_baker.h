@@ -1,0 +1,58 @@
+// LevelBaker fills a pack of the catalogue with seeded levels: every missing entry from 0 up to
+// fillUpTo gets the first seed of its level number's block that the generator accepts with the
+// chosen set. A level's number is its index counted over all packs (the levels of every earlier
+// pack plus its index in its own pack; the star pack counts after every numbered pack), so the
+// seeds do not depend on how the bake is split up.
+//
+// The searches are independent, so Bake spreads them over `jobs` threads, each with its own
+// generator and random source, and gives the same catalogue for any number of jobs. Bake changes
+// only the catalogue in memory; writing it out is the caller's business.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "generation/level_generator_parameters.h"
+#include "generation/level_packs_config.h"
+
+struct BakeProgress {
+    int done = 0;
+    int total = 0;
+    double elapsedSeconds = 0;
+};
+
+struct BakeResult {
+    int baked = 0;
+    // One line per level whose block held no accepted seed.
+    std::vector<std::string> failures;
+};
+
+class LevelBaker {
+public:
+    LevelBaker(LevelPacksConfig& levelPacksConfig,
+               const std::vector<LevelGeneratorParameters>& generatorParameters)
+        : levelPacksConfig(levelPacksConfig), generatorParameters(generatorParameters) {}
+
+    // Fills the missing levels; throws std::invalid_argument for an unknown pack or set id. Logs
+    // "[LevelBaker] Bake complete." when every level up to the target has a record.
+    BakeResult Bake();
+
+    int generatorParametersID = 0;
+    int levelPackID = 0;
+    int fillUpTo = 0;
+    // Lets fillUpTo reach past the pack's current number of levels.
+    bool enlargePackSize = false;
+    int jobs = 1;
+    // Called from the thread that runs Bake, about five times a second and after the last level.
+    std::function<void(const BakeProgress&)> progress;
+
+    // Last index of the current bake.
+    int targetMaxID = -1;
+    // Levels of the packs before levelPackID.
+    int levelCountInPreviousPacks = 0;
+
+private:
+    LevelPacksConfig& levelPacksConfig;
+    const std::vector<LevelGeneratorParameters>& generatorParameters;
+};

@@ -1,0 +1,350 @@
+#include "generation/level_generator.h"
+
+#include <chrono>
+#include <stdexcept>
+
+#include "core/tile_factory.h"
+#include "generation/random_source.h"
+
+using VarnFramework::Utils::Math::DirectionTetra;
+using VarnFramework::Utils::Math::Point2D;
+
+namespace {
+
+// Reseeds the random source when an attempt ends, however it ends.
+class ReseedOnExit {
+public:
+    explicit ReseedOnExit(const GenerationClock& clock) : clock(clock) {}
+    ~ReseedOnExit() { SeedRandom(static_cast<int32_t>(static_cast<uint32_t>(clock()))); }
+    ReseedOnExit(const ReseedOnExit&) = delete;
+    ReseedOnExit& operator=(const ReseedOnExit&) = delete;
+
+private:
+    const GenerationClock& clock;
+};
+
+int DirectionNumber(Point2D direction) {
+    return static_cast<int>(direction.ToDirection());
+}
+
+}  // namespace
+
+int64_t SystemClockMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+LevelGenerator::LevelGenerator(GenerationClock clock) : clock(std::move(clock)) {}
+
+void LevelGenerator::Initialize(const LevelGeneratorParameters& newParameters) {
+    parameters = newParameters;
+    levelValidators = MakeLevelValidators(parameters);
+}
+
+std::unique_ptr<LevelModel> LevelGenerator::Generate(int32_t seed) {
+    if (levelValidators.empty())
+        throw std::logic_error("LevelGenerator: Initialize before Generate");
+    const ReseedOnExit reseed(clock);
+    SeedRandom(seed);
+    const int width = RandomInt(parameters.minXSize, parameters.maxXSize + 1);
+    const int height = RandomInt(width, parameters.maxYSize + 1);
+    colorCount = RandomInt(parameters.minColors, parameters.maxColors + 1);
+    InitializeStructures({width, height});
+    GeneratePaths();
+    AddStars();
+    InitializeTilesAndTips();
+    // A path that ended on a tile other than a plain one already sinks the attempt; the checks
+    // would only add a misleading "MAP NOT WINNABLE!".
+    const bool accepted = finalValidator && RunLevelValidators(levelValidators, *levelModel, seed);
+    if (!accepted)
+        levelModel.reset();
+    return std::move(levelModel);
+}
+
+void LevelGenerator::InitializeStructures(Point2D size) {
+    levelSize = size;
+    levelModel = std::make_unique<LevelModel>(size);
+    tileID = 0;
+    finalValidator = true;
+    tileTypeRandomizer = ModularRandomizer<TileType>();
+    const LevelGeneratorParameters& p = parameters;
+    tileTypeRandomizer.Add(TileType::Standard, 2, p.standardPriority, p.standardProbabilityDrop,
+                           true, false);
+    if (p.forcedColorPriority > 0)
+        tileTypeRandomizer.Add(TileType::ForcedColor, p.maxForcedColor, p.forcedColorPriority,
+                               p.forcedColorProbabilityDrop, false, false);
+    if (p.multilayerPriority > 0)
+        tileTypeRandomizer.Add(TileType::Multilayer, p.maxMultilayer, p.multilayerPriority,
+                               p.multilayerProbabilityDrop, false, false);
+    if (p.teleportPriority > 0)
+        tileTypeRandomizer.Add(TileType::Teleport, 1, p.teleportPriority, 1.0f, false, false);
+    if (p.warpPriority > 0)
+        tileTypeRandomizer.Add(TileType::Warp, p.maxWarp, p.warpPriority, p.warpProbabilityDrop,
+                               false, false);
+    tileTypeRandomizer.Initialize();
+    potentialTargetsDictionary.clear();
+    for (TileType kind : STEP_KINDS)
+        potentialTargetsDictionary[kind] = {};
+}
+
+void LevelGenerator::GeneratePaths() {
+    for (int c = 0; c < colorCount; ++c) {
+        const Point2D position = FindIsolatedPosition();
+        // A colour without room is skipped; later colours keep their ids and values.
+        if (position == Point2D::minusOne || !HasEmptyNeighbour(position))
+            continue;
+        auto tip = std::make_unique<TipModel>();
+        tip->id = c;
+        tip->value = c + 1;
+        tip->position = position;
+        // Sources carry no colour of their own; whoever reads the level takes it from the tip.
+        auto source = TileFactory::CreateTileModel(TileType::Source, tileID++, position, 0, 0);
+        source->Fill(tip->value, tip->id);
+        TileModel* sourceTile = source.get();
+        levelModel->AddTile(std::move(source));
+        levelModel->AddTip(std::move(tip));
+        RecursivlyGeneratePath(sourceTile, 1);
+    }
+}
+
+Point2D LevelGenerator::FindIsolatedPosition() const {
+    const std::vector<Point2D> empty = levelModel->GetEmptyPositions();
+    if (empty.empty())
+        return Point2D::minusOne;
+    std::vector<Point2D> isolated;
+    for (Point2D position : empty) {
+        const auto neighbours = levelModel->GetAdjacentPositions(position);
+        bool allEmpty = neighbours.size() == 4;
+        for (Point2D neighbour : neighbours)
+            allEmpty = allEmpty && IsEmpty(neighbour);
+        if (allEmpty)
+            isolated.push_back(position);
+    }
+    const std::vector<Point2D>& pick = isolated.empty() ? empty : isolated;
+    return pick[RandomInt(0, static_cast<int32_t>(pick.size()))];
+}
+
+bool LevelGenerator::HasEmptyNeighbour(Point2D position) const {
+    for (Point2D neighbour : levelModel->GetAdjacentPositions(position)) {
+        if (IsEmpty(neighbour))
+            return true;
+    }
+    return false;
+}
+
+// Grows the path one step at a time. The count handed on is the same pathCount, never
+// pathCount + 1: every step is tested as the path's first.
+void LevelGenerator::RecursivlyGeneratePath(TileModel* invoker, int pathCount) {
+    while (true) {
+        if (pathCount >= parameters.maxPathLength)
+            return FinishPath(*invoker);
+        const float r = RandomFloat(0, 1);
+        // Only a plain tile may end a path; on any other kind the path must go on.
+        if (r <= parameters.finishProbability && invoker->tileType == TileType::Standard)
+            return FinishPath(*invoker);
+        if (!FindPotentialTargets(*invoker, pathCount))
+            return FinishPath(*invoker);
+        for (TileType kind : STEP_KINDS) {
+            if (potentialTargetsDictionary[kind].empty())
+                tileTypeRandomizer.Mute(kind);
+        }
+        const TileType kind = tileTypeRandomizer.GetRandom();
+        for (TileType k : STEP_KINDS)
+            tileTypeRandomizer.Unmute(k);
+        const auto targets = potentialTargetsDictionary.find(kind);
+        if (targets == potentialTargetsDictionary.end() || targets->second.empty())
+            throw std::logic_error("LevelGenerator: picked a step kind without targets");
+        const Point2D target =
+            targets->second[RandomInt(0, static_cast<int32_t>(targets->second.size()))];
+        invoker = PlaceStep(kind, *invoker, target);
+    }
+}
+
+bool LevelGenerator::FindPotentialTargets(const TileModel& invoker, int pathCount) {
+    for (auto& [kind, targets] : potentialTargetsDictionary)
+        targets.clear();
+    std::vector<Point2D> neighbours = levelModel->GetAdjacentPositions(invoker.position);
+    // The tile the path has just left is no target.
+    if (const auto* moves = levelModel->hints.Find(invoker.LastTipID()); moves && !moves->empty()) {
+        if (const TileModel* left = levelModel->GetTile(moves->back().sourceID))
+            std::erase(neighbours, left->position);
+    }
+    for (Point2D q : neighbours) {
+        const TileModel* tile = levelModel->GetTile(q);
+        if (!tile) {
+            potentialTargetsDictionary[TileType::Standard].push_back(q);
+            if (parameters.maxPathLength == pathCount + 1)
+                continue;
+            potentialTargetsDictionary[TileType::ForcedColor].push_back(q);
+            if (!FindPossibleTeleportPositions(q).empty())
+                potentialTargetsDictionary[TileType::Teleport].push_back(q);
+            if (!FindPossibleWarpPositions(q).empty())
+                potentialTargetsDictionary[TileType::Warp].push_back(q);
+        } else if (tile->tileType == TileType::Standard &&
+                   pathCount < parameters.maxPathLength - 1) {
+            potentialTargetsDictionary[TileType::Multilayer].push_back(q);
+        }
+    }
+    for (const auto& [kind, targets] : potentialTargetsDictionary) {
+        if (!targets.empty() && tileTypeRandomizer.CanBeRandomized(kind))
+            return true;
+    }
+    return false;
+}
+
+TileModel* LevelGenerator::PlaceStep(TileType kind, TileModel& invoker, Point2D target) {
+    TipModel& tip = *levelModel->GetTip(invoker.LastTipID());
+    const Point2D direction = target - invoker.position;
+    switch (kind) {
+        case TileType::Standard:
+        case TileType::ForcedColor: {
+            TileModel* tile = AddFilledTile(kind, target, tip.value, 0, tip);
+            tip.position = target;
+            RecordMove(tip, invoker, direction, *tile, nullptr);
+            return tile;
+        }
+        case TileType::Teleport: {
+            const int entryID = tileID;
+            TileModel* entry = AddFilledTile(TileType::Teleport, target, entryID + 1, 0, tip);
+            // The twin is drawn with the entry tile already on the board.
+            const std::vector<Point2D> twins = FindPossibleTeleportPositions(target);
+            const Point2D twinCell = twins[RandomInt(0, static_cast<int32_t>(twins.size()))];
+            TileModel* twin = AddFilledTile(TileType::Teleport, twinCell, entryID, 0, tip);
+            tip.position = twinCell;
+            RecordMove(tip, invoker, direction, *entry, twin);
+            return twin;
+        }
+        case TileType::Warp:
+            return PlaceWarp(invoker, tip, target);
+        case TileType::Multilayer:
+            return PlaceMultilayer(invoker, tip, target);
+        default:
+            throw std::logic_error("LevelGenerator: no such step kind");
+    }
+}
+
+TileModel* LevelGenerator::PlaceWarp(TileModel& invoker, TipModel& tip, Point2D target) {
+    // The twin is drawn before any tile is placed.
+    const std::vector<Point2D> twins = FindPossibleWarpPositions(target);
+    const Point2D twinCell = twins[RandomInt(0, static_cast<int32_t>(twins.size()))];
+    // The step that leaves the board at target.
+    const Point2D warpDirection = (target - twinCell).Normalize();
+    const int entryID = tileID;
+    TileModel* entry = AddFilledTile(TileType::Warp, target, entryID + 1,
+                                     DirectionNumber(warpDirection), tip);
+    RecordMove(tip, invoker, target - invoker.position, *entry, nullptr);
+    TileModel* twin = AddFilledTile(TileType::Warp, twinCell, entryID,
+                                    DirectionNumber(warpDirection.Opposite()), tip);
+    tip.position = twinCell;
+    RecordMove(tip, *entry, warpDirection, *twin, nullptr);
+    return twin;
+}
+
+TileModel* LevelGenerator::PlaceMultilayer(TileModel& invoker, TipModel& tip, Point2D target) {
+    const std::unique_ptr<TileModel> plain = levelModel->PopTile(target);
+    auto crossing = TileFactory::CreateTileModel(TileType::Multilayer, plain->id, target, 0, 0);
+    crossing->Fill(plain->value, plain->LastTipID());
+    crossing->Fill(tip.value, tip.id);
+    TileModel* tile = crossing.get();
+    levelModel->AddTile(std::move(crossing));
+    tip.position = target;
+    RecordMove(tip, invoker, target - invoker.position, *tile, nullptr);
+    return tile;
+}
+
+std::vector<Point2D> LevelGenerator::FindPossibleTeleportPositions(Point2D excluded) const {
+    std::vector<Point2D> positions;
+    for (Point2D cell : levelModel->GetEmptyPositions()) {
+        if (cell == excluded)
+            continue;
+        for (Point2D neighbour : levelModel->GetAdjacentPositions(cell)) {
+            if (neighbour != excluded && IsEmpty(neighbour)) {
+                positions.push_back(cell);
+                break;
+            }
+        }
+    }
+    return positions;
+}
+
+std::vector<Point2D> LevelGenerator::FindPossibleWarpPositions(Point2D p) const {
+    const int w = levelSize.x;
+    const int h = levelSize.y;
+    std::vector<Point2D> positions;
+    if (p.x == 0 && IsEmpty({w - 1, p.y}))
+        positions.push_back({w - 1, p.y});
+    if (p.x == w - 1 && IsEmpty({0, p.y}))
+        positions.push_back({0, p.y});
+    if (p.y == 0 && IsEmpty({p.x, h - 1}))
+        positions.push_back({p.x, h - 1});
+    if (p.y == h - 1 && IsEmpty({p.x, 0}))
+        positions.push_back({p.x, 0});
+    return positions;
+}
+
+void LevelGenerator::FinishPath(TileModel& finisher) {
+    if (finisher.tileType != TileType::Standard)
+        finalValidator = false;
+    const std::unique_ptr<TileModel> replaced = levelModel->PopTile(finisher.position);
+    auto destination = TileFactory::CreateTileModel(TileType::Destination, replaced->id,
+                                                    replaced->position, replaced->value, 0);
+    destination->Fill(replaced->value, replaced->LastTipID());
+    levelModel->AddTile(std::move(destination));
+}
+
+void LevelGenerator::AddStars() {
+    std::vector<Point2D> candidates;
+    for (int x = 0; x < levelSize.x; ++x) {
+        for (int y = 0; y < levelSize.y; ++y) {
+            const TileModel* tile = levelModel->GetTile(Point2D{x, y});
+            if (tile && tile->tileType == TileType::Standard)
+                candidates.push_back({x, y});
+        }
+    }
+    for (int star = 0; star < parameters.starCount && !candidates.empty(); ++star) {
+        const int i = RandomInt(0, static_cast<int32_t>(candidates.size()));
+        // A tile's kind is fixed, so the star replaces the plain tile with the same id.
+        const std::unique_ptr<TileModel> plain = levelModel->PopTile(candidates[i]);
+        auto starTile = TileFactory::CreateTileModel(TileType::Star, plain->id, plain->position, 0, 0);
+        starTile->Fill(plain->value, plain->LastTipID());
+        levelModel->AddTile(std::move(starTile));
+        candidates.erase(candidates.begin() + i);
+    }
+}
+
+void LevelGenerator::InitializeTilesAndTips() {
+    for (int x = 0; x < levelSize.x; ++x) {
+        for (int y = 0; y < levelSize.y; ++y) {
+            TileModel* tile = levelModel->GetTile(Point2D{x, y});
+            if (!tile)
+                continue;
+            if (tile->tileType == TileType::Source) {
+                if (TipModel* tip = levelModel->GetTip(tile->LastTipID()))
+                    tip->position = tile->position;
+            }
+            tile->UnFill(0, 0, true);
+        }
+    }
+}
+
+TileModel* LevelGenerator::AddFilledTile(TileType kind, Point2D position, int parameter1,
+                                         int parameter2, const TipModel& tip) {
+    auto tile = TileFactory::CreateTileModel(kind, tileID++, position, parameter1, parameter2);
+    tile->Fill(tip.value, tip.id);
+    TileModel* added = tile.get();
+    levelModel->AddTile(std::move(tile));
+    return added;
+}
+
+void LevelGenerator::RecordMove(const TipModel& tip, const TileModel& source, Point2D direction,
+                                const TileModel& destination,
+                                const TileModel* secondaryDestination) {
+    SerializedGameplayEventData move;
+    move.tipID = tip.id;
+    move.sourceID = source.id;
+    move.direction = direction;
+    move.destinationID = destination.id;
+    move.secondaryDestinationID = secondaryDestination ? secondaryDestination->id : -1;
+    move.hintSize = 1;
+    levelModel->AddHint(move);
+}

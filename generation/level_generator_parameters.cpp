@@ -1,0 +1,127 @@
+#include "generation/level_generator_parameters.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <type_traits>
+
+namespace {
+
+std::runtime_error FieldError(const std::string& source, const char* field,
+                              const std::string& problem) {
+    return std::runtime_error(source + ": " + field + ": " + problem);
+}
+
+// Reads every field and refuses missing ones and wrong types; unknown members are ignored.
+struct StrictReader {
+    const nlohmann::json& json;
+    const std::string& source;
+
+    template <class T>
+    void operator()(const char* name, T& field) {
+        const auto member = json.find(name);
+        if (member == json.end())
+            throw FieldError(source, name, "missing");
+        if constexpr (std::is_floating_point_v<T>) {
+            if (!member->is_number())
+                throw FieldError(source, name, "expected a number, got " + member->dump());
+            field = member->template get<T>();
+        } else {
+            if (!member->is_number_integer())
+                throw FieldError(source, name, "expected a whole number, got " + member->dump());
+            const auto value = member->template get<int64_t>();
+            if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
+                throw FieldError(source, name, "out of range: " + member->dump());
+            field = static_cast<T>(value);
+        }
+    }
+};
+
+void RequireAtLeast(const std::string& source, const char* name, double value, double minimum) {
+    if (value < minimum)
+        throw FieldError(source, name, "must be at least " + nlohmann::json(minimum).dump());
+}
+
+void RequireNotBelow(const std::string& source, const char* maxName, int maxValue,
+                     const char* minName, int minValue) {
+    if (maxValue < minValue)
+        throw FieldError(source, maxName,
+                         std::to_string(maxValue) + " is below " + minName + " " +
+                             std::to_string(minValue));
+}
+
+void Validate(const LevelGeneratorParameters& p, const std::string& source) {
+    RequireAtLeast(source, "minXSize", p.minXSize, 1);
+    RequireNotBelow(source, "maxXSize", p.maxXSize, "minXSize", p.minXSize);
+    // The height is drawn from [width, maxYSize], so every drawable width needs room up to it.
+    RequireNotBelow(source, "maxYSize", p.maxYSize, "maxXSize", p.maxXSize);
+    RequireAtLeast(source, "minColors", p.minColors, 1);
+    RequireNotBelow(source, "maxColors", p.maxColors, "minColors", p.minColors);
+    if (p.finishProbability < 0 || p.finishProbability > 1)
+        throw FieldError(source, "finishProbability", "must lie between 0 and 1");
+    RequireAtLeast(source, "maxForcedColor", p.maxForcedColor, 0);
+    RequireAtLeast(source, "maxMultilayer", p.maxMultilayer, 0);
+    RequireAtLeast(source, "maxWarp", p.maxWarp, 0);
+    RequireAtLeast(source, "starCount", p.starCount, 0);
+    RequireAtLeast(source, "maxSeedPerLevel", p.maxSeedPerLevel, 1);
+    // On a board one cell wide a warp cell would be its own twin, with no direction to record.
+    if (p.warpPriority > 0 && p.minXSize < 2)
+        throw FieldError(source, "minXSize", "must be at least 2 when warps are enabled");
+}
+
+}  // namespace
+
+LevelGeneratorParameters ParseLevelGeneratorParameters(const nlohmann::json& json,
+                                                       const std::string& source) {
+    if (!json.is_object())
+        throw std::runtime_error(source + ": expected a JSON object");
+    LevelGeneratorParameters parameters;
+    StrictReader reader{json, source};
+    parameters.Fields(reader);
+    Validate(parameters, source);
+    return parameters;
+}
+
+LevelGeneratorParameters LoadLevelGeneratorParameters(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in)
+        throw std::runtime_error(file.string() + ": cannot be read");
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    if (json.is_discarded())
+        throw std::runtime_error(file.string() + ": not valid JSON");
+    return ParseLevelGeneratorParameters(json, file.string());
+}
+
+std::vector<LevelGeneratorParameters> LoadLevelGeneratorParameterSets(
+    const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::map<int, std::filesystem::path> fileById;
+    std::vector<LevelGeneratorParameters> sets;
+    for (const auto& file : files) {
+        LevelGeneratorParameters parameters = LoadLevelGeneratorParameters(file);
+        const auto [known, inserted] = fileById.emplace(parameters.id, file);
+        if (!inserted)
+            throw std::runtime_error(file.string() + ": id: " + std::to_string(parameters.id) +
+                                     " is already used by " + known->second.string());
+        sets.push_back(parameters);
+    }
+    if (sets.empty())
+        throw std::runtime_error(folder.string() + ": holds no parameter set");
+    std::sort(sets.begin(), sets.end(), [](auto& a, auto& b) { return a.id < b.id; });
+    return sets;
+}
+
+std::filesystem::path DefaultParameterSetFolder() {
+    if (const char* dir = std::getenv("VARN_CONTENT_DIR"))
+        return std::filesystem::path(dir) / "generator";
+    return std::filesystem::path(VARN_SOURCE_CONTENT_DIR) / "generator";
+}

@@ -1,0 +1,113 @@
+#include "generation/level_packs_config.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/level_record.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+const char* GRID = R"({"stars": 1, "isTutorial": true, "id": 0, "size": {"x": 1, "y": 3},
+  "serializedTiles": [
+    {"position": {"x": 0, "y": 0}, "id": 0, "tileType": 2, "parameter1": 1, "parameter2": 0},
+    {"position": {"x": 0, "y": 1}, "id": 1, "tileType": 8, "parameter1": 0, "parameter2": 0},
+    {"position": {"x": 0, "y": 2}, "id": 2, "tileType": 3, "parameter1": 1, "parameter2": 0}],
+  "serializedTips": [{"id": 0, "position": {"x": 0, "y": 0}, "value": 1}],
+  "serializedHints": [
+    {"tipID": 0, "sourceID": 0, "direction": {"x": 0, "y": 1}, "destinationID": 1,
+     "secondaryDestinationID": -1, "hintSize": 1},
+    {"tipID": 0, "sourceID": 1, "direction": {"x": 0, "y": 1}, "destinationID": 2,
+     "secondaryDestinationID": -1, "hintSize": 1}]})";
+
+class CatalogueFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::path(testing::TempDir()) / "varn_catalogue";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Write("grid.json", GRID);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::filesystem::path Write(const std::string& name, const std::string& text) {
+        std::ofstream(folder / name) << text;
+        return folder / name;
+    }
+    std::string Catalogue(const std::string& firstLevels) {
+        return R"({"levelPacks": [{"title": "Pack.First.Title", "color": {"r": 0.5, "g": 1, "b": 1, "a": 1},
+                   "levels": [)" +
+               firstLevels + R"(]}],
+                 "starPack": {"title": "Pack.Star.Title", "starsToUnlock": [0, 4],
+                   "levels": [{"stars": 3, "isTutorial": false, "seed": 77, "parametersID": 8}]}})";
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(CatalogueFiles, ReadsEveryKindOfEntryAndWritesItBackUnchanged) {
+    const std::string levels = std::string(R"({"file": "grid.json"}, null, )") + GRID +
+                               R"(, {"stars": 2, "isTutorial": false, "seed": -5, "parametersID": 1})";
+    const LevelPacksConfig config = ReadLevelPacksConfig(Write("catalogue.json", Catalogue(levels)));
+    ASSERT_EQ(config.NumPacks(), 1);
+    const LevelPackData& pack = config.levelPacks[0];
+    EXPECT_EQ(pack.title, "Pack.First.Title");
+    EXPECT_FLOAT_EQ(pack.color.r, 0.5f);
+    ASSERT_EQ(pack.NumLevels(), 4);
+    EXPECT_EQ(pack.GetLevel(0)->file, "grid.json");
+    EXPECT_TRUE(pack.GetLevel(0)->IsTutorial());
+    EXPECT_TRUE(pack.GetLevel(1)->IsEmpty());
+    EXPECT_EQ(std::get<SerializedLevelModel>(pack.GetLevel(2)->record),
+              std::get<SerializedLevelModel>(pack.GetLevel(0)->record));
+    EXPECT_EQ(std::get<BakedLevelConfig>(pack.GetLevel(3)->record).seed, -5);
+    EXPECT_EQ(pack.TotalStars(), 1 + 1 + 2);
+    EXPECT_EQ(config.TotalStars(), 4);
+    EXPECT_EQ(config.GetPack(StarPackData::ID)->NumLevels(), 1);
+    EXPECT_EQ(config.starPack.GetNumStarsToUnlock(1), 4);
+    EXPECT_EQ(config.starPack.GetNumStarsToUnlock(2), 2147483647);
+    EXPECT_EQ(config.GetLevel(1, 0), nullptr);
+    EXPECT_EQ(config.GetLevel(0, 4), nullptr);
+
+    const std::string text = WriteLevelPacksConfig(config);
+    EXPECT_THAT(text, HasSubstr("\n        {\"file\":\"grid.json\"},\n        null,\n"));
+    const LevelPacksConfig again = ReadLevelPacksConfig(Write("again.json", text));
+    EXPECT_EQ(WriteLevelPacksConfig(again), text);
+}
+
+TEST_F(CatalogueFiles, BrokenEntriesAreNamedByFileAndPath) {
+    struct Case {
+        std::string levels;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"seed": 4})", "levelPacks[0].levels[0]: parametersID: missing"},
+        {R"(null, {"seed": "x", "parametersID": 0})", "levelPacks[0].levels[1]: seed: expected an integer"},
+        {R"({"file": "absent.json"})", "levelPacks[0].levels[0]: "},
+        {R"(3)", "levelPacks[0].levels[0]: expected a level record or null"},
+        {R"({"stars": 1})", "levelPacks[0].levels[0]: neither a seeded record"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.levels);
+        try {
+            ReadLevelPacksConfig(Write("broken.json", Catalogue(c.levels)));
+            ADD_FAILURE() << "accepted";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr("broken.json: "));
+            EXPECT_THAT(error.what(), HasSubstr(c.message));
+        }
+    }
+}
+
+TEST_F(CatalogueFiles, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
+    const auto file = Write("out.json", "old");
+    WriteFileAtomically(file, "new text");
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, "new text");
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.json.tmp"));
+    EXPECT_THROW(WriteFileAtomically(folder / "no_such_folder" / "x.json", "text"),
+                 std::runtime_error);
+}
+
+}  // namespace
