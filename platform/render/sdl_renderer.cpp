@@ -121,15 +121,23 @@ void SdlRenderer::Paint(const Quad& quad) {
     const float x1 = quad.source.Right() * t->size.width;
     const float y1 = quad.source.Top() * t->size.height;
     SDL_Rect src{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
-    src.w = static_cast<int>(std::ceil(x1)) - src.x;
-    src.h = static_cast<int>(std::ceil(y1)) - src.y;
-    if (src.w <= 0 || src.h <= 0) {
-        return;
-    }
+    // A band of no width (the middle of a capsule sliced at its caps) stretches one texel.
+    src.w = std::max(static_cast<int>(std::ceil(x1)) - src.x, 1);
+    src.h = std::max(static_cast<int>(std::ceil(y1)) - src.y, 1);
+    src.x = std::min(src.x, t->size.width - src.w);
+    src.y = std::min(src.y, t->size.height - src.h);
     SDL_SetTextureColorMod(t->sdl, ToByte(quad.tint.r), ToByte(quad.tint.g), ToByte(quad.tint.b));
     SDL_SetTextureAlphaMod(t->sdl, ToByte(quad.tint.a));
-    const SDL_FRect dst{quad.dest.x, quad.dest.y, quad.dest.w, quad.dest.h};
-    const SDL_FPoint pivot{quad.pivot.x, quad.pivot.y};
+    // Whole pixels for the edges and the turning point: pieces of a cut sprite then meet without
+    // seams, also when turned, and the software renderer (which truncates) draws the same.
+    const float left = std::round(quad.dest.x), top = std::round(quad.dest.y);
+    const SDL_FRect dst{left, top, std::round(quad.dest.Right()) - left,
+                        std::round(quad.dest.Top()) - top};
+    if (dst.w <= 0 || dst.h <= 0) {
+        return;
+    }
+    const SDL_FPoint pivot{std::round(quad.dest.x + quad.pivot.x) - left,
+                           std::round(quad.dest.y + quad.pivot.y) - top};
     SDL_RenderCopyExF(renderer_, t->sdl, &src, &dst, quad.angle, &pivot, SDL_FLIP_NONE);
 }
 

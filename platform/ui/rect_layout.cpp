@@ -26,9 +26,12 @@ RectF LayoutRect(const RectF& parent, const RectAnchoring& a) {
     return {x, y, w, h};
 }
 
-float CanvasScaleFactor(PixelSize screen, Vector2 reference, float match) {
+float CanvasScaleFactor(PixelSize screen, Vector2 reference, ScreenMatchMode mode, float match) {
     if (screen.width <= 0 || screen.height <= 0 || reference.x <= 0 || reference.y <= 0) {
         return 1;
+    }
+    if (mode == ScreenMatchMode::Expand) {
+        return std::min(screen.width / reference.x, screen.height / reference.y);
     }
     const float logWidth = std::log2(screen.width / reference.x);
     const float logHeight = std::log2(screen.height / reference.y);

@@ -20,8 +20,17 @@ struct RectAnchoring {
 
 RectF LayoutRect(const RectF& parent, const RectAnchoring& anchoring);
 
-// How much a canvas laid out for `reference` is scaled on `screen`: the width's ratio when
-// `matchWidthOrHeight` is 0, the height's when 1, their geometric blend between.
-float CanvasScaleFactor(PixelSize screen, Vector2 reference, float matchWidthOrHeight);
+enum class ScreenMatchMode {
+    // The width's ratio when `matchWidthOrHeight` is 0, the height's when 1, their geometric
+    // blend between.
+    MatchWidthOrHeight,
+    // The smaller ratio: the whole reference area fits on any screen, and the canvas grows in the
+    // other direction (a portrait layout in a wide window, or on a tall phone).
+    Expand,
+};
+
+// How much a canvas laid out for `reference` is scaled on `screen`; 1 for an empty screen.
+float CanvasScaleFactor(PixelSize screen, Vector2 reference, ScreenMatchMode mode,
+                        float matchWidthOrHeight = 0);
 
 }  // namespace platform

@@ -35,13 +35,19 @@ TEST(LayoutRect, FollowsAnchorsPivotPositionAndSize) {
 
 TEST(CanvasScaleFactor, MatchesWidthHeightOrBetween) {
     const Vector2 reference{1080, 1920};
-    EXPECT_FLOAT_EQ(CanvasScaleFactor({1080, 1920}, reference, 0.5f), 1);
-    EXPECT_FLOAT_EQ(CanvasScaleFactor({540, 960}, reference, 0), 0.5f);
+    constexpr auto MATCH = ScreenMatchMode::MatchWidthOrHeight;
+    EXPECT_FLOAT_EQ(CanvasScaleFactor({1080, 1920}, reference, MATCH, 0.5f), 1);
+    EXPECT_FLOAT_EQ(CanvasScaleFactor({540, 960}, reference, MATCH, 0), 0.5f);
     // A wide window: 2160 x 1920 is twice as wide, as tall.
-    EXPECT_FLOAT_EQ(CanvasScaleFactor({2160, 1920}, reference, 0), 2);
-    EXPECT_FLOAT_EQ(CanvasScaleFactor({2160, 1920}, reference, 1), 1);
-    EXPECT_FLOAT_EQ(CanvasScaleFactor({2160, 1920}, reference, 0.5f), std::sqrt(2.0f));
-    EXPECT_FLOAT_EQ(CanvasScaleFactor({0, 0}, reference, 0.5f), 1);
+    EXPECT_FLOAT_EQ(CanvasScaleFactor({2160, 1920}, reference, MATCH, 0), 2);
+    EXPECT_FLOAT_EQ(CanvasScaleFactor({2160, 1920}, reference, MATCH, 1), 1);
+    EXPECT_FLOAT_EQ(CanvasScaleFactor({2160, 1920}, reference, MATCH, 0.5f), std::sqrt(2.0f));
+    EXPECT_FLOAT_EQ(CanvasScaleFactor({0, 0}, reference, MATCH, 0.5f), 1);
+    // Expanding keeps the whole reference on screen: the wide window by its height, a tall
+    // phone by its width.
+    EXPECT_FLOAT_EQ(CanvasScaleFactor({2160, 1920}, reference, ScreenMatchMode::Expand), 1);
+    EXPECT_FLOAT_EQ(CanvasScaleFactor({1080, 2340}, reference, ScreenMatchMode::Expand), 1);
+    EXPECT_FLOAT_EQ(CanvasScaleFactor({540, 1500}, reference, ScreenMatchMode::Expand), 0.5f);
 }
 
 TEST(Screen, SafeAreaLeavesOutTheInsets) {
