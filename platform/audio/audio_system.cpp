@@ -1,0 +1,238 @@
+#include "platform/audio/audio_system.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/log.h"
+#include "platform/audio/clip_synth.h"
+#include "platform/audio/wav_encoder.h"
+
+namespace platform {
+namespace {
+
+bool systemExists = false;
+
+bool OpenDevice(AudioDriver driver) {
+    if (driver == AudioDriver::Dummy)
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        LogWarning(std::string("[Audio] No sound driver (") + SDL_GetError() +
+                   "); the game runs silent.");
+        return false;
+    }
+    if (Mix_OpenAudio(CLIP_SAMPLE_RATE, AUDIO_S16SYS, 2, 1024) != 0) {
+        LogWarning(std::string("[Audio] Cannot open the sound device (") + Mix_GetError() +
+                   "); the game runs silent.");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(AudioSystem::CHANNELS);
+    return true;
+}
+
+}  // namespace
+
+AudioSystem::AudioSystem(AudioDriver driver) {
+    if (systemExists) {
+        LogError("[Audio] A second audio system was made while one exists; this one is silent.");
+        return;
+    }
+    systemExists = true;
+    ownsOutput_ = true;
+    open_ = OpenDevice(driver);
+}
+
+AudioSystem::~AudioSystem() {
+    for (AudioSource* source : sources_)
+        source->system_ = nullptr;
+    if (!sources_.empty())
+        LogError("[Audio] " + std::to_string(sources_.size()) +
+                 " audio sources outlived their audio system; they are silent now.");
+    if (ownsOutput_)
+        systemExists = false;
+    if (!open_)
+        return;
+    Mix_HaltChannel(-1);
+    for (auto& [name, clip] : clips_)
+        Mix_FreeChunk(clip->chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+const AudioClip* AudioSystem::AddClip(std::string name, std::span<const float> samples,
+                                      int sampleRate) {
+    if (clips_.contains(name)) {
+        LogError("[Audio] A clip named '" + name + "' exists already; the new one was refused.");
+        return nullptr;
+    }
+    auto clip = std::make_unique<AudioClip>();
+    clip->name = name;
+    clip->seconds = static_cast<double>(samples.size()) / sampleRate;
+    if (open_) {
+        const std::vector<uint8_t> wav = EncodeWav(samples, sampleRate);
+        clip->chunk =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        if (clip->chunk == nullptr)
+            LogError("[Audio] Clip '" + name + "' could not be loaded: " + Mix_GetError() +
+                     "; it stays silent.");
+    }
+    return clips_.emplace(std::move(name), std::move(clip)).first->second.get();
+}
+
+void AudioSystem::AddSynthesizedClips() {
+    for (const SynthesizedClip& clip : SynthesizeClips())
+        AddClip(clip.name, clip.samples, CLIP_SAMPLE_RATE);
+}
+
+const AudioClip* AudioSystem::FindClip(std::string_view name) const {
+    const auto found = clips_.find(name);
+    if (found != clips_.end())
+        return found->second.get();
+    LogWarning("[Audio] There is no clip named '" + std::string(name) + "'.");
+    return nullptr;
+}
+
+void AudioSystem::Update(double dt) {
+    mixer_.Update(dt);
+    for (size_t i = 0; i < sources_.size(); ++i)  // by index: nothing is added or removed here
+        sources_[i]->Advance(dt);
+    for (AudioSource* source : sources_) {
+        if (source->channel_ < 0)
+            continue;
+        const int volume = ChannelVolume(*source);
+        if (open_ && volume != source->appliedVolume_)
+            Mix_Volume(source->channel_, volume);
+        source->appliedVolume_ = volume;
+    }
+}
+
+void AudioSystem::Detach(AudioSource& source) {
+    std::erase(sources_, &source);
+}
+
+int AudioSystem::ClaimChannel(AudioSource& source) {
+    const bool music = source.playingGroup_ == AudioGroup::Music;
+    const int first = music ? 0 : MUSIC_CHANNELS;
+    const int last = music ? MUSIC_CHANNELS : CHANNELS;
+    const auto free = [&](int channel) { return owners_[static_cast<size_t>(channel)] == nullptr; };
+    // Prefer a quiet channel, then one whose last samples are still playing out.
+    int chosen = -1;
+    for (int channel = first; channel < last && chosen < 0; ++channel)
+        if (free(channel) && !(open_ && Mix_Playing(channel)))
+            chosen = channel;
+    for (int channel = first; channel < last && chosen < 0; ++channel)
+        if (free(channel))
+            chosen = channel;
+    if (chosen < 0) {
+        chosen = first;
+        for (int channel = first; channel < last; ++channel)
+            if (owners_[static_cast<size_t>(channel)]->startedAs_ <
+                owners_[static_cast<size_t>(chosen)]->startedAs_)
+                chosen = channel;
+        AudioSource& oldest = *owners_[static_cast<size_t>(chosen)];
+        LogWarning(std::string("[Audio] All ") + std::to_string(last - first) + " " +
+                   (music ? "music" : "effects") + " channels are busy; the oldest sound ('" +
+                   oldest.clip_->name + "') was stopped for '" + source.clip_->name + "'.");
+        oldest.LetGo(true);
+    }
+    owners_[static_cast<size_t>(chosen)] = &source;
+    source.startedAs_ = ++starts_;
+    return chosen;
+}
+
+int AudioSystem::ChannelVolume(const AudioSource& source) const {
+    const float gain = source.volume_ * mixer_.Volume(source.playingGroup_);
+    return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
+}
+
+AudioSource::AudioSource(AudioSystem& system, AudioGroup group)
+    : system_(&system), group_(group), playingGroup_(group) {
+    system.Attach(*this);
+}
+
+AudioSource::~AudioSource() {
+    Stop();
+    if (system_ != nullptr)
+        system_->Detach(*this);
+}
+
+void AudioSource::SetClip(const AudioClip* clip) {
+    if (clip != clip_)
+        Stop();
+    clip_ = clip;
+}
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    if (system_ != nullptr && channel_ >= 0 && system_->open_) {
+        appliedVolume_ = system_->ChannelVolume(*this);
+        Mix_Volume(channel_, appliedVolume_);
+    }
+}
+
+void AudioSource::Play() {
+    Stop();
+    Start(0);
+}
+
+void AudioSource::PlayDelayed(double seconds) {
+    if (!(seconds > 0)) {
+        Play();
+        return;
+    }
+    Stop();
+    state_ = State::Waiting;
+    delay_ = seconds;
+}
+
+void AudioSource::Stop() {
+    LetGo(true);
+}
+
+void AudioSource::Start(double alreadyPlayed) {
+    if (system_ == nullptr)
+        return;
+    if (clip_ == nullptr) {
+        LogWarning("[Audio] A source was asked to play without a clip.");
+        state_ = State::Stopped;
+        return;
+    }
+    playingGroup_ = group_;
+    playingLoop_ = loop_;
+    channel_ = system_->ClaimChannel(*this);
+    state_ = State::Playing;
+    played_ = alreadyPlayed;
+    appliedVolume_ = system_->ChannelVolume(*this);
+    if (system_->open_ && clip_->chunk != nullptr) {
+        Mix_Volume(channel_, appliedVolume_);  // before the first sample, so nothing blares
+        Mix_PlayChannel(channel_, clip_->chunk, playingLoop_ ? -1 : 0);
+    }
+}
+
+void AudioSource::Advance(double dt) {
+    if (state_ == State::Waiting) {
+        delay_ -= dt;
+        if (delay_ > TIME_SLACK)
+            return;
+        Start(std::max(-delay_, 0.0));
+    } else if (state_ == State::Playing) {
+        played_ += dt;
+    }
+    if (state_ == State::Playing && !playingLoop_ && played_ + TIME_SLACK >= clip_->seconds)
+        LetGo(false);
+}
+
+void AudioSource::LetGo(bool halt) {
+    if (channel_ >= 0 && system_ != nullptr) {
+        if (halt && system_->open_)
+            Mix_HaltChannel(channel_);
+        system_->ReleaseChannel(channel_);
+    }
+    channel_ = -1;
+    state_ = State::Stopped;
+}
+
+}  // namespace platform

@@ -1,0 +1,214 @@
+#include "platform/audio/audio_system.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/audio/clip_synth.h"
+#include "platform/log/log_capture.h"
+
+namespace platform {
+namespace {
+
+constexpr double FRAME = 1.0 / 60;
+
+std::vector<float> Tone(double seconds) {
+    std::vector<float> samples(static_cast<size_t>(seconds * CLIP_SAMPLE_RATE));
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.3f * static_cast<float>(std::sin(2 * std::numbers::pi * 440 *
+                                                        static_cast<double>(i) / CLIP_SAMPLE_RATE));
+    return samples;
+}
+
+// Channels that are sounding in [first, last).
+std::vector<int> SoundingChannels(int first = 0, int last = AudioSystem::CHANNELS) {
+    std::vector<int> channels;
+    for (int channel = first; channel < last; ++channel)
+        if (Mix_Playing(channel))
+            channels.push_back(channel);
+    return channels;
+}
+
+// On the dummy driver, as every headless run plays.
+class AudioSystemTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(system_.IsOpen());
+        halfSecond_ = system_.AddClip("HalfSecond", Tone(0.5), CLIP_SAMPLE_RATE);
+        longClip_ = system_.AddClip("OneAndAHalf", Tone(1.5), CLIP_SAMPLE_RATE);
+    }
+
+    void Run(double seconds) {
+        for (int frame = static_cast<int>(std::lround(seconds / FRAME)); frame > 0; --frame)
+            system_.Update(FRAME);
+    }
+
+    AudioSystem system_{AudioDriver::Dummy};
+    const AudioClip* halfSecond_ = nullptr;
+    const AudioClip* longClip_ = nullptr;
+};
+
+TEST_F(AudioSystemTest, AOneShotStopsWhenItsClipHasPlayed) {
+    AudioSource source(system_);
+    source.SetClip(halfSecond_);
+    source.Play();
+    EXPECT_EQ(source.GetState(), AudioSource::State::Playing);
+    EXPECT_EQ(SoundingChannels().size(), 1u);
+    Run(0.5 - FRAME);
+    EXPECT_TRUE(source.IsPlaying());
+    Run(FRAME);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+// The game hands a source back to its pool once delay plus length have passed.
+TEST_F(AudioSystemTest, ADelayedSourceWaitsThenPlaysItsWholeClip) {
+    AudioSource source(system_);
+    source.SetClip(longClip_);
+    source.PlayDelayed(0.5);
+    Run(0.5 - FRAME);
+    EXPECT_EQ(source.GetState(), AudioSource::State::Waiting);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_TRUE(SoundingChannels().empty());
+    Run(FRAME);
+    EXPECT_EQ(source.GetState(), AudioSource::State::Playing);
+    EXPECT_EQ(SoundingChannels().size(), 1u);
+    Run(1.5 - FRAME);
+    EXPECT_TRUE(source.IsPlaying());
+    Run(FRAME);  // 2 s after the call
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioSystemTest, ALoopPlaysUntilStoppedAndStopSilencesAtOnce) {
+    AudioSource source(system_);
+    source.SetClip(halfSecond_);
+    source.SetLoop(true);
+    source.Play();
+    Run(2.0);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(SoundingChannels().size(), 1u);
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_TRUE(SoundingChannels().empty());
+}
+
+// A sound keeps how it was started: switching a playing loop to one-shot must neither end the
+// books on a channel that goes on looping nor cut the sound.
+TEST_F(AudioSystemTest, ChangingLoopOrGroupWhilePlayingKeepsBooksAndSoundTogether) {
+    AudioSource source(system_);
+    source.SetClip(halfSecond_);
+    source.SetLoop(true);
+    source.Play();
+    source.SetLoop(false);
+    source.SetGroup(AudioGroup::Music);
+    system_.GetMixer().TransitionTo({.effects = 1, .music = 0}, 0);
+    Run(1.0);
+    EXPECT_TRUE(source.IsPlaying());
+    const std::vector<int> sounding = SoundingChannels();
+    ASSERT_EQ(sounding.size(), 1u);
+    EXPECT_GE(sounding[0], AudioSystem::MUSIC_CHANNELS);
+    EXPECT_EQ(Mix_Volume(sounding[0], -1), MIX_MAX_VOLUME);  // still the effects group's volume
+    source.Play();                                           // now as a one-shot of the music group
+    EXPECT_LT(SoundingChannels()[0], AudioSystem::MUSIC_CHANNELS);
+    Run(0.5);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioSystemTest, PlayingAgainStartsOver) {
+    AudioSource source(system_);
+    source.SetClip(halfSecond_);
+    source.Play();
+    Run(0.4);
+    source.Play();
+    Run(0.4);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(SoundingChannels().size(), 1u);
+}
+
+TEST_F(AudioSystemTest, GroupsReachTheirOwnChannelsAndSnapshotsMoveTheirVolumes) {
+    AudioSource music(system_, AudioGroup::Music);
+    AudioSource effect(system_);
+    for (AudioSource* source : {&music, &effect}) {
+        source->SetClip(halfSecond_);
+        source->SetLoop(true);
+        source->Play();
+    }
+    music.SetVolume(0.5f);
+    const std::vector<int> musicChannels = SoundingChannels(0, AudioSystem::MUSIC_CHANNELS);
+    const std::vector<int> effectChannels =
+        SoundingChannels(AudioSystem::MUSIC_CHANNELS, AudioSystem::CHANNELS);
+    ASSERT_EQ(musicChannels.size(), 1u);
+    ASSERT_EQ(effectChannels.size(), 1u);
+    EXPECT_EQ(Mix_Volume(musicChannels[0], -1), MIX_MAX_VOLUME / 2);
+
+    system_.GetMixer().TransitionTo({.effects = 1, .music = 0}, 0.1);
+    Run(0.05);
+    EXPECT_EQ(Mix_Volume(musicChannels[0], -1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(Mix_Volume(effectChannels[0], -1), MIX_MAX_VOLUME);
+    Run(0.05);
+    EXPECT_EQ(Mix_Volume(musicChannels[0], -1), 0);
+    effect.SetVolume(0.25f);
+    EXPECT_EQ(Mix_Volume(effectChannels[0], -1), MIX_MAX_VOLUME / 4);
+}
+
+TEST_F(AudioSystemTest, WhenEveryEffectsChannelIsBusyTheOldestGivesWay) {
+    const int effectChannels = AudioSystem::CHANNELS - AudioSystem::MUSIC_CHANNELS;
+    std::vector<std::unique_ptr<AudioSource>> sources;
+    for (int i = 0; i <= effectChannels; ++i) {
+        sources.push_back(std::make_unique<AudioSource>(system_));
+        sources.back()->SetClip(longClip_);
+        sources.back()->SetLoop(true);
+    }
+    const LogCapture capture;
+    for (auto& source : sources) {
+        source->Play();
+        system_.Update(FRAME);
+    }
+    EXPECT_FALSE(sources.front()->IsPlaying());
+    EXPECT_TRUE(std::all_of(sources.begin() + 1, sources.end(),
+                            [](const auto& source) { return source->IsPlaying(); }));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "All 28 effects channels are busy"));
+    EXPECT_TRUE(SoundingChannels(0, AudioSystem::MUSIC_CHANNELS).empty());
+}
+
+TEST_F(AudioSystemTest, ADestroyedSourceFreesItsChannel) {
+    {
+        AudioSource source(system_);
+        source.SetClip(longClip_);
+        source.Play();
+        EXPECT_EQ(SoundingChannels().size(), 1u);
+    }
+    EXPECT_TRUE(SoundingChannels().empty());
+    system_.Update(FRAME);  // nothing left that points at the source
+}
+
+TEST_F(AudioSystemTest, BadClipRequestsAreReportedAndChangeNothing) {
+    const LogCapture capture;
+    EXPECT_EQ(system_.AddClip("HalfSecond", Tone(2.0), CLIP_SAMPLE_RATE), nullptr);
+    EXPECT_DOUBLE_EQ(system_.FindClip("HalfSecond")->seconds, 0.5);
+    EXPECT_EQ(system_.FindClip("Trumpet"), nullptr);
+    AudioSource source(system_);
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "clip named 'HalfSecond' exists already"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "no clip named 'Trumpet'"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "without a clip"));
+}
+
+TEST_F(AudioSystemTest, SynthesizedClipsLoadAtTheirLength) {
+    system_.AddSynthesizedClips();
+    for (const SynthesizedClip& synthesized : SynthesizeClips()) {
+        SCOPED_TRACE(synthesized.name);
+        const AudioClip* clip = system_.FindClip(synthesized.name);
+        ASSERT_NE(clip, nullptr);
+        ASSERT_NE(clip->chunk, nullptr);
+        EXPECT_NEAR(clip->seconds, synthesized.Seconds(), 1e-6);
+        // The device plays 16-bit stereo at the clip's rate, so the loaded length tells whether
+        // the WAV header was read as written.
+        EXPECT_EQ(clip->chunk->alen, synthesized.samples.size() * 2 * 2);
+    }
+}
+
+}  // namespace
+}  // namespace platform
