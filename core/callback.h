@@ -53,12 +53,6 @@ class Callback {
         RemoveLast([&](const Listener& l) { return l.token == token.id && token.id != 0; });
     }
 
-    bool HasListeners() const {
-        return std::any_of(listeners_.begin(), listeners_.end(),
-                           [](const Listener& l) { return !l.removed; }) ||
-               !pending_.empty();
-    }
-
     void Raise(Args... args) {
         ++raiseDepth_;
         for (size_t i = 0; i < listeners_.size(); ++i) {

@@ -7,6 +7,12 @@
 
 namespace {
 
+std::string Named(const char* name, int value) {
+    std::string text = name;
+    text += std::to_string(value);
+    return text;
+}
+
 struct Listener {
     std::vector<std::string>* heard;
     std::string name;
@@ -19,13 +25,11 @@ TEST(Callback, RaisesInOrderAndRemovesByOwnerAndMember) {
     Listener a{&heard, "a"}, b{&heard, "b"};
     Callback<int> callback;
     callback.Raise(0);  // nobody listens: nothing happens
-    EXPECT_FALSE(callback.HasListeners());
 
     callback.Add<&Listener::OnRaised>(&a);
     callback.Add<&Listener::Other>(&a);
     callback.Add<&Listener::OnRaised>(&b);
-    const CallbackToken token =
-        callback.Add([&](int v) { heard.push_back("l" + std::to_string(v)); });
+    const CallbackToken token = callback.Add([&](int v) { heard.push_back(Named("l", v)); });
     callback.Raise(1);
     EXPECT_EQ(heard, (std::vector<std::string>{"a1", "aother1", "b1", "l1"}));
 
@@ -43,7 +47,7 @@ TEST(Callback, ListenersMayChangeTheListWhileRaised) {
     Callback<int> callback;
     CallbackToken self;
     self = callback.Add([&](int v) {
-        heard.push_back("self" + std::to_string(v));
+        heard.push_back(Named("self", v));
         callback.Remove(self);                          // leaves during its own call
         callback.Remove<&Listener::OnRaised>(&victim);  // removed before its turn: skipped
         callback.Add<&Listener::OnRaised>(&late);       // hears the next raise only

@@ -5,9 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "core/baked_level_config.h"
 #include "core/forced_color_tile_model.h"
 #include "core/gameplay_event_data_factory.h"
 #include "core/gameplay_model.h"
+#include "core/json_fields.h"
 #include "core/level_factory.h"
 #include "core/test_boards.h"
 #include "core/warp_tile_model.h"
@@ -43,6 +45,20 @@ TEST(LevelRecord, JsonFormHasTheFieldsInOrder) {
     EXPECT_EQ(json["serializedHints"][1].dump(),
               R"({"tipID":0,"sourceID":5,"direction":{"x":1,"y":0},"destinationID":8,)"
               R"("secondaryDestinationID":10,"hintSize":1.0})");
+}
+
+TEST(LevelRecord, BakedRecordsStartWithTheCommonFields) {
+    BakedLevelConfig baked;
+    baked.stars = 2;
+    baked.seed = -17;
+    baked.parametersID = 4;
+    EXPECT_EQ(ToJson(baked).dump(),
+              R"({"stars":2,"isTutorial":false,"seed":-17,"parametersID":4})");
+    BakedLevelConfig read;
+    FromJson(Json::parse(R"({"seed":99,"isTutorial":true})"), read);
+    EXPECT_EQ(read.seed, 99);
+    EXPECT_TRUE(read.isTutorial);
+    EXPECT_EQ(read.parametersID, 0);
 }
 
 TEST(LevelRecord, RoundTripsThroughJsonAndTheLevel) {

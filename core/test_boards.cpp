@@ -55,11 +55,9 @@ int PartnerId(const std::vector<Cell>& cells, char own, char partner, Point2D po
             theirs.push_back(cell.position);
     }
     const auto index = std::find(mine.begin(), mine.end(), position) - mine.begin();
-    if (own == partner)  // teleport twins: the other cell of the same letter
-        theirs = {mine[index == 0 ? 1 : 0]};
-    else
-        theirs = {theirs.at(index)};
-    return theirs[0].x * height + theirs[0].y;
+    // Teleport twins: the other cell of the same letter.
+    const Point2D found = own == partner ? mine.at(index == 0 ? 1 : 0) : theirs.at(index);
+    return found.x * height + found.y;
 }
 
 }  // namespace

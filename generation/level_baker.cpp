@@ -80,9 +80,9 @@ BakeResult LevelBaker::Bake() {
         workers.emplace_back(work);
     auto report = [&] {
         if (progress)
-            progress({done, static_cast<int>(missing.size()),
-                      std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-                          .count()});
+            progress(
+                {done, static_cast<int>(missing.size()),
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()});
     };
     if (!missing.empty()) {
         std::unique_lock lock(mutex);

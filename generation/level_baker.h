@@ -29,7 +29,7 @@ struct BakeResult {
 };
 
 class LevelBaker {
-public:
+  public:
     LevelBaker(LevelPacksConfig& levelPacksConfig,
                const std::vector<LevelGeneratorParameters>& generatorParameters)
         : levelPacksConfig(levelPacksConfig), generatorParameters(generatorParameters) {}
@@ -52,7 +52,7 @@ public:
     // Levels of the packs before levelPackID.
     int levelCountInPreviousPacks = 0;
 
-private:
+  private:
     LevelPacksConfig& levelPacksConfig;
     const std::vector<LevelGeneratorParameters>& generatorParameters;
 };

@@ -6,20 +6,19 @@
 #include "core/tile_factory.h"
 #include "generation/random_source.h"
 
-using VarnFramework::Utils::Math::DirectionTetra;
 using VarnFramework::Utils::Math::Point2D;
 
 namespace {
 
 // Reseeds the random source when an attempt ends, however it ends.
 class ReseedOnExit {
-public:
+  public:
     explicit ReseedOnExit(const GenerationClock& clock) : clock(clock) {}
     ~ReseedOnExit() { SeedRandom(static_cast<int32_t>(static_cast<uint32_t>(clock()))); }
     ReseedOnExit(const ReseedOnExit&) = delete;
     ReseedOnExit& operator=(const ReseedOnExit&) = delete;
 
-private:
+  private:
     const GenerationClock& clock;
 };
 
@@ -34,7 +33,8 @@ int64_t SystemClockMilliseconds() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-LevelGenerator::LevelGenerator(GenerationClock clock) : clock(std::move(clock)) {}
+LevelGenerator::LevelGenerator(GenerationClock clock)
+    : clock(clock ? std::move(clock) : SystemClockMilliseconds) {}
 
 void LevelGenerator::Initialize(const LevelGeneratorParameters& newParameters) {
     parameters = newParameters;
@@ -176,7 +176,7 @@ bool LevelGenerator::FindPotentialTargets(const TileModel& invoker, int pathCoun
             if (parameters.maxPathLength == pathCount + 1)
                 continue;
             potentialTargetsDictionary[TileType::ForcedColor].push_back(q);
-            if (!FindPossibleTeleportPositions(q).empty())
+            if (HasTeleportPosition(q))
                 potentialTargetsDictionary[TileType::Teleport].push_back(q);
             if (!FindPossibleWarpPositions(q).empty())
                 potentialTargetsDictionary[TileType::Warp].push_back(q);
@@ -230,8 +230,8 @@ TileModel* LevelGenerator::PlaceWarp(TileModel& invoker, TipModel& tip, Point2D 
     // The step that leaves the board at target.
     const Point2D warpDirection = (target - twinCell).Normalize();
     const int entryID = tileID;
-    TileModel* entry = AddFilledTile(TileType::Warp, target, entryID + 1,
-                                     DirectionNumber(warpDirection), tip);
+    TileModel* entry =
+        AddFilledTile(TileType::Warp, target, entryID + 1, DirectionNumber(warpDirection), tip);
     RecordMove(tip, invoker, target - invoker.position, *entry, nullptr);
     TileModel* twin = AddFilledTile(TileType::Warp, twinCell, entryID,
                                     DirectionNumber(warpDirection.Opposite()), tip);
@@ -252,19 +252,37 @@ TileModel* LevelGenerator::PlaceMultilayer(TileModel& invoker, TipModel& tip, Po
     return tile;
 }
 
+bool LevelGenerator::IsTeleportPosition(Point2D cell, Point2D excluded) const {
+    if (cell == excluded || !IsEmpty(cell))
+        return false;
+    for (Point2D neighbour : levelModel->GetAdjacentPositions(cell)) {
+        if (neighbour != excluded && IsEmpty(neighbour))
+            return true;
+    }
+    return false;
+}
+
 std::vector<Point2D> LevelGenerator::FindPossibleTeleportPositions(Point2D excluded) const {
     std::vector<Point2D> positions;
-    for (Point2D cell : levelModel->GetEmptyPositions()) {
-        if (cell == excluded)
-            continue;
-        for (Point2D neighbour : levelModel->GetAdjacentPositions(cell)) {
-            if (neighbour != excluded && IsEmpty(neighbour)) {
-                positions.push_back(cell);
-                break;
-            }
+    for (int x = 0; x < levelSize.x; ++x) {
+        for (int y = 0; y < levelSize.y; ++y) {
+            if (IsTeleportPosition({x, y}, excluded))
+                positions.push_back({x, y});
         }
     }
     return positions;
+}
+
+// FindPossibleTeleportPositions(excluded) is not empty; asked for every empty neighbour of every
+// step, so it stops at the first cell found.
+bool LevelGenerator::HasTeleportPosition(Point2D excluded) const {
+    for (int x = 0; x < levelSize.x; ++x) {
+        for (int y = 0; y < levelSize.y; ++y) {
+            if (IsTeleportPosition({x, y}, excluded))
+                return true;
+        }
+    }
+    return false;
 }
 
 std::vector<Point2D> LevelGenerator::FindPossibleWarpPositions(Point2D p) const {
@@ -305,7 +323,8 @@ void LevelGenerator::AddStars() {
         const int i = RandomInt(0, static_cast<int32_t>(candidates.size()));
         // A tile's kind is fixed, so the star replaces the plain tile with the same id.
         const std::unique_ptr<TileModel> plain = levelModel->PopTile(candidates[i]);
-        auto starTile = TileFactory::CreateTileModel(TileType::Star, plain->id, plain->position, 0, 0);
+        auto starTile =
+            TileFactory::CreateTileModel(TileType::Star, plain->id, plain->position, 0, 0);
         starTile->Fill(plain->value, plain->LastTipID());
         levelModel->AddTile(std::move(starTile));
         candidates.erase(candidates.begin() + i);

@@ -1,9 +1,9 @@
 // LevelGenerator grows a complete, solvable level from a parameter set and a 32-bit seed: it draws
 // the board size and the number of colours, grows one path per colour by random steps (placing
-// forced-colour, multilayer, teleport and warp tiles on the way), turns some plain tiles into stars,
-// records every step as the level's solution, empties the board again and runs the level checks.
-// The same set and seed always give the same level, whatever was drawn before: a baked level is
-// nothing but (set id, seed), rebuilt here every time it is played.
+// forced-colour, multilayer, teleport and warp tiles on the way), turns some plain tiles into
+// stars, records every step as the level's solution, empties the board again and runs the level
+// checks. The same set and seed always give the same level, whatever was drawn before: a baked
+// level is nothing but (set id, seed), rebuilt here every time it is played.
 //
 // Draw order of one attempt (part of every baked seed): width, height, colour count; then for each
 // colour its source pick (only when the board has an empty cell) and its whole path, each step
@@ -33,7 +33,7 @@ using GenerationClock = std::function<int64_t()>;
 int64_t SystemClockMilliseconds();
 
 class LevelGenerator {
-public:
+  public:
     using Point2D = VarnFramework::Utils::Math::Point2D;
 
     explicit LevelGenerator(GenerationClock clock = SystemClockMilliseconds);
@@ -45,11 +45,11 @@ public:
     // One attempt; null when the level fails a check. Requires Initialize.
     std::unique_ptr<LevelModel> Generate(int32_t seed);
 
-private:
+  private:
     // The kinds a step may take, in the order their target lists are kept.
-    static constexpr std::array<TileType, 5> STEP_KINDS = {
-        TileType::Standard, TileType::Multilayer, TileType::ForcedColor, TileType::Teleport,
-        TileType::Warp};
+    static constexpr std::array<TileType, 5> STEP_KINDS = {TileType::Standard, TileType::Multilayer,
+                                                           TileType::ForcedColor,
+                                                           TileType::Teleport, TileType::Warp};
 
     void InitializeStructures(Point2D size);
     void GeneratePaths();
@@ -60,7 +60,9 @@ private:
     TileModel* PlaceStep(TileType kind, TileModel& invoker, Point2D target);
     TileModel* PlaceWarp(TileModel& invoker, TipModel& tip, Point2D target);
     TileModel* PlaceMultilayer(TileModel& invoker, TipModel& tip, Point2D target);
+    bool IsTeleportPosition(Point2D cell, Point2D excluded) const;
     std::vector<Point2D> FindPossibleTeleportPositions(Point2D excluded) const;
+    bool HasTeleportPosition(Point2D excluded) const;
     std::vector<Point2D> FindPossibleWarpPositions(Point2D position) const;
     void FinishPath(TileModel& finisher);
     void AddStars();

@@ -9,7 +9,12 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "core/level_record.h"
+
 namespace {
+
+// More colours than this could never find room on the largest board.
+constexpr int MAX_COLORS = MAX_LEVEL_SIDE * MAX_LEVEL_SIDE / 2;
 
 std::runtime_error FieldError(const std::string& source, const char* field,
                               const std::string& problem) {
@@ -49,13 +54,20 @@ void RequireAtLeast(const std::string& source, const char* name, double value, d
 void RequireNotBelow(const std::string& source, const char* maxName, int maxValue,
                      const char* minName, int minValue) {
     if (maxValue < minValue)
-        throw FieldError(source, maxName,
-                         std::to_string(maxValue) + " is below " + minName + " " +
-                             std::to_string(minValue));
+        throw FieldError(
+            source, maxName,
+            std::to_string(maxValue) + " is below " + minName + " " + std::to_string(minValue));
+}
+
+void RequireAtMost(const std::string& source, const char* name, int value, int maximum) {
+    if (value > maximum)
+        throw FieldError(source, name, "must be at most " + std::to_string(maximum));
 }
 
 void Validate(const LevelGeneratorParameters& p, const std::string& source) {
     RequireAtLeast(source, "minXSize", p.minXSize, 1);
+    RequireAtMost(source, "maxYSize", p.maxYSize, MAX_LEVEL_SIDE);
+    RequireAtMost(source, "maxColors", p.maxColors, MAX_COLORS);
     RequireNotBelow(source, "maxXSize", p.maxXSize, "minXSize", p.minXSize);
     // The height is drawn from [width, maxYSize], so every drawable width needs room up to it.
     RequireNotBelow(source, "maxYSize", p.maxYSize, "maxXSize", p.maxXSize);

@@ -48,6 +48,7 @@ TEST(LevelGeneratorParameters, RefusesBrokenSetsNamingFileAndField) {
         {"maxYSize", 4, "set.json: maxYSize: 4 is below maxXSize 5"},
         {"maxSeedPerLevel", 0, "set.json: maxSeedPerLevel: must be at least 1"},
         {"finishProbability", 1.5, "set.json: finishProbability: must lie between 0 and 1"},
+        {"maxYSize", 65, "set.json: maxYSize: must be at most 64"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -84,7 +85,7 @@ TEST(LevelGeneratorParameters, WarpsNeedBoardsAtLeastTwoWide) {
 }
 
 class ParameterSetFolder : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder = std::filesystem::path(testing::TempDir()) / "varn_parameter_sets";
         std::filesystem::remove_all(folder);

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "core/level_factory.h"
+#include "core/level_record.h"
 #include "core/teleport_tile_model.h"
 #include "core/tile_factory.h"
 #include "core/warp_tile_model.h"
@@ -113,6 +115,111 @@ TEST(LevelGenerator, SameSeedGivesTheSameLevelWhateverWasDrawnBefore) {
     EXPECT_GT(compared, 0);
 }
 
+// What one attempt must draw on a plain-only set, replayed draw by draw without the generator:
+// width, height, colours; per colour the source pick, then per step the finish test, the kind
+// pick and the target index; then one draw per star. The expected walk is compared with the
+// solution the generator recorded.
+std::string ExpectedPlainWalk(const LevelGeneratorParameters& p, int32_t seed) {
+    SeedRandom(seed);
+    const int w = RandomInt(p.minXSize, p.maxXSize + 1);
+    const int h = RandomInt(w, p.maxYSize + 1);
+    const int colours = RandomInt(p.minColors, p.maxColors + 1);
+    std::vector<std::vector<char>> cell(w, std::vector<char>(h, ' '));
+    auto inside = [&](Point2D q) { return q.x >= 0 && q.y >= 0 && q.x < w && q.y < h; };
+    auto empty = [&](Point2D q) { return inside(q) && cell[q.x][q.y] == ' '; };
+    const Point2D steps[] = {Point2D::N, Point2D::E, Point2D::S, Point2D::W};
+    std::ostringstream walk;
+    for (int c = 0; c < colours; ++c) {
+        std::vector<Point2D> free, isolated;
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < h; ++y)
+                if (empty({x, y})) {
+                    free.push_back({x, y});
+                    bool all = true;
+                    for (Point2D d : steps)
+                        all = all && empty(Point2D{x, y} + d);
+                    if (all)
+                        isolated.push_back({x, y});
+                }
+        if (free.empty())
+            continue;
+        const auto& pick = isolated.empty() ? free : isolated;
+        Point2D at = pick[RandomInt(0, static_cast<int32_t>(pick.size()))];
+        bool room = false;
+        for (Point2D d : steps)
+            room = room || empty(at + d);
+        if (!room)
+            continue;
+        cell[at.x][at.y] = 'S';
+        walk << "tip " << c << " at " << at << ":";
+        while (true) {
+            const float r = RandomFloat(0, 1);
+            if (r <= p.finishProbability && cell[at.x][at.y] == '.')
+                break;
+            std::vector<Point2D> targets;
+            for (Point2D d : steps)
+                if (empty(at + d))
+                    targets.push_back(at + d);
+            if (targets.empty())
+                break;
+            RandomFloat(0, 1);  // the kind pick among one unmuted kind; its sum does not matter
+            const Point2D next = targets[RandomInt(0, static_cast<int32_t>(targets.size()))];
+            walk << " " << next;
+            cell[next.x][next.y] = '.';
+            at = next;
+        }
+        cell[at.x][at.y] = 'D';
+        walk << "\n";
+    }
+    std::vector<Point2D> plain;
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y)
+            if (cell[x][y] == '.')
+                plain.push_back({x, y});
+    for (int star = 0; star < p.starCount && !plain.empty(); ++star) {
+        const int i = RandomInt(0, static_cast<int32_t>(plain.size()));
+        walk << "star " << plain[i] << "\n";
+        plain.erase(plain.begin() + i);
+    }
+    return walk.str();
+}
+
+std::string RecordedWalk(const LevelModel& level) {
+    std::ostringstream walk;
+    for (const auto& [id, tip] : level.tips) {
+        walk << "tip " << id << " at " << tip->position << ":";
+        for (const SerializedGameplayEventData& move : *level.hints.Find(id))
+            walk << " " << level.GetTile(move.destinationID)->position;
+        walk << "\n";
+    }
+    for (const TileModel* star : level.starTiles)
+        walk << "star " << star->position << "\n";
+    return walk.str();
+}
+
+TEST(LevelGenerator, DrawsInTheDocumentedOrder) {
+    LevelGeneratorParameters p = AllKinds();
+    p.minXSize = 2;
+    p.maxXSize = 4;
+    p.maxYSize = 5;
+    p.maxPathLength = 2;
+    p.finishProbability = 0.2f;
+    p.minColors = 1;
+    p.maxColors = 3;
+    p.starCount = 2;
+    LevelGenerator generator;
+    generator.Initialize(p);
+    int compared = 0;
+    for (int seed = 0; seed < 60; ++seed) {
+        const auto level = generator.Generate(seed);
+        if (!level)
+            continue;
+        EXPECT_EQ(RecordedWalk(*level), ExpectedPlainWalk(p, seed)) << "seed " << seed;
+        ++compared;
+    }
+    EXPECT_GT(compared, 5);
+}
+
 TEST(LevelGenerator, ReseedsFromTheClockAfterEveryAttempt) {
     int64_t now = 0x1234'5678'9ABCLL;
     LevelGenerator generator([&] { return now; });
@@ -216,8 +323,8 @@ TEST(LevelGenerator, PathLengthLimitOnlyDistinguishesOneTwoAndMore) {
         EXPECT_EQ(!levels.empty(), c.anyAccepted);
         bool anySpecial = false;
         for (const auto& level : levels) {
-            for (TileType kind : {TileType::ForcedColor, TileType::Multilayer, TileType::Teleport,
-                                  TileType::Warp})
+            for (TileType kind :
+                 {TileType::ForcedColor, TileType::Multilayer, TileType::Teleport, TileType::Warp})
                 anySpecial = anySpecial || !TilesOf(*level, kind).empty();
         }
         EXPECT_EQ(anySpecial, c.specialsAllowed);
@@ -261,6 +368,26 @@ TEST(LevelGenerator, FewerPlainTilesThanStarsIsRejected) {
     LevelGeneratorParameters p = AllKinds();
     p.starCount = 1000;
     EXPECT_TRUE(AcceptedLevels(p, 50).empty());
+}
+
+TEST(LevelGenerator, ShippedSetsGiveLevelsThatSurviveAsStoredRecords) {
+    for (const LevelGeneratorParameters& set :
+         LoadLevelGeneratorParameterSets(DefaultParameterSetFolder())) {
+        SCOPED_TRACE(static_cast<int>(set.id));
+        LevelGenerator generator;
+        generator.Initialize(set);
+        std::unique_ptr<LevelModel> level;
+        for (int seed = 0; !level && seed < set.maxSeedPerLevel; ++seed)
+            level = generator.Generate(seed);
+        ASSERT_NE(level, nullptr);
+        SerializedLevelModel record = LevelFactory::SerializeLevelModel(*level);
+        record.stars = static_cast<int>(level->starTiles.size());
+        // Sources are stored without a colour of their own; the record still reads and plays.
+        const SerializedLevelModel read = ParseLevelRecord(WriteLevelRecord(record).dump());
+        const auto rebuilt = LevelFactory::CreateLevelModel(read);
+        EXPECT_EQ(rebuilt->starTiles.size(), level->starTiles.size());
+        EXPECT_TRUE(LevelWinnableValidator().Validate(*rebuilt, 0));
+    }
 }
 
 }  // namespace

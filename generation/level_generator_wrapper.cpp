@@ -55,9 +55,8 @@ void LevelGeneratorWrapper::Step() {
     // Listeners may start the next search from inside the raise.
     const std::unique_ptr<SeedSearch> done = std::move(search);
     std::unique_ptr<LevelModel> level = std::move(done->Level());
-    Log("Level number: " + std::to_string(done->LevelNumber()) +
-        " Iteration count: " + std::to_string(done->Iterations()) +
-        " Seed: " + std::to_string(done->Seed()));
+    Log("Level number: " + std::to_string(done->LevelNumber()) + " Iteration count: " +
+        std::to_string(done->Iterations()) + " Seed: " + std::to_string(done->Seed()));
     LevelGenerationComplete.Raise(*level, done->Seed());
     SeedFound.Raise(done->Parameters().id, done->Seed(), done->Parameters().starCount);
     foundLevel = std::move(level);

@@ -21,7 +21,7 @@
 #include "generation/seed_search.h"
 
 class LevelGeneratorWrapper {
-public:
+  public:
     // (level, seed): raised for every successful search, before SeedFound. The level stays
     // valid during the raise; afterwards TakeFoundLevel hands it over.
     static Callback<LevelModel&, int> LevelGenerationComplete;
@@ -53,7 +53,7 @@ public:
 
     const std::vector<LevelGeneratorParameters> generatorParameters;
 
-private:
+  private:
     LevelGenerator levelGenerator;
     std::unique_ptr<SeedSearch> search;
     std::unique_ptr<LevelModel> foundLevel;

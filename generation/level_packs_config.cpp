@@ -1,6 +1,7 @@
 #include "generation/level_packs_config.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <numeric>
@@ -94,9 +95,16 @@ Json EntryJson(const LevelPackEntry& entry) {
     return nullptr;
 }
 
+// Channels rounded to four places, so that 0.3 is written as 0.3 and not as its float's digits.
+Json ColorJson(const LevelPackColor& color) {
+    auto round = [](float channel) { return std::round(channel * 1e4) / 1e4; };
+    return Json{
+        {"r", round(color.r)}, {"g", round(color.g)}, {"b", round(color.b)}, {"a", round(color.a)}};
+}
+
 void WritePack(std::ostringstream& out, const LevelPackData& pack, const StarPackData* star) {
     out << "    {\n      \"title\": " << Json(pack.title).dump() << ",\n"
-        << "      \"color\": " << ToJson(pack.color).dump() << ",\n";
+        << "      \"color\": " << ColorJson(pack.color).dump() << ",\n";
     if (star)
         out << "      \"starsToUnlock\": " << Json(star->starsToUnlock).dump() << ",\n";
     out << "      \"levels\": [";
@@ -141,8 +149,9 @@ void LevelPackData::SetLevel(int id, LevelPackEntry level) {
 }
 
 int LevelPackData::TotalStars() const {
-    return std::accumulate(levels.begin(), levels.end(), 0,
-                           [](int sum, const LevelPackEntry& entry) { return sum + entry.Stars(); });
+    return std::accumulate(
+        levels.begin(), levels.end(), 0,
+        [](int sum, const LevelPackEntry& entry) { return sum + entry.Stars(); });
 }
 
 int StarPackData::GetNumStarsToUnlock(int levelID) const {
@@ -167,8 +176,9 @@ const LevelPackEntry* LevelPacksConfig::GetLevel(int packID, int levelID) const 
 }
 
 int LevelPacksConfig::TotalStars() const {
-    return std::accumulate(levelPacks.begin(), levelPacks.end(), 0,
-                           [](int sum, const LevelPackData& pack) { return sum + pack.TotalStars(); });
+    return std::accumulate(
+        levelPacks.begin(), levelPacks.end(), 0,
+        [](int sum, const LevelPackData& pack) { return sum + pack.TotalStars(); });
 }
 
 LevelPacksConfig ReadLevelPacksConfig(const std::filesystem::path& file) {

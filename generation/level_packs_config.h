@@ -45,7 +45,7 @@ struct LevelPackEntry {
 };
 
 class LevelPackData {
-public:
+  public:
     std::string title;
     LevelPackColor color;
 
@@ -57,12 +57,12 @@ public:
     // Sum of the stars of the pack's levels.
     int TotalStars() const;
 
-private:
+  private:
     std::vector<LevelPackEntry> levels;
 };
 
 class StarPackData : public LevelPackData {
-public:
+  public:
     static constexpr int ID = 666;
 
     // Entry i: collected stars that unlock star level i.
@@ -73,7 +73,7 @@ public:
 };
 
 class LevelPacksConfig {
-public:
+  public:
     std::vector<LevelPackData> levelPacks;
     StarPackData starPack;
 

@@ -24,7 +24,7 @@ const char* GRID = R"({"stars": 1, "isTutorial": true, "id": 0, "size": {"x": 1,
      "secondaryDestinationID": -1, "hintSize": 1}]})";
 
 class CatalogueFiles : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder = std::filesystem::path(testing::TempDir()) / "varn_catalogue";
         std::filesystem::remove_all(folder);
@@ -47,9 +47,11 @@ protected:
 };
 
 TEST_F(CatalogueFiles, ReadsEveryKindOfEntryAndWritesItBackUnchanged) {
-    const std::string levels = std::string(R"({"file": "grid.json"}, null, )") + GRID +
-                               R"(, {"stars": 2, "isTutorial": false, "seed": -5, "parametersID": 1})";
-    const LevelPacksConfig config = ReadLevelPacksConfig(Write("catalogue.json", Catalogue(levels)));
+    const std::string levels =
+        std::string(R"({"file": "grid.json"}, null, )") + GRID +
+        R"(, {"stars": 2, "isTutorial": false, "seed": -5, "parametersID": 1})";
+    const LevelPacksConfig config =
+        ReadLevelPacksConfig(Write("catalogue.json", Catalogue(levels)));
     ASSERT_EQ(config.NumPacks(), 1);
     const LevelPackData& pack = config.levelPacks[0];
     EXPECT_EQ(pack.title, "Pack.First.Title");
@@ -82,7 +84,8 @@ TEST_F(CatalogueFiles, BrokenEntriesAreNamedByFileAndPath) {
     };
     const Case cases[] = {
         {R"({"seed": 4})", "levelPacks[0].levels[0]: parametersID: missing"},
-        {R"(null, {"seed": "x", "parametersID": 0})", "levelPacks[0].levels[1]: seed: expected an integer"},
+        {R"(null, {"seed": "x", "parametersID": 0})",
+         "levelPacks[0].levels[1]: seed: expected an integer"},
         {R"({"file": "absent.json"})", "levelPacks[0].levels[0]: "},
         {R"(3)", "levelPacks[0].levels[0]: expected a level record or null"},
         {R"({"stars": 1})", "levelPacks[0].levels[0]: neither a seeded record"},

@@ -11,7 +11,7 @@
 #include "generation/level_generator_parameters.h"
 
 class LevelValidator {
-public:
+  public:
     explicit LevelValidator(std::vector<int> parameters = {}) : parameters(std::move(parameters)) {}
     virtual ~LevelValidator() = default;
 
@@ -23,26 +23,26 @@ public:
 
 // Refuses the seeds of BANNED_SEEDS (none so far).
 class NotBannedSeedValidator : public LevelValidator {
-public:
+  public:
     static const std::vector<int> BANNED_SEEDS;
     bool Validate(const LevelModel& levelModel, int parameter) override;
 };
 
 // The area holding tiles is at least as tall as it is wide.
 class LevelDimensionsValidator : public LevelValidator {
-public:
+  public:
     bool Validate(const LevelModel& levelModel, int parameter) override;
 };
 
 // No two multilayer tiles share an edge.
 class MultilayerValidator : public LevelValidator {
-public:
+  public:
     bool Validate(const LevelModel& levelModel, int parameter) override;
 };
 
 // Fewer than maxEmptyTiles cells without a tile.
 class EmptyTilesValidator : public LevelValidator {
-public:
+  public:
     explicit EmptyTilesValidator(int maxEmptyTiles) : maxEmptyTiles(maxEmptyTiles) {}
     bool Validate(const LevelModel& levelModel, int parameter) override;
 
@@ -51,7 +51,7 @@ public:
 
 // Exactly starCount star tiles (the generator places fewer when plain tiles run short).
 class StarNumberValidator : public LevelValidator {
-public:
+  public:
     explicit StarNumberValidator(int starCount) : starCount(starCount) {}
     bool Validate(const LevelModel& levelModel, int parameter) override;
 
@@ -60,14 +60,14 @@ public:
 
 // No tip starts beside the destination of its own colour.
 class SourceNearDestinationValidator : public LevelValidator {
-public:
+  public:
     bool Validate(const LevelModel& levelModel, int parameter) override;
 };
 
 // Replaying the recorded solution on a copy of the level wins it; logs "MAP NOT WINNABLE!"
 // otherwise. Keeps the rules model (and its copy of the level) of the last replay.
 class LevelWinnableValidator : public LevelValidator {
-public:
+  public:
     bool Validate(const LevelModel& levelModel, int parameter) override;
 
     std::unique_ptr<LevelModel> replayedLevel;

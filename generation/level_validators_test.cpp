@@ -15,7 +15,7 @@ using VarnFramework::Utils::Math::Point2D;
 
 // A hand-made board: tiles are added one by one; Tip also adds its source.
 class Board {
-public:
+  public:
     explicit Board(Point2D size) : level(std::make_unique<LevelModel>(size)) {}
 
     Board& Tile(TileType kind, Point2D position, int parameter1 = 0) {
@@ -108,7 +108,9 @@ TEST(LevelValidators, EmptyCellsMustStayBelowTheLimit) {
 
 TEST(LevelValidators, StarCountMustMatchExactly) {
     Board board({1, 3});
-    board.Tile(TileType::Star, {0, 0}).Tile(TileType::Star, {0, 1}).Tile(TileType::Standard, {0, 2});
+    board.Tile(TileType::Star, {0, 0})
+        .Tile(TileType::Star, {0, 1})
+        .Tile(TileType::Standard, {0, 2});
     EXPECT_TRUE(StarNumberValidator(2).Validate(*board.level, 0));
     EXPECT_FALSE(StarNumberValidator(1).Validate(*board.level, 0));
     EXPECT_FALSE(StarNumberValidator(3).Validate(*board.level, 0));
@@ -144,8 +146,9 @@ TEST(LevelValidators, ReplayOfTheSolutionMustWin) {
     Board illegal = Corridor();
     illegal.Move(0, {0, 2}, Point2D::E);
     EXPECT_FALSE(validator.Validate(*illegal.level, 0));
-    EXPECT_THAT(log.lines, testing::ElementsAre(testing::Pair(LogLevel::Error, "MAP NOT WINNABLE!"),
-                                                testing::Pair(LogLevel::Error, "MAP NOT WINNABLE!")));
+    EXPECT_THAT(log.lines,
+                testing::ElementsAre(testing::Pair(LogLevel::Error, "MAP NOT WINNABLE!"),
+                                     testing::Pair(LogLevel::Error, "MAP NOT WINNABLE!")));
 }
 
 TEST(LevelValidators, RunInOrderAndStopAtTheFirstRefusal) {
@@ -153,9 +156,9 @@ TEST(LevelValidators, RunInOrderAndStopAtTheFirstRefusal) {
     parameters.maxEmptyTiles = 100;
     const LevelValidators validators = MakeLevelValidators(parameters);
     const std::vector<const std::type_info*> order = {
-        &typeid(NotBannedSeedValidator),        &typeid(LevelDimensionsValidator),
-        &typeid(MultilayerValidator),           &typeid(EmptyTilesValidator),
-        &typeid(StarNumberValidator),           &typeid(SourceNearDestinationValidator),
+        &typeid(NotBannedSeedValidator), &typeid(LevelDimensionsValidator),
+        &typeid(MultilayerValidator),    &typeid(EmptyTilesValidator),
+        &typeid(StarNumberValidator),    &typeid(SourceNearDestinationValidator),
         &typeid(LevelWinnableValidator)};
     ASSERT_EQ(validators.size(), order.size());
     for (size_t i = 0; i < order.size(); ++i)

@@ -24,7 +24,7 @@
 // One weighted entry of a ModularRandomizer.
 template <class T>
 class RandomableObject {
-public:
+  public:
     // Throws "Maximum count cannot be <= 0!" for a maximumCount of 0 or less.
     RandomableObject(T item, int maximumCount, bool countless, float priority,
                      float probabilityDrop, bool muted)
@@ -52,7 +52,7 @@ public:
     float Probability() const { return probability; }
     void SetProbability(float value) { probability = std::clamp(value, 0.0f, 1.0f); }
 
-private:
+  private:
     int count;
     float probabilityDrop = 0;
     float probability = 0;
@@ -60,7 +60,7 @@ private:
 
 template <class T>
 class ModularRandomizer {
-public:
+  public:
     using Entries = std::vector<std::unique_ptr<RandomableObject<T>>>;
 
     // Skips entries with maximumCount or priority of 0 or less. Note the argument order differs
@@ -168,7 +168,7 @@ public:
     bool IsInitialized() const { return isInitialized; }
     int PeekedStored() const { return peekedStored; }
 
-private:
+  private:
     void SetMuted(T item, bool muted) {
         for (auto& entry : randomableObjects) {
             if (entry->item == item)

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "generation/random_source.h"
 #include "core/log_capture.h"
+#include "generation/random_source.h"
 
 namespace {
 
@@ -177,7 +177,8 @@ TEST(ModularRandomizer, AllMutedLogsAndReturnsTheDefaultWithoutDrawing) {
     const int32_t afterPick = NextDraw();
     SeedRandom(9);
     EXPECT_EQ(afterPick, NextDraw());
-    EXPECT_THAT(log.lines, testing::ElementsAre(testing::Pair(LogLevel::Error, "Randomization not possible!")));
+    EXPECT_THAT(log.lines, testing::ElementsAre(
+                               testing::Pair(LogLevel::Error, "Randomization not possible!")));
 }
 
 TEST(ModularRandomizer, PickBeforeInitializeThrows) {

@@ -9,7 +9,8 @@ SeedSearch::SeedSearch(LevelGenerator& generator, const LevelGeneratorParameters
 }
 
 int32_t SeedSearch::SeedFor(int32_t levelNumber, int32_t maxSeedPerLevel, int32_t iteration) {
-    const uint32_t product = static_cast<uint32_t>(levelNumber) * static_cast<uint32_t>(maxSeedPerLevel);
+    const uint32_t product =
+        static_cast<uint32_t>(levelNumber) * static_cast<uint32_t>(maxSeedPerLevel);
     return static_cast<int32_t>(static_cast<uint32_t>(iteration) + product);
 }
 

@@ -16,7 +16,7 @@
 #include "generation/level_generator_parameters.h"
 
 class SeedSearch {
-public:
+  public:
     SeedSearch(LevelGenerator& generator, const LevelGeneratorParameters& parameters,
                int32_t levelNumber);
 
@@ -37,7 +37,7 @@ public:
     // The found level; null before it is found or once taken.
     std::unique_ptr<LevelModel>& Level() { return level; }
 
-private:
+  private:
     LevelGenerator& generator;
     const LevelGeneratorParameters parameters;
     const int32_t levelNumber;

@@ -115,8 +115,8 @@ void DrawTile(SvgCanvas& svg, const TileModel& tile, int pathValue) {
             const Point2D d = static_cast<const WarpTileModel&>(tile).warpDirection;
             // A triangle pointing the way the warp leaves the board (north is up).
             const double dx = d.x, dy = -d.y;
-            svg.out << "<polygon points='" << x + dx * 15 << "," << y + dy * 15 << " "
-                    << x - dy * 9 << "," << y + dx * 9 << " " << x + dy * 9 << "," << y - dx * 9
+            svg.out << "<polygon points='" << x + dx * 15 << "," << y + dy * 15 << " " << x - dy * 9
+                    << "," << y + dx * 9 << " " << x + dy * 9 << "," << y - dx * 9
                     << "' fill='#555'/>\n";
             break;
         }
@@ -132,9 +132,8 @@ void DrawTile(SvgCanvas& svg, const TileModel& tile, int pathValue) {
             break;
         }
         case TileType::Destination:
-            svg.out << "<circle cx='" << x << "' cy='" << y
-                    << "' r='11' fill='none' stroke='" << Colour(pathValue)
-                    << "' stroke-width='5'/>\n";
+            svg.out << "<circle cx='" << x << "' cy='" << y << "' r='11' fill='none' stroke='"
+                    << Colour(pathValue) << "' stroke-width='5'/>\n";
             break;
         default:
             break;

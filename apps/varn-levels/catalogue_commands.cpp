@@ -1,0 +1,185 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "apps/varn-levels/command_options.h"
+#include "apps/varn-levels/generation_commands.h"
+#include "apps/varn-levels/level_input.h"
+#include "core/level_factory.h"
+#include "generation/level_baker.h"
+#include "generation/level_generator_wrapper.h"
+#include "generation/level_validators.h"
+
+namespace {
+
+std::string Duration(double seconds) {
+    const long whole = static_cast<long>(seconds + 0.5);
+    char text[32];
+    std::snprintf(text, sizeof text, "%ld:%02ld", whole / 60, whole % 60);
+    return text;
+}
+
+// A bar redrawn in place on a terminal; a plain line per finished level otherwise.
+class ProgressPrinter {
+  public:
+    ProgressPrinter(std::ostream& err, bool terminal) : err(err), terminal(terminal) {}
+
+    void operator()(const BakeProgress& p) {
+        const double rate = p.elapsedSeconds > 0 ? p.done / p.elapsedSeconds : 0;
+        const std::string left = rate > 0 ? Duration((p.total - p.done) / rate) : "?";
+        char numbers[96];
+        std::snprintf(numbers, sizeof numbers, "%d/%d levels  %.1f levels/s  %s left", p.done,
+                      p.total, rate, left.c_str());
+        if (terminal) {
+            const int width = 30;
+            const int filled = p.total ? p.done * width / p.total : width;
+            err << "\r[" << std::string(filled, '#') << std::string(width - filled, '.') << "] "
+                << numbers << "   " << (p.done == p.total ? "\n" : "") << std::flush;
+        } else if (p.done != lastDone) {
+            err << "baked " << numbers << "\n";
+        }
+        lastDone = p.done;
+    }
+
+  private:
+    std::ostream& err;
+    bool terminal;
+    int lastDone = -1;
+};
+
+std::string PackName(int packID) {
+    return packID == StarPackData::ID ? "star pack" : "pack " + std::to_string(packID);
+}
+
+// Why a level is broken; empty when it is sound.
+std::string CheckLevel(const LevelPackEntry& entry, LevelGeneratorWrapper& wrapper) {
+    std::unique_ptr<LevelModel> level;
+    if (entry.IsEmpty())
+        return "no level record";
+    if (const auto* baked = std::get_if<BakedLevelConfig>(&entry.record)) {
+        if (!wrapper.HasParameters(baked->parametersID))
+            return "no parameter set with id " + std::to_string(baked->parametersID);
+        level = wrapper.GeneratePrebakedLevel(baked->seed, baked->parametersID);
+        if (!level)
+            return "seed " + std::to_string(baked->seed) + " gives no level with set " +
+                   std::to_string(baked->parametersID);
+    } else {
+        try {
+            level = LevelFactory::CreateLevelModel(std::get<SerializedLevelModel>(entry.record));
+        } catch (const std::exception& error) {
+            return std::string("does not build: ") + error.what();
+        }
+    }
+    if (!LevelWinnableValidator().Validate(*level, 0))
+        return "its stored solution does not win";
+    const int starTiles = static_cast<int>(level->starTiles.size());
+    if (entry.Stars() != starTiles)
+        return "the record offers " + std::to_string(entry.Stars()) + " stars, the level has " +
+               std::to_string(starTiles);
+    return {};
+}
+
+// Star levels must unlock in order and within reach of the numbered packs' stars.
+std::vector<std::string> CheckStarUnlocks(const LevelPacksConfig& config) {
+    std::vector<std::string> problems;
+    const StarPackData& star = config.starPack;
+    if (static_cast<int>(star.starsToUnlock.size()) != star.NumLevels())
+        problems.push_back("star pack: " + std::to_string(star.starsToUnlock.size()) +
+                           " unlock counts for " + std::to_string(star.NumLevels()) + " levels");
+    for (size_t i = 0; i < star.starsToUnlock.size(); ++i) {
+        if (i > 0 && star.starsToUnlock[i] < star.starsToUnlock[i - 1])
+            problems.push_back("star pack, level " + std::to_string(i) +
+                               ": unlocks before the level ahead of it");
+        if (star.starsToUnlock[i] > config.TotalStars())
+            problems.push_back("star pack, level " + std::to_string(i) + ": needs " +
+                               std::to_string(star.starsToUnlock[i]) +
+                               " stars, the numbered packs offer " +
+                               std::to_string(config.TotalStars()));
+    }
+    return problems;
+}
+
+// Content files that cannot be read are refused like a broken level record.
+template <class Read>
+auto ReadContent(Read read) {
+    try {
+        return read();
+    } catch (const std::runtime_error& error) {
+        throw LevelInputError(error.what());
+    }
+}
+
+}  // namespace
+
+int BakeCommand(const CommandContext& context) {
+    const CommandOptions options(
+        context.args,
+        {"--catalogue", "--pack", "--params-id", "--fill-up-to", "--jobs", "--params-dir"},
+        {"--enlarge"});
+    const std::filesystem::path file = options.Text("--catalogue");
+    const std::string setFolder =
+        options.Text("--params-dir", DefaultParameterSetFolder().string());
+    const auto sets = ReadContent([&] { return LoadLevelGeneratorParameterSets(setFolder); });
+    LevelPacksConfig config = ReadContent([&] { return ReadLevelPacksConfig(file); });
+    LevelBaker baker(config, sets);
+    baker.levelPackID = options.Int("--pack");
+    baker.generatorParametersID = options.Int("--params-id");
+    baker.fillUpTo = options.Int("--fill-up-to");
+    baker.enlargePackSize = options.Flag("--enlarge");
+    baker.jobs = options.Int("--jobs", 1);
+    if (baker.jobs < 1)
+        throw UsageError("--jobs: expected at least 1");
+    baker.progress = ProgressPrinter(context.err, isatty(STDERR_FILENO));
+    BakeResult result;
+    try {
+        result = baker.Bake();
+    } catch (const std::invalid_argument& error) {
+        throw UsageError(error.what());
+    }
+    // Whatever was found is kept, even when some levels failed.
+    WriteFileAtomically(file, WriteLevelPacksConfig(config));
+    for (const std::string& failure : result.failures)
+        context.err << PackName(baker.levelPackID) << ", " << failure << "\n";
+    context.err << "baked " << result.baked << " levels into " << file.string() << "\n";
+    return result.failures.empty() ? EXIT_OK : EXIT_REFUSED;
+}
+
+bool IsCatalogueFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+    return json.is_object() && json.contains("levelPacks");
+}
+
+int CheckCatalogueCommand(const CommandContext& context) {
+    const std::filesystem::path file = context.args.at(0);
+    const LevelPacksConfig config = ReadContent([&] { return ReadLevelPacksConfig(file); });
+    LevelGeneratorWrapper wrapper(
+        ReadContent([] { return LoadLevelGeneratorParameterSets(DefaultParameterSetFolder()); }));
+    int broken = 0;
+    int levels = 0;
+    auto checkPack = [&](int packID) {
+        const LevelPackData& pack = *config.GetPack(packID);
+        for (int levelID = 0; levelID < pack.NumLevels(); ++levelID, ++levels) {
+            const std::string problem = CheckLevel(*pack.GetLevel(levelID), wrapper);
+            if (!problem.empty()) {
+                context.out << PackName(packID) << ", level " << levelID << ": " << problem << "\n";
+                ++broken;
+            }
+        }
+    };
+    for (int packID = 0; packID < config.NumPacks(); ++packID)
+        checkPack(packID);
+    checkPack(StarPackData::ID);
+    for (const std::string& problem : CheckStarUnlocks(config)) {
+        context.out << problem << "\n";
+        ++broken;
+    }
+    context.out << file.string() << ": " << levels << " levels, "
+                << (broken ? std::to_string(broken) + " problems" : std::string("all sound"))
+                << "\n";
+    return broken ? EXIT_REFUSED : EXIT_OK;
+}

@@ -1,0 +1,23 @@
+// The level tool's generation commands (one generation attempt, the seed search, baking a pack of
+// the catalogue) and the catalogue check that `check` hands catalogue files to. Parameter sets
+// and catalogues that cannot be read end the command with EXIT_REFUSED and a message naming the
+// file and the field.
+#pragma once
+
+#include <filesystem>
+
+#include "apps/varn-levels/command.h"
+
+// generate --params FILE --seed N [--format json|text|svg]
+int GenerateCommand(const CommandContext& context);
+// search --params FILE --level N
+int SearchCommand(const CommandContext& context);
+// bake --catalogue FILE --pack P --params-id ID --fill-up-to K [--enlarge] [--jobs J]
+//      [--params-dir DIR]
+int BakeCommand(const CommandContext& context);
+
+// Whether the JSON file is a level pack catalogue rather than a single level record.
+bool IsCatalogueFile(const std::filesystem::path& file);
+// check CATALOGUE: each record builds, each seeded record regenerates with its set, each stored
+// solution wins and star counts match; one line per broken level.
+int CheckCatalogueCommand(const CommandContext& context);

@@ -1,0 +1,157 @@
+// The generation commands run in-process, on the shipped parameter sets and on temporary files.
+#include "apps/varn-levels/generation_commands.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "core/level_record.h"
+#include "generation/level_packs_config.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+const std::string SETS = std::string(VARN_SOURCE_CONTENT_DIR) + "/generator/";
+const std::string FIRST_SET = SETS + "00_first_paths.json";
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunCommand(int (*command)(const CommandContext&), std::vector<std::string> args) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    const int status = command({std::move(args), in, out, err, false});
+    return {status, out.str(), err.str()};
+}
+
+class ToolFiles : public testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::filesystem::path(testing::TempDir()) /
+                 ("varn_generation_commands_" +
+                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::string Write(const std::string& name, const std::string& text) {
+        std::ofstream(folder / name) << text;
+        return (folder / name).string();
+    }
+    static std::string Read(const std::string& file) {
+        std::ifstream in(file);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // The first set with every level refused and a block of three seeds.
+    std::string HopelessSet() {
+        nlohmann::json set = nlohmann::json::parse(Read(FIRST_SET));
+        set["maxEmptyTiles"] = 0;
+        set["maxSeedPerLevel"] = 3;
+        return Write("hopeless.json", set.dump());
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(ToolFiles, SearchFindsTheFirstAcceptedSeedOfTheBlockAndGenerateRebuildsIt) {
+    const Outcome search = RunCommand(SearchCommand, {"--params", FIRST_SET, "--level", "4"});
+    ASSERT_EQ(search.status, EXIT_OK) << search.err;
+    const auto found = nlohmann::json::parse(search.out);
+    EXPECT_EQ(found["level"], 4);
+    const int seed = found["seed"];
+    const int block = nlohmann::json::parse(Read(FIRST_SET))["maxSeedPerLevel"];
+    EXPECT_EQ(seed, 4 * block + found["iterations"].get<int>() - 1);
+
+    const Outcome json =
+        RunCommand(GenerateCommand, {"--params", FIRST_SET, "--seed", std::to_string(seed)});
+    ASSERT_EQ(json.status, EXIT_OK) << json.err;
+    // The printed record is a sound stored grid.
+    const SerializedLevelModel record = ParseLevelRecord(json.out);
+    EXPECT_FALSE(record.serializedTips.empty());
+
+    const Outcome text = RunCommand(GenerateCommand, {"--params", FIRST_SET, "--seed",
+                                                      std::to_string(seed), "--format", "text"});
+    EXPECT_THAT(text.out, HasSubstr("(1)"));
+    EXPECT_THAT(text.out, HasSubstr("[1]"));
+    const Outcome svg = RunCommand(GenerateCommand, {"--params", FIRST_SET, "--seed",
+                                                     std::to_string(seed), "--format", "svg"});
+    EXPECT_THAT(svg.out, testing::StartsWith("<svg xmlns='http://www.w3.org/2000/svg'"));
+    EXPECT_THAT(svg.out, HasSubstr("opacity='0.35'"));
+}
+
+TEST_F(ToolFiles, RefusalsAndBrokenSets) {
+    const std::string hopeless = HopelessSet();
+    const Outcome rejected = RunCommand(GenerateCommand, {"--params", hopeless, "--seed", "1"});
+    EXPECT_EQ(rejected.status, EXIT_REFUSED);
+    EXPECT_EQ(rejected.err, "rejected\n");
+    EXPECT_TRUE(rejected.out.empty());
+
+    const Outcome exhausted = RunCommand(SearchCommand, {"--params", hopeless, "--level", "0"});
+    EXPECT_EQ(exhausted.status, EXIT_REFUSED);
+    EXPECT_EQ(exhausted.err, "Seed per level count exceeded!\n");
+
+    nlohmann::json set = nlohmann::json::parse(Read(FIRST_SET));
+    set.erase("starCount");
+    const std::string broken = Write("broken.json", set.dump());
+    try {
+        RunCommand(GenerateCommand, {"--params", broken, "--seed", "1"});
+        ADD_FAILURE() << "accepted a set without starCount";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), broken + ": starCount: missing");
+    }
+    EXPECT_THROW(RunCommand(GenerateCommand, {"--params", FIRST_SET, "--seed", "x"}), UsageError);
+    EXPECT_THROW(
+        RunCommand(GenerateCommand, {"--params", FIRST_SET, "--seed", "1", "--format", "png"}),
+        UsageError);
+}
+
+TEST_F(ToolFiles, BakeFillsThePackAndTheCatalogueChecks) {
+    const std::string catalogue = Write("catalogue.json", R"({
+        "levelPacks": [{"title": "Pack.Test.Title", "levels": [null]}],
+        "starPack": {"title": "Pack.Star.Title", "starsToUnlock": [], "levels": []}})");
+    const Outcome bake =
+        RunCommand(BakeCommand, {"--catalogue", catalogue, "--pack", "0", "--params-id", "1",
+                                 "--fill-up-to", "5", "--enlarge", "--jobs", "3"});
+    ASSERT_EQ(bake.status, EXIT_OK) << bake.err;
+    EXPECT_THAT(bake.err, HasSubstr("baked 6/6 levels"));
+    EXPECT_FALSE(std::filesystem::exists(catalogue + ".tmp"));
+    const LevelPacksConfig baked = ReadLevelPacksConfig(catalogue);
+    ASSERT_EQ(baked.levelPacks[0].NumLevels(), 6);
+    EXPECT_EQ(std::get<BakedLevelConfig>(baked.GetLevel(0, 5)->record).parametersID, 1);
+
+    const Outcome check = RunCommand(CheckCatalogueCommand, {catalogue});
+    EXPECT_EQ(check.status, EXIT_OK) << check.out;
+    EXPECT_THAT(check.out, HasSubstr("6 levels, all sound"));
+}
+
+TEST_F(ToolFiles, CheckNamesEveryBrokenLevel) {
+    const Outcome search = RunCommand(SearchCommand, {"--params", FIRST_SET, "--level", "0"});
+    const std::string seed = std::to_string(nlohmann::json::parse(search.out)["seed"].get<int>());
+    const std::string catalogue = Write("catalogue.json", R"({
+        "levelPacks": [{"title": "Pack.Test.Title", "levels": [
+          {"stars": 0, "isTutorial": false, "seed": )" + seed +
+                                                              R"(, "parametersID": 0},
+          {"stars": 3, "isTutorial": false, "seed": )" + seed +
+                                                              R"(, "parametersID": 0},
+          {"stars": 0, "isTutorial": false, "seed": )" + seed +
+                                                              R"(, "parametersID": 42},
+          null]}],
+        "starPack": {"title": "Pack.Star.Title", "starsToUnlock": [1], "levels": []}})");
+    const Outcome check = RunCommand(CheckCatalogueCommand, {catalogue});
+    EXPECT_EQ(check.status, EXIT_REFUSED);
+    EXPECT_THAT(check.out,
+                HasSubstr("pack 0, level 1: the record offers 3 stars, the level has 0\n"));
+    EXPECT_THAT(check.out, HasSubstr("pack 0, level 2: no parameter set with id 42\n"));
+    EXPECT_THAT(check.out, HasSubstr("pack 0, level 3: no level record\n"));
+    EXPECT_THAT(check.out, HasSubstr("star pack: 1 unlock counts for 0 levels\n"));
+    EXPECT_THAT(check.out, testing::Not(HasSubstr("level 0:")));
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// varn-levels: the command-line level tool. Each command is one row of the table below; its code
+// lives in the file of its group (record_commands.cpp, play_commands.cpp, show_command.cpp, ...).
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+
+#include "apps/varn-levels/command.h"
+#include "apps/varn-levels/generation_commands.h"
+#include "apps/varn-levels/level_input.h"
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    std::string_view summary;
+    int (*run)(const CommandContext&);
+};
+
+constexpr Command COMMANDS[] = {
+    {"check", "check FILE",
+     "exit 0 for a sound level record or catalogue, else print what is broken", CheckCommand},
+    {"play", "play FILE --moves LIST",
+     "replay operations (TIP:D, undo:TIP, click:TILE; comma-separated) and print the board as JSON",
+     PlayCommand},
+    {"hint", "hint FILE --moves LIST", "replay operations and print the next hint as JSON",
+     HintCommand},
+    {"show", "show FILE", "draw the board and play it interactively as text", ShowCommand},
+    {"generate", "generate --params FILE --seed N [--format json|text|svg]",
+     "one generation attempt; print the level as a record, text or SVG, or exit 1 with rejected",
+     GenerateCommand},
+    {"search", "search --params FILE --level N",
+     "search the seed of a level number and print {level, seed, iterations}", SearchCommand},
+    {"bake",
+     "bake --catalogue FILE --pack P --params-id ID --fill-up-to K [--enlarge] [--jobs J] "
+     "[--params-dir DIR]",
+     "fill the pack's missing levels with seeds and write the catalogue back", BakeCommand},
+};
+
+void PrintUsage(std::ostream& out) {
+    out << "usage: varn-levels COMMAND ARGS...   (FILE is a level record, or - for standard "
+           "input)\n\n";
+    for (const Command& command : COMMANDS)
+        out << "  varn-levels " << command.usage << "\n      " << command.summary << "\n";
+}
+
+bool ColourTerminal() {
+    const char* noColour = std::getenv("NO_COLOR");
+    const char* term = std::getenv("TERM");
+    return isatty(STDOUT_FILENO) && !(noColour && *noColour) &&
+           !(term && std::string_view(term) == "dumb");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "help") {
+        PrintUsage(argc < 2 ? std::cerr : std::cout);
+        return argc < 2 ? EXIT_USAGE : EXIT_OK;
+    }
+    for (const Command& command : COMMANDS) {
+        if (command.name != argv[1])
+            continue;
+        const CommandContext context{
+            {argv + 2, argv + argc}, std::cin, std::cout, std::cerr, ColourTerminal()};
+        try {
+            return command.run(context);
+        } catch (const UsageError& error) {
+            std::cerr << "varn-levels " << command.name << ": " << error.what()
+                      << "\nusage: varn-levels " << command.usage << "\n";
+            return EXIT_USAGE;
+        } catch (const LevelInputError& error) {
+            std::cerr << error.what() << "\n";
+            return EXIT_REFUSED;
+        }
+    }
+    std::cerr << "varn-levels: unknown command '" << argv[1] << "'\n\n";
+    PrintUsage(std::cerr);
+    return EXIT_USAGE;
+}

@@ -1,0 +1,24 @@
+// check: is a stored level record sound?
+#include <ostream>
+
+#include "apps/varn-levels/command.h"
+#include "apps/varn-levels/generation_commands.h"
+#include "apps/varn-levels/level_input.h"
+#include "core/level_factory.h"
+
+int CheckCommand(const CommandContext& context) {
+    if (context.args.size() != 1)
+        throw UsageError("check takes one level file");
+    if (IsCatalogueFile(context.args[0]))
+        return CheckCatalogueCommand(context);
+    try {
+        // Building the level as the game would also proves the record against the board's own
+        // invariants.
+        LevelFactory::CreateLevelModel(ReadLevelArgument(context.args[0], context.in));
+    } catch (const LevelInputError& error) {
+        context.out << error.what() << "\n";
+        return EXIT_REFUSED;
+    }
+    context.out << "ok\n";
+    return EXIT_OK;
+}

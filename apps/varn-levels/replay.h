@@ -1,0 +1,36 @@
+// Replaying a list of operations on a level, as `play`, `hint` and `show` take them:
+//   TIP:D      step tip TIP in direction D (N, E, S or W)
+//   undo:TIP   take back the tip's last step
+//   click:TILE cut the path on tile TILE back to it
+// and the JSON the tool prints for a board and a hint.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/gameplay_model.h"
+#include "core/hint_data.h"
+
+struct Operation {
+    enum class Kind { Step, Undo, Click };
+    Kind kind;
+    // Tip id for a step or undo, tile id for a click.
+    int id;
+    VarnFramework::Utils::Math::Point2D direction;
+};
+
+// One operation; throws UsageError naming what is wrong.
+Operation ParseOperation(const std::string& text);
+// A comma-separated list; throws UsageError naming the operation by its position.
+std::vector<Operation> ParseOperations(const std::string& list);
+
+// Applies the operation if the rules allow it; returns whether it did.
+bool Apply(GameplayModel& rules, const Operation& operation);
+
+// {"won":..,"points":[covered,total],"tips":[..],"tiles":[..],"refused":[..]}
+nlohmann::ordered_json BoardJson(const GameplayModel& rules, const std::vector<int>& refused);
+// {"targetTileID":..,"direction":[x,y],"size":..} or null.
+nlohmann::ordered_json HintJson(const std::optional<HintData>& hint);

@@ -1,0 +1,163 @@
+// End-to-end runs of the varn-levels binary: exit status and output of every command, on the
+// shipped first level and on broken records.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <algorithm>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+const std::string LEVEL = "content/levels/first_steps.json";
+const std::string SOLUTION = "0:S,0:S,0:E,0:E,0:E,0:E,0:S,0:S,1:W,1:W,1:S,1:S,1:S,1:S,1:W,1:W";
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const std::string& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string Quote(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+int runs = 0;
+
+// Runs the tool with the given arguments and standard input.
+Outcome Tool(const std::vector<std::string>& args, const std::string& input = "") {
+    // CTest runs tests in parallel: each run gets files of its own.
+    const std::string base = testing::TempDir() + "varn_levels_" + std::to_string(getpid()) + "_" +
+                             std::to_string(runs++);
+    std::ofstream(base + ".in") << input;
+    std::string command = Quote(VARN_LEVELS_PATH);
+    for (const std::string& arg : args)
+        command += " " + Quote(arg);
+    command +=
+        " < " + Quote(base + ".in") + " > " + Quote(base + ".out") + " 2> " + Quote(base + ".err");
+    const int status = std::system(command.c_str());
+    Outcome outcome{WEXITSTATUS(status), Slurp(base + ".out"), Slurp(base + ".err")};
+    for (const char* suffix : {".in", ".out", ".err"})
+        std::remove((base + suffix).c_str());
+    return outcome;
+}
+
+nlohmann::json LevelJson() {
+    return nlohmann::json::parse(Slurp(LEVEL));
+}
+
+TEST(VarnLevels, CheckAcceptsTheShippedLevel) {
+    const Outcome run = Tool({"check", LEVEL});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "ok\n");
+    const Outcome piped = Tool({"check", "-"}, Slurp(LEVEL));
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(piped.out, "ok\n");
+}
+
+TEST(VarnLevels, CheckRefusesBrokenRecordsNamingTheField) {
+    nlohmann::json broken = LevelJson();
+    broken["serializedTips"][1]["value"] = 1;
+    const Outcome run = Tool({"check", "-"}, broken.dump());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "standard input: level record: serializedTips[1].value: tip 1 has colour 1 but its "
+              "source has 2\n");
+
+    const Outcome missing = Tool({"check", "no/such/level.json"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "no/such/level.json: cannot open the file\n");
+
+    const Outcome garbage = Tool({"check", "-"}, "{\"stars\": ");
+    EXPECT_EQ(garbage.status, 1);
+    EXPECT_NE(garbage.out.find("level record: not valid JSON"), std::string::npos) << garbage.out;
+}
+
+TEST(VarnLevels, PlayReplaysTheSolutionToAWin) {
+    const Outcome run = Tool({"play", LEVEL, "--moves", SOLUTION});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto board = nlohmann::json::parse(run.out);
+    EXPECT_EQ(board["won"], true);
+    EXPECT_EQ(board["points"].dump(), "[1,1]");
+    EXPECT_EQ(board["tips"].dump(), R"([{"id":0,"position":[4,0]},{"id":1,"position":[0,0]}])");
+    EXPECT_EQ(board["refused"].dump(), "[]");
+    // Tiles in x-then-y order; the multilayer tile at (2, 2) carries both layers.
+    EXPECT_EQ(board["tiles"][0].dump(), R"({"id":0,"value":2})");
+    const auto multilayer = std::find_if(board["tiles"].begin(), board["tiles"].end(),
+                                         [](const auto& tile) { return tile["id"] == 12; });
+    ASSERT_NE(multilayer, board["tiles"].end());
+    EXPECT_EQ(multilayer->dump(), R"({"id":12,"value":1,"value2":2})");
+    EXPECT_EQ(board["tiles"].size(), 23u);
+}
+
+TEST(VarnLevels, PlayListsRefusedOperations) {
+    // 0:N leaves the board; undo:1 has nothing to undo; 0:S is fine; click:3 is where tip 0
+    // then stands; click:4 cuts tip 0 back to its source (0, 4); click:3 is then empty.
+    const Outcome run = Tool({"play", LEVEL, "--moves", "0:N,undo:1,0:S,click:3,click:4,click:3"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto board = nlohmann::json::parse(run.out);
+    EXPECT_EQ(board["refused"].dump(), "[0,1,3,5]");
+    EXPECT_EQ(board["won"], false);
+    EXPECT_EQ(board["tips"][0]["position"].dump(), "[0,4]");
+}
+
+TEST(VarnLevels, HintFollowsTheStoredSolution) {
+    const Outcome start = Tool({"hint", LEVEL, "--moves", ""});
+    ASSERT_EQ(start.status, 0) << start.err;
+    EXPECT_EQ(start.out, R"({"targetTileID":4,"direction":[0,-1],"size":1.0})"
+                         "\n");
+    const Outcome astray = Tool({"hint", LEVEL, "--moves", "0:E,0:E"});
+    EXPECT_EQ(astray.out, R"({"targetTileID":4,"direction":[0,0],"size":0.0})"
+                          "\n");
+    const Outcome done = Tool({"hint", LEVEL, "--moves", SOLUTION});
+    EXPECT_EQ(done.out, "null\n");
+}
+
+TEST(VarnLevels, ShowPlaysOverAPipe) {
+    std::string input = "hint\n0:N\n0:X\nclick:99\n";
+    for (size_t start = 0; start < SOLUTION.size();) {
+        const size_t comma = SOLUTION.find(',', start);
+        input += SOLUTION.substr(start, comma - start) + "\n";
+        start = comma == std::string::npos ? SOLUTION.size() : comma + 1;
+    }
+    const Outcome run = Tool({"show", LEVEL}, input);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string& out = run.out;
+    EXPECT_NE(out.find("    0 1 2 3 4\n  4 0 . . . 1\n  3 .   *   .\n  2 . . M . .\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Hint: 0:S (step tip 0 at (0, 4) S)."), std::string::npos) << out;
+    EXPECT_NE(out.find("Tip 0 cannot step N: there is no tile there."), std::string::npos);
+    EXPECT_NE(out.find("Unknown command '0:X'"), std::string::npos);
+    EXPECT_NE(out.find("There is no tile 99"), std::string::npos);
+    EXPECT_NE(out.find("You won! Stars: 1/1 *"), std::string::npos) << out;
+    EXPECT_EQ(out.find("\x1b["), std::string::npos);  // no colours into a pipe
+}
+
+TEST(VarnLevels, UsageErrorsExitWithTwo) {
+    const Outcome badMoves = Tool({"play", LEVEL, "--moves", "0:E,jump:3"});
+    EXPECT_EQ(badMoves.status, 2);
+    EXPECT_NE(badMoves.err.find("--moves: operation 1: 'jump:3'"), std::string::npos)
+        << badMoves.err;
+    EXPECT_EQ(Tool({"fly"}).status, 2);
+    EXPECT_EQ(Tool({}).status, 2);
+    EXPECT_EQ(Tool({"check"}).status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// Generation speed: attempts and accepted levels per second for each shipped parameter set, and
+// bake throughput (levels per second) on 1, 2 and 4 threads.
+#include <benchmark/benchmark.h>
+
+#include "core/log.h"
+#include "generation/level_baker.h"
+#include "generation/level_generator.h"
+
+namespace {
+
+const std::vector<LevelGeneratorParameters>& ShippedSets() {
+    static const auto sets = LoadLevelGeneratorParameterSets(DefaultParameterSetFolder());
+    return sets;
+}
+
+void Attempts(benchmark::State& state) {
+    const LevelGeneratorParameters& set = ShippedSets()[static_cast<size_t>(state.range(0))];
+    LevelGenerator generator;
+    generator.Initialize(set);
+    int32_t seed = 0;
+    int64_t accepted = 0;
+    for (auto _ : state) {
+        auto level = generator.Generate(seed++);
+        accepted += level != nullptr;
+        benchmark::DoNotOptimize(level);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["accepted/s"] =
+        benchmark::Counter(static_cast<double>(accepted), benchmark::Counter::kIsRate);
+    state.counters["acceptance"] =
+        static_cast<double>(accepted) / static_cast<double>(state.iterations());
+    state.SetLabel("set " + std::to_string(set.id));
+}
+BENCHMARK(Attempts)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
+
+// Bakes 60 star-pack levels with the multilayer set from scratch.
+void Bake(benchmark::State& state) {
+    const LogSink previous = SetLogSink([](LogLevel, std::string_view) {});
+    int64_t levels = 0;
+    for (auto _ : state) {
+        LevelPacksConfig config;
+        LevelBaker baker(config, ShippedSets());
+        baker.levelPackID = StarPackData::ID;
+        baker.generatorParametersID = 4;
+        baker.fillUpTo = 59;
+        baker.enlargePackSize = true;
+        baker.jobs = static_cast<int>(state.range(0));
+        levels += baker.Bake().baked;
+    }
+    SetLogSink(previous);
+    state.counters["levels/s"] =
+        benchmark::Counter(static_cast<double>(levels), benchmark::Counter::kIsRate);
+}
+BENCHMARK(Bake)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
