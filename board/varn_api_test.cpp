@@ -13,8 +13,14 @@ TEST(VarnApi, ReportsReachTheFrameworkOnlyAfterInit) {
     VarnApi::Init({});
     VarnApi::GameplayWon(1, 2);  // no hook: nothing happens
     EXPECT_EQ(VarnApi::PlaySfx("Win"), 0);
-    VarnApi::Init({.starsChanged = [&](int s, int t) { seen.insert(seen.end(), {1, s, t}); },
-                   .gameplayWon = [&](int s, int t) { seen.insert(seen.end(), {2, s, t}); },
+    VarnApi::Init({.starsChanged =
+                       [&](int s, int t) {
+                           seen.insert(seen.end(), {1, s, t});
+                       },
+                   .gameplayWon =
+                       [&](int s, int t) {
+                           seen.insert(seen.end(), {2, s, t});
+                       },
                    .playSfx = [](std::string_view, float, float) { return 0.5f; }});
     VarnApi::StarsChanged(1, 3);
     VarnApi::GameplayWon();
