@@ -64,6 +64,12 @@ AudioSystem::~AudioSystem() {
 
 const AudioClip* AudioSystem::AddClip(std::string name, std::span<const float> samples,
                                       int sampleRate) {
+    if (samples.empty() || sampleRate <= 0) {
+        LogError("[Audio] Clip '" + name + "' was refused: it has " +
+                 std::to_string(samples.size()) + " samples at " + std::to_string(sampleRate) +
+                 " per second.");
+        return nullptr;
+    }
     if (clips_.contains(name)) {
         LogError("[Audio] A clip named '" + name + "' exists already; the new one was refused.");
         return nullptr;

@@ -49,7 +49,8 @@ class AudioSystem {
     // Whether a driver takes the sound (a device or the dummy); false when running silent.
     bool IsOpen() const { return open_; }
 
-    // Adds a mono clip under a new name. A taken name is refused with an error and null.
+    // Adds a mono clip under a new name. A taken name, no samples or a sample rate below 1 are
+    // refused with an error and null.
     const AudioClip* AddClip(std::string name, std::span<const float> samples, int sampleRate);
     // Adds every clip of clip_synth.h.
     void AddSynthesizedClips();

@@ -186,6 +186,9 @@ TEST_F(AudioSystemTest, ADestroyedSourceFreesItsChannel) {
 TEST_F(AudioSystemTest, BadClipRequestsAreReportedAndChangeNothing) {
     const LogCapture capture;
     EXPECT_EQ(system_.AddClip("HalfSecond", Tone(2.0), CLIP_SAMPLE_RATE), nullptr);
+    EXPECT_EQ(system_.AddClip("Empty", {}, CLIP_SAMPLE_RATE), nullptr);
+    EXPECT_EQ(system_.AddClip("NoRate", Tone(0.1), 0), nullptr);
+    EXPECT_FALSE(system_.FindClip("Empty") || system_.FindClip("NoRate"));
     EXPECT_DOUBLE_EQ(system_.FindClip("HalfSecond")->seconds, 0.5);
     EXPECT_EQ(system_.FindClip("Trumpet"), nullptr);
     AudioSource source(system_);
@@ -194,6 +197,8 @@ TEST_F(AudioSystemTest, BadClipRequestsAreReportedAndChangeNothing) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "clip named 'HalfSecond' exists already"));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "no clip named 'Trumpet'"));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "without a clip"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "'Empty' was refused: it has 0 samples"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "'NoRate' was refused"));
 }
 
 TEST_F(AudioSystemTest, SynthesizedClipsLoadAtTheirLength) {

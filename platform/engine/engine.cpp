@@ -22,6 +22,10 @@ Engine::Registration::~Registration() {
     current = nullptr;
 }
 
+Engine::~Engine() {
+    scenes_.SendApplicationQuit();
+}
+
 Engine& Engine::Current() {
     if (!current)
         throw std::logic_error("Engine::Current: no engine exists");

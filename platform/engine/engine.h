@@ -15,7 +15,8 @@
 //
 // Lifetime: at most one engine exists at a time, reachable through Engine::Current() for code
 // that has no object at hand (scene singletons, the shared routine runner). Destroying the engine
-// destroys every object (OnDisable and OnDestroy run) before the rest.
+// is quitting the application: OnApplicationQuit reaches every component, then every object is
+// destroyed (OnDisable and OnDestroy run) before the rest of the engine.
 #pragma once
 
 #include "platform/engine/main_thread_queue.h"
@@ -41,6 +42,7 @@ class Engine {
     Engine() = default;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
+    ~Engine();
 
     // The engine that exists now; throws std::logic_error when there is none.
     static Engine& Current();

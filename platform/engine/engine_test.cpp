@@ -109,6 +109,21 @@ TEST(EngineFrame, OneEngineAtATimeIsReachableAsCurrent) {
     EXPECT_FALSE(Engine::Exists());
 }
 
+TEST(EngineFrame, QuittingTellsEveryComponentBeforeAnythingIsDestroyed) {
+    struct Quitter : Component {
+        std::vector<std::string>* log = nullptr;
+        void OnApplicationQuit() override { log->push_back(gameObject().name() + " quits"); }
+        void OnDestroy() override { log->push_back(gameObject().name() + " destroyed"); }
+    };
+    std::vector<std::string> log;
+    {
+        Engine engine;
+        for (const char* name : {"a", "b"})
+            engine.scenes().CreateGameObject(name).AddComponent<Quitter>().log = &log;
+    }
+    EXPECT_THAT(log, ElementsAre("a quits", "b quits", "a destroyed", "b destroyed"));
+}
+
 TEST(EngineFrame, SameInputsAndStepsGiveTheSameFrames) {
     auto run = [] {
         Engine engine;

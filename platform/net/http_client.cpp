@@ -2,8 +2,6 @@
 
 #include <curl/curl.h>
 
-#include "platform/log/printable.h"
-
 #include <algorithm>
 #include <cctype>
 #include <list>
@@ -11,6 +9,9 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "core/log.h"
+#include "platform/log/printable.h"
 
 namespace platform {
 namespace {
@@ -194,6 +195,13 @@ void HttpClient::Get(HttpRequest request, Callback onDone) {
             HttpError::InvalidUrl, 0, {}, "'" + shown + "' is not an http or https address"};
         worker_->Finish(std::move(onDone), std::move(refused));
         return;
+    }
+    if (request.timeout <= std::chrono::milliseconds::zero()) {
+        const std::string shown = Printable(request.url);
+        LogWarning("[Net] The request for '" + shown +
+                   "' had no time limit; it gets the default of " +
+                   std::to_string(HttpRequest::DEFAULT_TIMEOUT.count()) + " ms.");
+        request.timeout = HttpRequest::DEFAULT_TIMEOUT;
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::move(request);

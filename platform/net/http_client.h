@@ -17,9 +17,12 @@
 namespace platform {
 
 struct HttpRequest {
+    static constexpr std::chrono::milliseconds DEFAULT_TIMEOUT = std::chrono::seconds(20);
+
     std::string url;
-    std::chrono::milliseconds timeout = std::chrono::seconds(20);  // for the whole transfer
-    size_t maxBytes = 16 * 1024 * 1024;                            // of the body
+    // For the whole transfer; zero or less would mean none, so it is taken as the default.
+    std::chrono::milliseconds timeout = DEFAULT_TIMEOUT;
+    size_t maxBytes = 16 * 1024 * 1024;  // of the body
 };
 
 enum class HttpError { None, InvalidUrl, Network, Timeout, TooLarge, Status };

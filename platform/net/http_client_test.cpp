@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/log/log_capture.h"
 #include "platform/storage/temp_folder.h"
 
 namespace platform {
@@ -138,6 +139,7 @@ class LoopbackServer {
 class HttpClientTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        setenv("no_proxy", "127.0.0.1", 1);  // a proxy set for the machine must not take these
         for (int i = 0; i < 70000; ++i)
             picture_ += static_cast<char>(i * 7 % 256);  // every byte value, NUL included
         std::ofstream(folder_ / "picture.png", std::ios::binary) << picture_;
@@ -175,7 +177,7 @@ const GetCase GET_CASES[] = {
     {"RedirectIsFollowed", "/moved", 10s, MIB, HttpError::None, 200, 70000},
     {"BodyExactlyAtTheLimit", "/picture.png", 10s, 70000, HttpError::None, 200, 70000},
     {"Missing", "/missing", 10s, MIB, HttpError::Status, 404, 0},
-    {"Stalled", "/stall", 300ms, MIB, HttpError::Timeout, 200, 0},
+    {"Stalled", "/stall", 1s, MIB, HttpError::Timeout, 200, 0},
     {"OverSizeAnnounced", "/big", 10s, MIB, HttpError::TooLarge, 200, 0},
     {"OverSizeUnannounced", "/big-unannounced", 10s, MIB, HttpError::TooLarge, 200, 0},
     {"BigWithinLimit", "/big", 10s, 4 * MIB, HttpError::None, 200, 2 * MIB},
@@ -224,6 +226,18 @@ TEST_F(HttpClientTest, AddressesThatAreNotWebAddressesAreRefusedAtTheNextPoll) {
     EXPECT_EQ(answers[0].message, "'file:///etc/passwd' is not an http or https address");
     EXPECT_EQ(answers[4].message,
               "'http://127.0.0.1/\\x0aHost: evil' is not an http or https address");
+}
+
+TEST_F(HttpClientTest, ARequestWithoutATimeLimitGetsTheDefaultAndAWarning) {
+    const LogCapture capture;
+    HttpClient client;
+    HttpResponse answer;
+    const std::string url = server_->Url("/picture.png");
+    client.Get({url, std::chrono::milliseconds(0)},
+               [&](HttpResponse response) { answer = std::move(response); });
+    PollUntilIdle(client);
+    EXPECT_TRUE(answer.Ok()) << answer.message;
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "'" + url + "' had no time limit"));
 }
 
 TEST_F(HttpClientTest, AClosedPortIsANetworkError) {

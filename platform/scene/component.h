@@ -6,7 +6,8 @@
 //   Update       every frame, after input; LateUpdate every frame, after routines and tweens;
 //   OnDisable    whenever it stops being active and enabled (also before OnDestroy);
 //   OnDestroy    once, when it is destroyed, if Awake ran;
-//   OnApplicationFocus  when the application gains or loses focus (while active and enabled).
+//   OnApplicationFocus  when the application gains or loses focus (while active and enabled);
+//   OnApplicationQuit   when the engine shuts down, before any object is destroyed.
 // An error thrown from a hook is logged with the object's name; the frame goes on.
 //
 // Lifetime: owned by its GameObject and destroyed with it. Its routines stop when it is destroyed
@@ -68,6 +69,7 @@ class Component {
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationQuit() {}
 
   private:
     friend class SceneManager;

@@ -24,6 +24,28 @@ std::string ErrorText(const std::exception_ptr& error) {
 
 }  // namespace
 
+template <class Hook>
+void SceneManager::Call(Component& component, const char* hookName, Hook hook) {
+    try {
+        hook();
+    } catch (...) {
+        LogError(std::string("[Scene] ") + hookName + " of a component on '" +
+                 component.gameObject_->name() +
+                 "' failed: " + ErrorText(std::current_exception()));
+    }
+}
+
+// Components made by the hooks wait for the next frame.
+template <class Hook>
+void SceneManager::CallEach(const char* hookName, bool startedOnly, Hook hook) {
+    const std::size_t count = registry_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = registry_[i];
+        if (component && component->enabledCalled_ && (component->started_ || !startedOnly))
+            Call(*component, hookName, [&] { hook(*component); });
+    }
+}
+
 SceneManager::SceneManager(const GameTime& time, RoutineScheduler& routines,
                            DelayedCalls& delayedCalls)
     : time_(time), routines_(routines), delayedCalls_(delayedCalls) {
@@ -42,6 +64,10 @@ SceneManager::~SceneManager() {
 }
 
 void SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
+    if (!builder) {
+        LogError("[Scene] Scene '" + name + "' was given no builder; it is not registered.");
+        return;
+    }
     builders_[std::move(name)] = std::move(builder);
 }
 
@@ -50,7 +76,8 @@ void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
         LogError("[Scene] Scene '" + std::string(name) + "' is not registered; nothing is loaded.");
         return;
     }
-    if (inFrame_)
+    // A load asked for by a builder waits too: it would unload the scene being built.
+    if (inFrame_ || buildDepth_ > 0)
         pendingLoads_.push_back({std::string(name), mode, time_.frameCount(), {}});
     else
         LoadNow(std::string(name), mode);
@@ -103,12 +130,14 @@ GameObject& SceneManager::Create(std::string name, Scene& scene, GameObject* par
     const std::size_t last = parent ? parent->children_.size() : scene.roots_.size();
     Adopt(std::move(owned), parent, scene, last);
     Refresh(object);
+    if (buildDepth_ > 0)
+        built_.emplace_back(object);
     return object;
 }
 
 GameObject& SceneManager::InstantiateIn(const ObjectTemplate& objectTemplate, Scene& scene,
                                         GameObject* parent) {
-    ++buildDepth_;
+    BeginBuild();
     GameObject& object = Create(objectTemplate.name, scene, parent);
     try {
         if (objectTemplate.build)
@@ -117,8 +146,7 @@ GameObject& SceneManager::InstantiateIn(const ObjectTemplate& objectTemplate, Sc
         LogError("[Scene] Building a copy of '" + objectTemplate.name +
                  "' failed: " + ErrorText(std::current_exception()));
     }
-    --buildDepth_;
-    Refresh(object);
+    EndBuild();
     return object;
 }
 
@@ -195,21 +223,11 @@ void SceneManager::RunStart() {
 }
 
 void SceneManager::RunUpdate() {
-    const std::size_t count = registry_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = registry_[i];
-        if (component && component->started_ && component->enabledCalled_)
-            Call(*component, "Update", [component] { component->Update(); });
-    }
+    CallEach("Update", true, [](Component& c) { c.Update(); });
 }
 
 void SceneManager::RunLateUpdate() {
-    const std::size_t count = registry_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = registry_[i];
-        if (component && component->started_ && component->enabledCalled_)
-            Call(*component, "LateUpdate", [component] { component->LateUpdate(); });
-    }
+    CallEach("LateUpdate", true, [](Component& c) { c.LateUpdate(); });
 }
 
 void SceneManager::EndFrame() {
@@ -227,13 +245,12 @@ void SceneManager::EndFrame() {
 }
 
 void SceneManager::SendApplicationFocus(bool hasFocus) {
-    const std::size_t count = registry_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = registry_[i];
-        if (component && component->enabledCalled_)
-            Call(*component, "OnApplicationFocus",
-                 [component, hasFocus] { component->OnApplicationFocus(hasFocus); });
-    }
+    CallEach("OnApplicationFocus", false,
+             [hasFocus](Component& c) { c.OnApplicationFocus(hasFocus); });
+}
+
+void SceneManager::SendApplicationQuit() {
+    CallEach("OnApplicationQuit", false, [](Component& c) { c.OnApplicationQuit(); });
 }
 
 void SceneManager::Attach(GameObject& object, std::unique_ptr<Component> component) {
@@ -242,7 +259,19 @@ void SceneManager::Attach(GameObject& object, std::unique_ptr<Component> compone
     attached.registryIndex_ = registry_.size();
     registry_.push_back(&attached);
     object.components_.push_back(std::move(component));
+    if (buildDepth_ > 0 && (built_.empty() || built_.back().Get() != &object))
+        built_.emplace_back(object);
     RefreshComponent(attached);
+}
+
+void SceneManager::EndBuild() {
+    if (--buildDepth_ > 0)
+        return;
+    // In creation order, so parents wake before their children.
+    for (const Ref<GameObject>& ref : std::exchange(built_, {})) {
+        if (GameObject* object = ref.Get())
+            Refresh(*object);
+    }
 }
 
 void SceneManager::Refresh(GameObject& root) {
@@ -310,23 +339,15 @@ bool SceneManager::LoadNow(const std::string& name, LoadSceneMode mode) {
         activeScene_ = &scene;
 
     Scene* outerScene = std::exchange(buildingScene_, &scene);
-    ++buildDepth_;
+    BeginBuild();
     try {
         builder(scene);
     } catch (...) {
         LogError("[Scene] Building scene '" + name +
                  "' failed: " + ErrorText(std::current_exception()));
     }
-    --buildDepth_;
     buildingScene_ = outerScene;
-
-    std::vector<Ref<GameObject>> roots;
-    for (const auto& root : scene.roots_)
-        roots.emplace_back(root.get());
-    for (const Ref<GameObject>& root : roots) {
-        if (GameObject* object = root.Get())
-            Refresh(*object);
-    }
+    EndBuild();
     return true;
 }
 
@@ -394,17 +415,6 @@ void SceneManager::Adopt(std::unique_ptr<GameObject> object, GameObject* parent,
     object->parent_ = parent;
     auto& siblings = parent ? parent->children_ : scene.roots_;
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(object));
-}
-
-template <class Hook>
-void SceneManager::Call(Component& component, const char* hookName, Hook hook) {
-    try {
-        hook();
-    } catch (...) {
-        LogError(std::string("[Scene] ") + hookName + " of a component on '" +
-                 component.gameObject_->name() +
-                 "' failed: " + ErrorText(std::current_exception()));
-    }
 }
 
 }  // namespace platform

@@ -3,9 +3,10 @@
 // templates, destruction now or later, search by type and name, and the lifecycle hooks of
 // every component (see component.h), which it calls in the order components were created.
 //
-// Loading: LoadScene during a frame takes effect at the end of that frame (after end-of-frame
-// routines), outside a frame at once. LoadSceneAsync completes at the end of the next frame.
-// Loading in single mode destroys every object except those kept with DontDestroyOnLoad.
+// Loading: LoadScene during a frame (or from a scene builder) takes effect at the end of the
+// frame (after end-of-frame routines), otherwise at once. LoadSceneAsync completes at the end of
+// the next frame. Loading in single mode destroys every object except those kept with
+// DontDestroyOnLoad.
 //
 // Lifetime: owns every loaded scene; destroying the manager destroys all objects (OnDisable and
 // OnDestroy run). The GameTime, RoutineScheduler and DelayedCalls must outlive it.
@@ -131,6 +132,8 @@ class SceneManager {
     // Pending destroys, then scene loads; afterwards the frame is over.
     void EndFrame();
     void SendApplicationFocus(bool hasFocus);
+    // To every active, enabled component, when the application shuts down.
+    void SendApplicationQuit();
 
   private:
     friend class Component;
@@ -154,6 +157,9 @@ class SceneManager {
     GameObject& InstantiateIn(const ObjectTemplate& objectTemplate, Scene& scene,
                               GameObject* parent);
     void Attach(GameObject& object, std::unique_ptr<Component> component);
+    void BeginBuild() { ++buildDepth_; }
+    // Wakes what the builds made once the outermost build is over.
+    void EndBuild();
     void Refresh(GameObject& root);
     void RefreshComponent(Component& component);
     void SetComponentEnabled(Component& component, bool enabled);
@@ -168,6 +174,9 @@ class SceneManager {
     Scene& CreationScene() const { return buildingScene_ ? *buildingScene_ : *activeScene_; }
     template <class Hook>
     void Call(Component& component, const char* hookName, Hook hook);
+    // Calls `hook` on every active, enabled component (only started ones, if asked).
+    template <class Hook>
+    void CallEach(const char* hookName, bool startedOnly, Hook hook);
 
     const GameTime& time_;
     RoutineScheduler& routines_;
@@ -178,6 +187,7 @@ class SceneManager {
     Scene* activeScene_ = nullptr;
     Scene* buildingScene_ = nullptr;
     int buildDepth_ = 0;
+    std::vector<Ref<GameObject>> built_;  // objects made or given components while building
     bool inFrame_ = false;
     std::vector<Component*> registry_;
     std::vector<Ref<Component>> pendingStart_;

@@ -67,7 +67,7 @@ class SceneLifecycle : public ::testing::Test {
     World world;
 };
 
-TEST_F(SceneLifecycle, HooksRunInUnityOrderAcrossTheFirstFrames) {
+TEST_F(SceneLifecycle, HooksRunInLifecycleOrderAcrossTheFirstFrames) {
     GameObject& object = world.scenes.CreateGameObject("A");
     object.AddComponent<Probe>(log, true);
     EXPECT_THAT(log, ElementsAre("A.Awake", "A.OnEnable"));
@@ -131,6 +131,7 @@ TEST_F(SceneLifecycle, DestroyWaitsForTheEndOfTheFrameOrItsDelay) {
     now.AddComponent<Probe>(log);
     Ref<GameObject> nowRef(now);
     Ref<GameObject> laterRef(later);
+    Ref<Transform> laterTransform(later.transform());
     log.clear();
 
     world.scenes.Destroy(now);
@@ -147,6 +148,7 @@ TEST_F(SceneLifecycle, DestroyWaitsForTheEndOfTheFrameOrItsDelay) {
     EXPECT_FALSE(laterRef.IsAlive());
     EXPECT_EQ(laterRef.Get(), nullptr);
     EXPECT_THROW(laterRef->name(), std::logic_error);
+    EXPECT_FALSE(laterTransform.IsAlive()) << "a transform lives as long as its object";
 }
 
 // Counts the frames its routine has seen and its delayed calls.
@@ -254,6 +256,21 @@ TEST_F(SceneLoading, SingleReplacesEverythingButKeptObjectsAndAdditiveAdds) {
     EXPECT_EQ(world.scenes.FindObjectsOfType<Probe>().size(), 2u);
 }
 
+TEST_F(SceneLoading, WhatABuilderKeepsOrExtendsOutsideItsSceneStillWakes) {
+    GameObject& runner = world.scenes.CreateGameObject("Runner");
+    world.scenes.DontDestroyOnLoad(runner);
+    world.scenes.RegisterScene("Boot", [&](Scene& scene) {
+        GameObject& kept = scene.CreateGameObject("Kept");
+        kept.AddComponent<Probe>(log);
+        world.scenes.DontDestroyOnLoad(kept);
+        runner.AddComponent<Probe>(log);
+    });
+    world.scenes.LoadScene("Boot");
+    EXPECT_THAT(log, ElementsAre("Kept.Awake", "Kept.OnEnable", "Runner.Awake", "Runner.OnEnable"));
+    EXPECT_EQ(&world.scenes.Find("Kept")->scene(),
+              world.scenes.GetSceneByName("DontDestroyOnLoad"));
+}
+
 TEST_F(SceneLoading, DuringAFrameALoadWaitsForTheFrameEndAndAsyncForTheNextOne) {
     struct Loader : Component {
         AsyncOperation operation;
@@ -277,6 +294,18 @@ TEST_F(SceneLoading, DuringAFrameALoadWaitsForTheFrameEndAndAsyncForTheNextOne) 
     EXPECT_NE(world.scenes.GetSceneByName("Gameplay"), nullptr);
 }
 
+TEST_F(SceneLoading, ALoadAskedForByABuilderWaitsForTheFrameEnd) {
+    world.scenes.RegisterScene("Boot", [&](Scene& scene) {
+        scene.CreateGameObject("Splash");
+        world.scenes.LoadScene("Menu");
+    });
+    world.scenes.LoadScene("Boot");
+    EXPECT_NE(world.scenes.Find("Splash"), nullptr);
+    world.Step();
+    EXPECT_EQ(world.scenes.Find("Splash"), nullptr);
+    EXPECT_EQ(world.scenes.GetActiveScene().name(), "Menu");
+}
+
 TEST_F(SceneLoading, BadRequestsAreRefusedWithAClearLine) {
     world.scenes.LoadScene("Menu");
     GameObject& child = world.scenes.CreateGameObject(
@@ -284,12 +313,14 @@ TEST_F(SceneLoading, BadRequestsAreRefusedWithAClearLine) {
     std::vector<std::string> lines;
     const LogSink previous =
         SetLogSink([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+    world.scenes.RegisterScene("Credits", nullptr);
     world.scenes.LoadScene("Credits");
     const AsyncOperation operation = world.scenes.LoadSceneAsync("Credits");
     world.scenes.DontDestroyOnLoad(child);
     SetLogSink(previous);
     EXPECT_THAT(lines,
-                ElementsAre("[Scene] Scene 'Credits' is not registered; nothing is loaded.",
+                ElementsAre("[Scene] Scene 'Credits' was given no builder; it is not registered.",
+                            "[Scene] Scene 'Credits' is not registered; nothing is loaded.",
                             "[Scene] Scene 'Credits' is not registered; nothing is loaded.",
                             "[Scene] DontDestroyOnLoad works on root objects only; 'Child' has "
                             "the parent 'Parent' and is not kept."));

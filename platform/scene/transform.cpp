@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 
 #include "core/log.h"
 #include "platform/scene/game_object.h"
@@ -20,6 +22,10 @@ float SafeDivide(float value, float by) {
 }
 
 }  // namespace
+
+const Lifetime& Transform::lifetime() const {
+    return gameObject_.lifetime();
+}
 
 Vector3 Transform::position() const {
     const Transform* up = parent();
@@ -117,7 +123,12 @@ int Transform::childCount() const {
 }
 
 Transform& Transform::GetChild(int index) const {
-    return gameObject_.children().at(static_cast<std::size_t>(index))->transform();
+    if (index < 0 || index >= childCount()) {
+        throw std::out_of_range("Transform::GetChild: '" + gameObject_.name() + "' has " +
+                                std::to_string(childCount()) + " children, no child " +
+                                std::to_string(index));
+    }
+    return gameObject_.children()[static_cast<std::size_t>(index)]->transform();
 }
 
 int Transform::GetSiblingIndex() const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/scene/math.h"
+#include "platform/scene/ref.h"
 
 namespace platform {
 
@@ -24,6 +25,8 @@ class Transform {
     Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return gameObject_; }
+    // Its object's: a Ref<Transform> lives as long as the object.
+    const Lifetime& lifetime() const;
 
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 position) { localPosition_ = position; }
@@ -50,7 +53,7 @@ class Transform {
     // Parenting under itself or a descendant is refused with an error line.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const;
-    // Precondition: 0 <= index < childCount().
+    // Throws std::out_of_range naming the object when there is no such child.
     Transform& GetChild(int index) const;
     // Position among the siblings (the scene's root objects, for a root object).
     int GetSiblingIndex() const;

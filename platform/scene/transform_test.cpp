@@ -81,6 +81,12 @@ TEST(Transform, SiblingOrderMovesAndClamps) {
     parent.GetChild(2).SetAsLastSibling();
     EXPECT_EQ(order(), "dcba");
     EXPECT_EQ(parent.GetChild(1).GetSiblingIndex(), 1);
+    try {
+        parent.GetChild(4);
+        ADD_FAILURE() << "no child 4";
+    } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), "Transform::GetChild: 'Parent' has 4 children, no child 4");
+    }
 }
 
 TEST(Transform, FindFollowsAPathOfNames) {

@@ -25,7 +25,7 @@ coro::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle awaiting) 
 }
 
 void Routine::NestedAwaiter::await_resume() const {
-    if (nested.promise().exception)
+    if (nested && nested.promise().exception)
         std::rethrow_exception(nested.promise().exception);
 }
 

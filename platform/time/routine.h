@@ -41,9 +41,10 @@ class Routine {
     };
 
     // Runs `nested` inside the awaiting routine; an error in it is rethrown to the awaiter.
+    // Awaiting a routine that was moved from goes on at once.
     struct NestedAwaiter {
         Handle nested;
-        bool await_ready() const noexcept { return false; }
+        bool await_ready() const noexcept { return !nested; }
         coro::coroutine_handle<> await_suspend(Handle awaiting) noexcept;
         void await_resume() const;
     };

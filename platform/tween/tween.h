@@ -15,7 +15,6 @@
 
 namespace platform {
 
-class Transform;
 class TweenManager;
 
 enum class LoopType {
@@ -31,9 +30,8 @@ struct TweenTarget {
     bool watched = false;
 
     TweenTarget() = default;
-    // A transform is matched by its own address and lives as long as its object.
-    TweenTarget(Transform& transform);
-    // A scene object or component (anything with `lifetime()`).
+    // A scene object, component or transform (anything with `lifetime()`); a transform lives as
+    // long as its object.
     template <class T>
     requires requires(const T& object) { object.lifetime().Watch(); }
     TweenTarget(T& object) : key(&object), alive(object.lifetime().Watch()), watched(true) {}

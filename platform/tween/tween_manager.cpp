@@ -121,9 +121,6 @@ void WarnNested(const char* what) {
 
 }  // namespace
 
-TweenTarget::TweenTarget(Transform& transform)
-    : key(&transform), alive(transform.gameObject().lifetime().Watch()), watched(true) {}
-
 TweenManager::TweenManager(const GameTime& time) : time_(time) {
     SetCapacity(DEFAULT_TWEEN_CAPACITY, DEFAULT_SEQUENCE_CAPACITY);
 }
@@ -252,21 +249,11 @@ Tween TweenManager::Move(Transform& t, Vector3 end, float duration) {
 }
 
 Tween TweenManager::MoveX(Transform& t, float end, float duration) {
-    return To<float>(
-        t, [&t] { return t.position().x; },
-        [&t](float x) {
-            t.SetPosition({x, t.position().y, t.position().z});
-        },
-        end, duration);
+    return Axis(t, &Transform::position, &Transform::SetPosition, &Vector3::x, end, duration);
 }
 
 Tween TweenManager::MoveY(Transform& t, float end, float duration) {
-    return To<float>(
-        t, [&t] { return t.position().y; },
-        [&t](float y) {
-            t.SetPosition({t.position().x, y, t.position().z});
-        },
-        end, duration);
+    return Axis(t, &Transform::position, &Transform::SetPosition, &Vector3::y, end, duration);
 }
 
 Tween TweenManager::LocalMove(Transform& t, Vector3 end, float duration) {
@@ -276,25 +263,13 @@ Tween TweenManager::LocalMove(Transform& t, Vector3 end, float duration) {
 }
 
 Tween TweenManager::LocalMoveX(Transform& t, float end, float duration) {
-    return To<float>(
-        t, [&t] { return t.localPosition().x; },
-        [&t](float x) {
-            Vector3 p = t.localPosition();
-            p.x = x;
-            t.SetLocalPosition(p);
-        },
-        end, duration);
+    return Axis(t, &Transform::localPosition, &Transform::SetLocalPosition, &Vector3::x, end,
+                duration);
 }
 
 Tween TweenManager::LocalMoveY(Transform& t, float end, float duration) {
-    return To<float>(
-        t, [&t] { return t.localPosition().y; },
-        [&t](float y) {
-            Vector3 p = t.localPosition();
-            p.y = y;
-            t.SetLocalPosition(p);
-        },
-        end, duration);
+    return Axis(t, &Transform::localPosition, &Transform::SetLocalPosition, &Vector3::y, end,
+                duration);
 }
 
 Tween TweenManager::Scale(Transform& t, Vector3 end, float duration) {
@@ -307,23 +282,22 @@ Tween TweenManager::Scale(Transform& t, float end, float duration) {
 }
 
 Tween TweenManager::ScaleX(Transform& t, float end, float duration) {
-    return To<float>(
-        t, [&t] { return t.localScale().x; },
-        [&t](float x) {
-            Vector3 s = t.localScale();
-            s.x = x;
-            t.SetLocalScale(s);
-        },
-        end, duration);
+    return Axis(t, &Transform::localScale, &Transform::SetLocalScale, &Vector3::x, end, duration);
 }
 
 Tween TweenManager::ScaleY(Transform& t, float end, float duration) {
+    return Axis(t, &Transform::localScale, &Transform::SetLocalScale, &Vector3::y, end, duration);
+}
+
+Tween TweenManager::Axis(Transform& t, Vector3 (Transform::*get)() const,
+                         void (Transform::*set)(Vector3), float Vector3::*axis, float end,
+                         float duration) {
     return To<float>(
-        t, [&t] { return t.localScale().y; },
-        [&t](float y) {
-            Vector3 s = t.localScale();
-            s.y = y;
-            t.SetLocalScale(s);
+        t, [&t, get, axis] { return (t.*get)().*axis; },
+        [&t, get, set, axis](float value) {
+            Vector3 v = (t.*get)();
+            v.*axis = value;
+            (t.*set)(v);
         },
         end, duration);
 }
@@ -361,13 +335,6 @@ int TweenManager::KillTarget(const void* target, bool complete) {
         ++killed;
     }
     return killed;
-}
-
-void TweenManager::KillAll() {
-    for (const Active& entry : active_) {
-        if (IsLive(entry.index, entry.generation) && !slots_[entry.index].nested)
-            Free(entry.index);
-    }
 }
 
 void TweenManager::Update() {

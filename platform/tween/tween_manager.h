@@ -70,7 +70,6 @@ class TweenManager {
     int KillTarget(const Transform& transform, bool complete = false) {
         return KillTarget(static_cast<const void*>(&transform), complete);
     }
-    void KillAll();
 
     int playingCount() const { return liveTweens_ + liveSequences_; }
 
@@ -96,6 +95,9 @@ class TweenManager {
     };
 
     Tween Create(TweenTarget target, std::unique_ptr<Animator> animator, float duration);
+    // One axis of a vector property; the other axes keep the values they have at each step.
+    Tween Axis(Transform& t, Vector3 (Transform::*get)() const, void (Transform::*set)(Vector3),
+               float Vector3::*axis, float end, float duration);
     std::uint32_t Allocate(bool sequence);
     void Free(std::uint32_t index);
     bool IsLive(std::uint32_t index, std::uint32_t generation) const;

@@ -190,6 +190,31 @@ TEST_F(Tweens, ASequencePlacesItsItemsAndCallsBackOnTheRightFrames) {
     EXPECT_FALSE(a.IsActive()) << "nested tweens end with their sequence";
 }
 
+TEST_F(Tweens, SequencesNestAndTakeAnEaseOverTheirWholeTimeline) {
+    float first = 0;
+    float second = 0;
+    auto linear = [&](float& value) {
+        return tweens
+            .To<float>(
+                {}, [&value] { return value; }, [&value](float v) { value = v; }, 1, 0.1f)
+            .SetEase(Ease::Linear);
+    };
+    Sequence inner =
+        tweens.CreateSequence().Append(linear(first)).AppendCallback(Record("inner end"));
+    Sequence outer = tweens.CreateSequence().Append(inner).Append(linear(second));
+    outer.SetEase(Ease::InQuad).OnComplete(Record("outer end"));
+    // The 0.2 s timeline is eased in quadratically: at time t it stands at 0.2 (t / 0.2)².
+    Step(6);  // 0.1 s: the timeline at 0.05 s, halfway through the inner sequence
+    EXPECT_NEAR(first, 0.5f, 1e-5);
+    EXPECT_EQ(second, 0);
+    Step(3);  // 0.15 s: the timeline at 0.1125 s, the inner sequence ended (at 0.141 s, frame 9)
+    EXPECT_NEAR(first, 1, 1e-5);
+    EXPECT_NEAR(second, 0.125f, 1e-5);
+    Step(3);
+    EXPECT_THAT(events, ElementsAre("inner end 9", "outer end 12"));
+    EXPECT_FALSE(inner.IsActive());
+}
+
 TEST_F(Tweens, ASequenceCallbackAtZeroFiresOnTheFirstFrameAndEachRestart) {
     // Loops of 0.05 s begin at 0, 0.05 and 0.1 s: frames 1 (the first played), 3 and 6.
     tweens.CreateSequence().AppendCallback(Record("start")).AppendInterval(0.05f).SetLoops(3);
