@@ -232,6 +232,7 @@ void MovementAnimationController::RunTeleportSequence(const GameplayEventData& r
     sequencer->RunSequence(std::move(sequence));
     FinishConnectionView();
     currentTipView->TileViewChanged(exit);
+    currentTipView->StopProbing();
     currentTipView = nullptr;
 }
 
@@ -244,6 +245,7 @@ void MovementAnimationController::RunWarp(const GameplayEventData& record) {
                              AnimationConstants::TIP_TELEPORT_DURATION, 0);
     FinishConnectionView();
     currentTipView->TileViewChanged(destination);
+    currentTipView->StopProbing();
     currentTipView = nullptr;
 }
 
@@ -294,6 +296,7 @@ void MovementAnimationController::ChainUndo(const std::vector<GameplayEventData>
     sequencer->RunSequence(std::move(chain));
     const GameplayEventData& last = records.back();
     tip->TileViewChanged(ViewOf(last.IsTeleport() ? last.secondaryDestination : last.destination));
+    tip->StopProbing();
     currentTipView = nullptr;
 }
 
