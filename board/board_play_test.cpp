@@ -6,6 +6,7 @@
 #include <map>
 
 #include "board/board_test_driver.h"
+#include "board/connection_view.h"
 #include "board/varn_api.h"
 #include "core/level_factory.h"
 #include "core/log.h"
@@ -209,6 +210,48 @@ TEST_F(BoardPlay, ChainUndoOverTenTilesTakesAboutTenFrames) {
     EXPECT_LT(TipOffset(0), 0.01f);
     for (int x = 1; x <= 10; ++x)
         EXPECT_EQ(board.levelModel().GetTile(x, 0)->value, 0) << x;
+}
+
+// Along a 12-move path the wave takes one 0.035 s wait (three frames) per tile before the tip
+// bursts with the last tile; the win is reported once that last tile's wait has ended and the
+// enclosing parallel sequences have seen their children finish (a frame each).
+TEST_F(BoardPlay, TheVictoryWaveRunsTileByTileBeforeTheWinIsReported) {
+    Load("corridor");
+    const platform::Vector2 from = board.CellCentreOnScreen({0, 0});
+    const platform::Vector2 to = board.CellCentreOnScreen({12, 0});
+    board.driver().PointerDown(from);
+    board.StepFrames(1);
+    std::int64_t wonAt = -1;
+    for (int i = 1; i <= 12 * 8 + 20 && wonAt < 0; ++i) {
+        board.driver().PointerMove(platform::Lerp(from, to, std::min(1.0f, i / 96.0f)));
+        board.StepFrames(1);
+        if (board.gameplayModel().gameplayWon())
+            wonAt = board.driver().frameCount();
+    }
+    ASSERT_GE(wonAt, 0);
+    board.driver().PointerUp(to);
+    board.StepFrames(60);
+    ASSERT_EQ(log.won.size(), 1u);
+    const std::int64_t wave = log.won[0].frame - wonAt;
+    EXPECT_GE(wave, 12 * 3);
+    EXPECT_LE(wave, 13 * 3 + 4);
+}
+
+// Each move's segment reaches the next tile's centre; a step taken back loses its segment.
+TEST_F(BoardPlay, SegmentsSpanWholeStepsAndFollowTheUndo) {
+    Load("corridor");
+    board.DragAlongCells({0, 0}, {{1, 0}, {2, 0}, {3, 0}, {2, 0}});
+    for (int x = 0; x < 3; ++x) {
+        const ConnectionView* segment = board.levelView()
+                                            .GetTile(board.levelModel().GetTile(x, 0)->id)
+                                            ->GetConnection(Point2D::E);
+        if (x < 2) {
+            ASSERT_NE(segment, nullptr) << x;
+            EXPECT_NEAR(segment->spriteRenderer->size.y, 1, 1e-3f) << x;
+        } else {
+            EXPECT_EQ(segment, nullptr);
+        }
+    }
 }
 
 TEST_F(BoardPlay, DraggingBackUndoesOneStep) {
