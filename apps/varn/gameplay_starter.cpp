@@ -5,6 +5,7 @@
 #include "platform/render/screen.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/time/game_time.h"
 
 namespace varn {
 namespace {
@@ -30,7 +31,8 @@ void GameplayStarter::Awake() {
                                std::to_string(totalStars) + " stars.");
                            Invoke("NextLevel", NEXT_LEVEL_DELAY, [this] { GoTo(1); });
                        },
-                   .playSfx = {}});
+                   .playSfx = [this](std::string_view clip, float volume,
+                                     float delay) { return sfx_.Play(clip, volume, delay); }});
 }
 
 void GameplayStarter::OnDestroy() {

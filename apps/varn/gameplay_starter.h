@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "apps/varn/sfx_player.h"
 #include "board/gameplay_scene.h"
 #include "board/level_utils.h"
 #include "platform/scene/component.h"
@@ -23,8 +24,9 @@ class GameplayStarter : public platform::Component {
     static constexpr float NEXT_LEVEL_DELAY = 1.2f;
 
     // No level: a generated one each time.
-    GameplayStarter(const BoardContent& content, std::optional<Level> level)
-        : content_(content), level_(level) {}
+    GameplayStarter(const BoardContent& content, std::optional<Level> level,
+                    platform::AudioDriver audio)
+        : content_(content), level_(level), sfx_(audio) {}
 
     // Desktop keys: 'r' restarts the level, 'h' toggles the hint, 'n' and 'p' go to the next and
     // previous level. Other keys are ignored.
@@ -37,6 +39,7 @@ class GameplayStarter : public platform::Component {
   protected:
     void Awake() override;
     void Start() override { Load(); }
+    void Update() override { sfx_.Update(time().deltaTime()); }
     void LateUpdate() override { KeepBoardInSafeBand(); }
     void OnDestroy() override;
 
@@ -49,6 +52,7 @@ class GameplayStarter : public platform::Component {
     const BoardContent& content_;
     std::optional<Level> level_;
     bool hintShown_ = false;
+    SfxPlayer sfx_;
 };
 
 }  // namespace varn
