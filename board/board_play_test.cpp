@@ -356,6 +356,22 @@ TEST_F(BoardPlay, StarsAreReportedTheFrameAfterTheyChange) {
     EXPECT_EQ(log.starsChanged[1].stars, 0);
 }
 
+TEST_F(BoardPlay, ASecondTouchDuringAChainUndoIsIgnored) {
+    Load("corridor");
+    board.DragAlongCells({0, 0}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}});
+    board.driver().PointerDown(board.CellCentreOnScreen({4, 0}));
+    board.StepFrames(1);
+    board.driver().PointerUp(board.CellCentreOnScreen({4, 0}));
+    board.driver().PointerDown(board.CellCentreOnScreen({2, 0}));  // while the chain runs
+    board.StepFrames(1);
+    board.driver().PointerUp(board.CellCentreOnScreen({2, 0}));
+    board.StepFrames(30);
+    EXPECT_EQ(Moves(0), 4);
+    board.TapCell({2, 0});  // once it is over, a touch cuts again
+    board.StepFrames(30);
+    EXPECT_EQ(Moves(0), 2);
+}
+
 TEST_F(BoardPlay, TouchingAFilledTileCutsThePathBackToIt) {
     Load("corridor");
     board.DragAlongCells({0, 0}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}});
