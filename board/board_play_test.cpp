@@ -372,6 +372,24 @@ TEST_F(BoardPlay, ASecondTouchDuringAChainUndoIsIgnored) {
     EXPECT_EQ(Moves(0), 2);
 }
 
+// Warp board "<Aa.>": the tip goes out east at x = 4 and comes in at x = 0.
+TEST_F(BoardPlay, AWarpIsCrossedAndTakenBackByDraggingOverItsEdge) {
+    Load("warp");
+    board.DragAlongCells({2, 0}, {{3, 0}, {4, 0}, {5, 0}});
+    EXPECT_EQ(Moves(0), 3);
+    EXPECT_EQ(board.levelModel().GetTip(0)->position, Point2D(0, 0));
+    EXPECT_LT(TipOffset(0), 0.01f);
+    board.DragAlongCells({0, 0}, {{-1, 0}});
+    EXPECT_EQ(Moves(0), 2);
+    EXPECT_EQ(board.levelModel().GetTip(0)->position, Point2D(4, 0));
+    EXPECT_EQ(board.levelModel().GetTile(0, 0)->value, 0);
+    EXPECT_LT(TipOffset(0), 0.01f);
+    // The segment out to the portal went with the step.
+    EXPECT_EQ(
+        board.levelView().GetTile(board.levelModel().GetTile(4, 0)->id)->GetConnection(Point2D::E),
+        nullptr);
+}
+
 TEST_F(BoardPlay, TouchingAFilledTileCutsThePathBackToIt) {
     Load("corridor");
     board.DragAlongCells({0, 0}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}});
