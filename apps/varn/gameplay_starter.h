@@ -1,7 +1,8 @@
 // Until the level-pack screens exist, the main scene plays levels straight away: the starter loads
 // the board scene "Gameplay" on the chosen level (pack 0, level 0 for a new player, or a freshly
 // generated one), moves on to the next level of the catalogue a moment after each win, keeps the
-// board clear of the screen's top and bottom bands, and answers the desktop keys.
+// board clear of the screen's top and bottom bands (the level's name above it, the desktop keys
+// below), and answers those keys.
 //
 // Lives on a kept object in the main scene for the rest of the run; the board content must
 // outlive it.
@@ -13,6 +14,7 @@
 #include "board/gameplay_scene.h"
 #include "board/level_utils.h"
 #include "platform/scene/component.h"
+#include "platform/ui/text.h"
 
 namespace varn {
 
@@ -48,11 +50,13 @@ class GameplayStarter : public platform::Component {
     void GoTo(int step);
     void ToggleHint();
     static void KeepBoardInSafeBand();
+    void BuildLabels();
 
     const BoardContent& content_;
     std::optional<Level> level_;
     bool hintShown_ = false;
     SfxPlayer sfx_;
+    platform::Text* levelName_ = nullptr;
 };
 
 }  // namespace varn
