@@ -8,9 +8,9 @@
 #include <limits>
 #include <memory>
 
-#include "apps/varn/demo_scene.h"
 #include "apps/varn/game_preferences.h"
 #include "apps/varn/game_scenes.h"
+#include "apps/varn/gameplay_starter.h"
 #include "core/log.h"
 #include "framework/content_folder.h"
 #include "platform/engine/engine.h"
@@ -46,6 +46,8 @@ bool PumpEvents(Engine& engine, const WindowRenderer& window) {
             case SDL_KEYUP:
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                     engine.input().BackKey();
+                } else if (auto* starter = engine.scenes().FindObjectOfType<GameplayStarter>()) {
+                    starter->OnKey(static_cast<char>(e.key.keysym.sym));  // letters are ASCII
                 }
                 break;
             case SDL_WINDOWEVENT:
@@ -98,6 +100,20 @@ void Run(const AppOptions& options, Engine& engine, Renderer& renderer,
     }
 }
 
+// The level to start on: the one asked for, which the catalogue must hold; none for a generated
+// one; the first level otherwise.
+std::optional<LevelUtils::Level> StartLevel(const AppOptions& options, const BoardContent& board) {
+    if (options.randomLevel) {
+        return std::nullopt;
+    }
+    const LevelUtils::Level level = options.level.value_or(LevelUtils::Level{0, 0});
+    if (!board.levelPacksConfig.GetLevel(level.first(), level.second())) {
+        throw std::invalid_argument("--level " + LevelUtils::GetLevelName(level) +
+                                    ": the level catalogue has no such level");
+    }
+    return level;
+}
+
 }  // namespace
 
 int RunApp(const AppOptions& options) {
@@ -122,8 +138,16 @@ int RunApp(const AppOptions& options) {
         const GamePreferences preferences;
         Engine engine;
         Display display(engine, renderer);
-        RegisterGameScenes(engine.scenes(), display.graphics(),
-                           [&](Scene&) { BuildDemoScene(engine.scenes(), display.graphics()); });
+        BoardContent board = LoadBoardContent(VarnFramework::ContentFolder());
+        board.sprites = &display.graphics().sprites();
+        const std::optional<LevelUtils::Level> level = StartLevel(options, board);
+        RegisterGameplayScene(engine.scenes(), board);
+        RegisterGameScenes(engine.scenes(), display.graphics(), [&](Scene& scene) {
+            scene.CreateGameObject("GameplayStarter")
+                .AddComponent<GameplayStarter>(board, level,
+                                               options.headless ? platform::AudioDriver::Dummy
+                                                                : platform::AudioDriver::Device);
+        });
         engine.scenes().LoadScene(FIRST_SCENE);
         Run(options, engine, renderer, window.get());
         return 0;

@@ -69,11 +69,23 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
             options.size = ParseSize(value());
         } else if (arg == "--safe-area") {
             options.safeArea = ParseInsets(value());
+        } else if (arg == "--level") {
+            const std::string& name = value();
+            options.level = LevelUtils::ParseLevelName(name);
+            if (!options.level) {
+                throw std::invalid_argument("--level must name a level like 1-1 or star-3, got '" +
+                                            name + "'");
+            }
+        } else if (arg == "--random") {
+            options.randomLevel = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else {
             throw std::invalid_argument("unknown argument '" + arg + "'");
         }
+    }
+    if (options.level && options.randomLevel) {
+        throw std::invalid_argument("--level and --random cannot be used together");
     }
     return options;
 }
