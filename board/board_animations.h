@@ -1,0 +1,91 @@
+// The board's animation steps: each starts one view operation when the sequencer reaches it and
+// reports how long the sequence waits before its next step. Built fresh for every effect.
+#pragma once
+
+#include "board/animation.h"
+#include "core/point2d.h"
+#include "platform/scene/math.h"
+
+class TipView;
+class TileView;
+class ConnectionView;
+
+using TipAnimation = VarnFramework::Utils::AnimationSequencer::BaseAnimation<TipView>;
+using TileAnimation = VarnFramework::Utils::AnimationSequencer::BaseAnimation<TileView>;
+
+class MoveAnimation : public TipAnimation {
+  public:
+    MoveAnimation(platform::Vector3 position, float duration, float reportedDuration)
+        : position(position), duration(duration), reportedDuration(reportedDuration) {}
+
+  protected:
+    float ExecuteOn(TipView* target) override;
+
+  private:
+    platform::Vector3 position;
+    float duration, reportedDuration;
+};
+
+class TeleportAnimation : public TipAnimation {
+  public:
+    TeleportAnimation(platform::Vector3 position, float duration, float reportedDuration)
+        : position(position), duration(duration), reportedDuration(reportedDuration) {}
+
+  protected:
+    float ExecuteOn(TipView* target) override;
+
+  private:
+    platform::Vector3 position;
+    float duration, reportedDuration;
+};
+
+class MoveEndedAnimation : public TipAnimation {
+  protected:
+    float ExecuteOn(TipView* target) override;
+};
+
+class TipWinAnimation : public TipAnimation {
+  protected:
+    float ExecuteOn(TipView* target) override;
+};
+
+class FillAnimation : public TileAnimation {
+  public:
+    explicit FillAnimation(platform::Color color) : color(color) {}
+
+  protected:
+    float ExecuteOn(TileView* target) override;
+
+  private:
+    platform::Color color;
+};
+
+class UnfillAnimation : public TileAnimation {
+  public:
+    explicit UnfillAnimation(bool layer2) : layer2(layer2) {}
+
+  protected:
+    float ExecuteOn(TileView* target) override;
+
+  private:
+    bool layer2;
+};
+
+class TileWinAnimation : public TileAnimation {
+  public:
+    TileWinAnimation(VarnFramework::Utils::Math::Point2D direction, bool layer2)
+        : direction(direction), layer2(layer2) {}
+
+  protected:
+    float ExecuteOn(TileView* target) override;
+
+  private:
+    VarnFramework::Utils::Math::Point2D direction;
+    bool layer2;
+};
+
+class DisableAnimation
+    : public VarnFramework::Utils::AnimationSequencer::BaseAnimation<ConnectionView> {
+  protected:
+    float ExecuteOn(ConnectionView* target) override;
+};

@@ -1,0 +1,305 @@
+// End-to-end play of the board scene, headless, with pointer events at screen positions.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "board/board_test_driver.h"
+#include "board/varn_api.h"
+#include "core/level_factory.h"
+#include "core/log.h"
+#include "core/log_capture.h"
+#include "core/test_boards.h"
+
+namespace {
+
+using Point2D = VarnFramework::Utils::Math::Point2D;
+using ::testing::ElementsAre;
+
+const std::filesystem::path CONTENT(VARN_SOURCE_CONTENT_DIR);
+
+struct TestBoard {
+    const char* name;
+    std::vector<std::string> picture;
+    std::vector<ScriptedStep> solution;
+    int stars;  // of the record; the level's own star tiles decide what is reported
+};
+
+// One small board per special tile kind, each with its solution.
+const std::vector<TestBoard>& Boards() {
+    static const std::vector<TestBoard> boards = {
+        {"corridor",
+         {"a...........A"},
+         {{0, 'E'},
+          {0, 'E'},
+          {0, 'E'},
+          {0, 'E'},
+          {0, 'E'},
+          {0, 'E'},
+          {0, 'E'},
+          {0, 'E'},
+          {0, 'E'},
+          {0, 'E'},
+          {0, 'E'},
+          {0, 'E'}},
+         0},
+        {"teleport", {"aT#T.A"}, {{0, 'E'}, {0, 'E'}, {0, 'E'}}, 0},
+        {"warp", {"<Aa.>"}, {{0, 'E'}, {0, 'E'}, {0, 'E'}, {0, 'E'}}, 0},
+        {"multilayer", {".b.", "aMA", ".B."}, {{0, 'E'}, {0, 'E'}, {1, 'S'}, {1, 'S'}}, 0},
+        {"forced colour",
+         {"a1.A", "b..B"},
+         {{0, 'E'}, {0, 'E'}, {0, 'E'}, {1, 'E'}, {1, 'E'}, {1, 'E'}},
+         0},
+        {"stars",
+         {"a*.A", "b*.B"},
+         {{0, 'E'}, {0, 'E'}, {0, 'E'}, {1, 'E'}, {1, 'E'}, {1, 'E'}},
+         2},
+    };
+    return boards;
+}
+
+// A catalogue of the test boards as stored grids, pack 0 in the order above.
+BoardContent TestContent() {
+    BoardContent content;
+    content.colorConfigContainer = ReadColorConfigContainer(CONTENT / "skins");
+    content.generatorParameters = LoadLevelGeneratorParameterSets(CONTENT / "generator");
+    content.clock = [] { return int64_t{12345}; };
+    LevelPackData pack;
+    for (const TestBoard& board : Boards()) {
+        auto level = BoardFromPicture(board.picture);
+        StoreSolution(*level, board.solution);
+        SerializedLevelModel record = LevelFactory::SerializeLevelModel(*level);
+        record.stars = board.stars;
+        pack.SetLevel(pack.NumLevels(), LevelPackEntry{record, ""});
+    }
+    content.levelPacksConfig.levelPacks.push_back(pack);
+    return content;
+}
+
+int BoardIndex(const char* name) {
+    for (size_t i = 0; i < Boards().size(); ++i) {
+        if (std::string(Boards()[i].name) == name)
+            return static_cast<int>(i);
+    }
+    throw std::logic_error("no such test board");
+}
+
+// What the board reports to the framework, frame by frame.
+struct BridgeLog {
+    struct Report {
+        int stars, totalStars;
+        std::int64_t frame;
+    };
+    std::vector<Report> won, starsChanged;
+};
+
+class BoardPlay : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        VarnApi::SetSafeArea({40, 160, 1000, 1500});
+        VarnApi::currentSkin = "classic";
+        VarnApi::Init({.starsChanged =
+                           [this](int s, int t) {
+                               log.starsChanged.push_back({s, t, board.driver().frameCount()});
+                           },
+                       .gameplayWon =
+                           [this](int s, int t) {
+                               log.won.push_back({s, t, board.driver().frameCount()});
+                           },
+                       .playSfx =
+                           [this](std::string_view clip, float, float) {
+                               sounds.emplace_back(clip);
+                               return clip == "ChainUndo" ? 1.0f : 0.2f;
+                           }});
+    }
+    void TearDown() override {
+        VarnApi::Init({});
+        VarnApi::SetSafeArea({});
+        VarnApi::currentSkin.clear();
+    }
+    void Load(const char* name) {
+        board.LoadLevel(VarnApi::Level{0, BoardIndex(name)});
+        ASSERT_TRUE(board.WaitForBoard());
+    }
+    int Moves(int tipID) const {
+        return static_cast<int>(board.gameplayModel().moves().Find(tipID)->size());
+    }
+    // The tip view's offset from the centre of the tile it stands on, in tile steps.
+    float TipOffset(int tipID) const {
+        const TipView& tip = *board.levelView().GetTip(tipID);
+        const float step = board.levelView().transform().lossyScale().x;
+        return platform::Distance(tip.transform().position(),
+                                  tip.currentTileView->transform().position()) /
+               step;
+    }
+
+    BridgeLog log;
+    std::vector<std::string> sounds;
+    BoardContent content = TestContent();
+    BoardTestDriver board{content, false};
+};
+
+TEST_F(BoardPlay, EverySpecialTileKindIsWonByDraggingItsSolution) {
+    for (const TestBoard& test : Boards()) {
+        SCOPED_TRACE(test.name);
+        log = {};
+        Load(test.name);
+        board.PlaySolution();
+        EXPECT_TRUE(board.gameplayModel().gameplayWon());
+        board.StepFrames(120);
+        ASSERT_EQ(log.won.size(), 1u);
+        const auto& points = *board.gameplayModel().points();
+        EXPECT_EQ(log.won[0].stars, points.first());
+        EXPECT_EQ(log.won[0].totalStars, points.second());
+        EXPECT_EQ(board.controller().animationSequencer->sequenceCount(), 0);
+    }
+}
+
+TEST_F(BoardPlay, GameplayWonComesOnceAfterTheVictoryWaveWithTheStars) {
+    Load("stars");
+    board.PlaySolution();
+    ASSERT_TRUE(board.gameplayModel().gameplayWon());
+    ASSERT_EQ(log.won.size(), 1u);  // the solution's drags settle for longer than the wave
+    EXPECT_EQ(log.won[0].stars, 2);
+    EXPECT_EQ(log.won[0].totalStars, 2);
+    // Each star filled was reported the frame after it filled, the last report with both.
+    ASSERT_FALSE(log.starsChanged.empty());
+    EXPECT_EQ(log.starsChanged.back().stars, 2);
+    EXPECT_THAT(sounds, testing::Contains("Win"));
+    board.StepFrames(200);
+    EXPECT_EQ(log.won.size(), 1u);
+}
+
+TEST_F(BoardPlay, WinningLocksTheBoard) {
+    Load("forced colour");
+    board.PlaySolution();
+    ASSERT_TRUE(board.gameplayModel().gameplayWon());
+    board.TapCell({1, 1});  // would cut the first path back
+    board.DragAlongCells({3, 1}, {{2, 1}});
+    EXPECT_EQ(Moves(0), 3);
+    EXPECT_EQ(Moves(1), 3);
+}
+
+TEST_F(BoardPlay, ChainUndoOverTenTilesTakesAboutTenFrames) {
+    Load("corridor");
+    std::vector<Point2D> cells;
+    for (int x = 1; x <= 10; ++x)
+        cells.push_back({x, 0});
+    board.DragAlongCells({0, 0}, cells);
+    ASSERT_EQ(Moves(0), 10);
+    sounds.clear();
+    board.driver().PointerDown(board.CellCentreOnScreen({0, 0}));
+    board.StepFrames(1);  // the touch is dispatched and the chain starts
+    EXPECT_EQ(Moves(0), 0);
+    int frames = 1;
+    while (board.controller().animationSequencer->sequenceCount() > 0 && frames < 60) {
+        board.StepFrames(1);
+        ++frames;
+    }
+    EXPECT_GE(frames, 10);
+    EXPECT_LE(frames, 12);
+    // Only the chain sounds: the tiles it empties keep quiet under it.
+    EXPECT_THAT(sounds, ElementsAre("ChainUndo"));
+    board.driver().PointerUp(board.CellCentreOnScreen({0, 0}));
+    board.StepFrames(10);
+    EXPECT_LT(TipOffset(0), 0.01f);
+    for (int x = 1; x <= 10; ++x)
+        EXPECT_EQ(board.levelModel().GetTile(x, 0)->value, 0) << x;
+}
+
+TEST_F(BoardPlay, DraggingBackUndoesOneStep) {
+    Load("corridor");
+    board.DragAlongCells({0, 0}, {{1, 0}, {2, 0}, {3, 0}, {2, 0}});
+    EXPECT_EQ(Moves(0), 2);
+    EXPECT_EQ(board.levelModel().GetTile(3, 0)->value, 0);
+    EXPECT_NE(board.levelModel().GetTile(2, 0)->value, 0);
+    EXPECT_EQ(board.levelModel().GetTip(0)->position, Point2D(2, 0));
+    EXPECT_LT(TipOffset(0), 0.01f);  // back on the centre of its new tile after release
+}
+
+TEST_F(BoardPlay, AClosedDirectionMovesTheTipAtMostAFifthOfAStep) {
+    Load("corridor");
+    const platform::Vector2 start = board.CellCentreOnScreen({0, 0});
+    board.driver().PointerDown(start);
+    board.StepFrames(1);
+    float largest = 0;
+    for (Point2D toward : {Point2D{0, 1}, Point2D{-1, 0}}) {  // off the board, north and west
+        const platform::Vector2 away = board.CellCentreOnScreen(toward);
+        for (int i = 1; i <= 12; ++i) {
+            board.driver().PointerMove(platform::Lerp(start, away, i / 8.0f));
+            board.StepFrames(1);
+            largest = std::max(largest, TipOffset(0));
+        }
+    }
+    EXPECT_GT(largest, 0.1f);
+    EXPECT_LE(largest, 0.2f + 1e-3f);
+    board.driver().PointerUp(start);
+    board.StepFrames(10);
+    EXPECT_EQ(Moves(0), 0);
+    EXPECT_LT(TipOffset(0), 0.01f);
+}
+
+TEST_F(BoardPlay, ATeleportEndsTheDrag) {
+    Load("teleport");
+    // One motion over the teleport and on toward the destination.
+    board.DragAlongCells({0, 0}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}});
+    EXPECT_EQ(Moves(0), 1);
+    EXPECT_EQ(board.levelModel().GetTip(0)->position, Point2D(3, 0));
+    EXPECT_LT(TipOffset(0), 0.01f);
+    // A new drag goes on from the twin.
+    board.DragAlongCells({3, 0}, {{4, 0}, {5, 0}});
+    EXPECT_TRUE(board.gameplayModel().gameplayWon());
+}
+
+TEST_F(BoardPlay, TouchingAFilledTileCutsThePathBackToIt) {
+    Load("corridor");
+    board.DragAlongCells({0, 0}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}});
+    board.TapCell({2, 0});
+    board.StepFrames(20);
+    EXPECT_EQ(Moves(0), 2);
+    EXPECT_EQ(board.levelModel().GetTip(0)->position, Point2D(2, 0));
+    EXPECT_LT(TipOffset(0), 0.01f);
+}
+
+TEST(BoardPlayRandom, WithoutALevelARandomLevelIsGeneratedAndPlayable) {
+    std::vector<int> won;
+    VarnApi::Init(
+        {.starsChanged = {}, .gameplayWon = [&](int s, int) { won.push_back(s); }, .playSfx = {}});
+    BoardContent content = TestContent();
+    BoardTestDriver board(content, false);
+    board.LoadLevel(std::nullopt);
+    ASSERT_TRUE(board.WaitForBoard());
+    EXPECT_FALSE(board.controller().levelView->hintView->forwardArrowRenderer->enabled());
+    board.PlaySolution();
+    EXPECT_TRUE(board.gameplayModel().gameplayWon());
+    board.StepFrames(120);
+    EXPECT_EQ(won.size(), 1u);
+    VarnApi::Init({});
+}
+
+TEST(BoardPlayRandom, ASeedThatGivesNoLevelFallsBackToASearchedLevel) {
+    BoardContent content = TestContent();
+    LevelPackData pack;
+    BakedLevelConfig broken;
+    broken.seed = 3;  // not a seed the generator accepts with set 0 (checked below)
+    broken.parametersID = 0;
+    pack.SetLevel(0, LevelPackEntry{broken, ""});
+    content.levelPacksConfig.levelPacks = {pack};
+    LogCapture capture;
+    BoardTestDriver board(content, false);
+    {
+        LevelGeneratorWrapper check(content.generatorParameters, content.clock);
+        ASSERT_EQ(check.GeneratePrebakedLevel(broken.seed, 0), nullptr);
+    }
+    board.LoadLevel(VarnApi::Level{0, 0});
+    ASSERT_TRUE(board.WaitForBoard());
+    std::string text;
+    for (const auto& [level, line] : capture.lines)
+        text += line + "\n";
+    EXPECT_THAT(text, testing::HasSubstr("Level 1-1 (seed 3, parameter set 0) gives no level"));
+    board.PlaySolution();
+    EXPECT_TRUE(board.gameplayModel().gameplayWon());
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include "board/gameplay_controller.h"
+
+#include <limits>
+#include <stdexcept>
+#include <variant>
+
+#include "board/level_utils.h"
+#include "board/movement_animation_controller.h"
+#include "board/varn_api.h"
+#include "core/gameplay_event_data_factory.h"
+#include "core/level_factory.h"
+#include "core/log.h"
+#include "generation/random_source.h"
+#include "platform/engine/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
+
+using VarnFramework::Utils::AnimationSequencer::AnimationSequencer;
+
+namespace {
+
+// The level's index counted over all numbered packs: how seeded levels are numbered when baked.
+int32_t LevelNumber(const LevelPacksConfig& catalogue, int packID, int levelID) {
+    if (packID == StarPackData::ID) {
+        int32_t before = 0;
+        for (const LevelPackData& pack : catalogue.levelPacks)
+            before += pack.NumLevels();
+        return before + levelID;
+    }
+    int32_t before = 0;
+    for (int p = 0; p < packID; ++p)
+        before += catalogue.levelPacks[p].NumLevels();
+    return before + levelID;
+}
+
+}  // namespace
+
+void GameplayController::Start() {
+    animationSequencer = AnimationSequencer::Find(scenes());
+    animationSequencer->OnAllSequencesComplete.Add<&GameplayController::OnAllAnimationsCompleted>(
+        this);
+    const VarnApi::Level level = VarnApi::currentLevel;
+    const LevelPackEntry* entry = levelPacksConfig && level.first() >= 0 && level.second() >= 0
+                                      ? levelPacksConfig->GetLevel(level.first(), level.second())
+                                      : nullptr;
+    if (!entry || entry->IsEmpty()) {
+        Generate(RandomInt(0, std::numeric_limits<int32_t>::max()), 0, false);
+        return;
+    }
+    const bool tutorial = entry->IsTutorial();
+    if (const auto* grid = std::get_if<SerializedLevelModel>(&entry->record)) {
+        Initialize(LevelFactory::CreateLevelModel(*grid), tutorial);
+        return;
+    }
+    const auto& baked = std::get<BakedLevelConfig>(entry->record);
+    if (auto rebuilt = Generator().GeneratePrebakedLevel(baked.seed, baked.parametersID)) {
+        Initialize(std::move(rebuilt), tutorial);
+        return;
+    }
+    // A catalogue baked with another random source: never leave the player on an empty board.
+    const int32_t number = LevelNumber(*levelPacksConfig, level.first(), level.second());
+    LogError("[Gameplay] Level " + LevelUtils::GetLevelName(level) + " (seed " +
+             std::to_string(baked.seed) + ", parameter set " + std::to_string(baked.parametersID) +
+             ") gives no level; playing a level searched for level number " +
+             std::to_string(number) + " instead.");
+    Generate(number, baked.parametersID, tutorial);
+}
+
+LevelGeneratorDriver& GameplayController::Generator() const {
+    auto* driver = scenes().FindObjectOfType<LevelGeneratorDriver>();
+    if (!driver)
+        throw std::logic_error("[Gameplay] The board scene has no LevelGeneratorDriver");
+    return *driver;
+}
+
+void GameplayController::Generate(int32_t levelNumber, int parametersID, bool hintsEnabled) {
+    generatedHintsEnabled_ = hintsEnabled;
+    LevelGeneratorWrapper::LevelGenerationComplete.Add<&GameplayController::OnGenerationComplete>(
+        this);
+    generatorCallbackAttached = true;
+    Generator().GenerateLevel(levelNumber, parametersID);
+}
+
+void GameplayController::OnGenerationComplete(LevelModel& level, int /*seed*/) {
+    LevelGeneratorWrapper::LevelGenerationComplete
+        .Remove<&GameplayController::OnGenerationComplete>(this);
+    generatorCallbackAttached = false;
+    Initialize(level.DeepClone(), generatedHintsEnabled_);
+}
+
+void GameplayController::Initialize(std::unique_ptr<LevelModel> level, bool hintsEnabled) {
+    levelModel_ = std::move(level);
+    gameplayModel = std::make_unique<GameplayModel>(*levelModel_);
+    gameplayModel->PointsChanged.Add<&GameplayController::OnPointsChanged>(this);
+    gameplayModel->GameplayWon.Add<&GameplayController::OnGameplayWon>(this);
+    gameplayModel->Initialize();
+    gameplayInitialized = true;
+    levelView = &LevelViewFactory::CreateLevelView(*levelModel_);
+    levelView->Initialize(*levelModel_);
+    MovementAnimationController::Initialize(*levelView, *gameplayModel, hintsEnabled);
+}
+
+void GameplayController::OnPointsChanged() {
+    StartRoutine(ReportStarsNextFrame());
+}
+
+platform::Routine GameplayController::ReportStarsNextFrame() {
+    co_await platform::WaitSeconds(0);
+    const auto& points = gameplayModel->points();
+    VarnApi::StarsChanged(points->first(), points->second());
+}
+
+void GameplayController::OnGameplayWon() {
+    levelView->AnimateWin(gameplayModel->moves());
+}
+
+void GameplayController::OnAllAnimationsCompleted() {
+    if (!gameplayModel || !gameplayModel->gameplayWon())
+        return;
+    const auto& points = gameplayModel->points();
+    VarnApi::GameplayWon(points->first(), points->second());
+}
+
+void GameplayController::OnDestroy() {
+    if (gameplayInitialized) {
+        gameplayModel->PointsChanged.Remove<&GameplayController::OnPointsChanged>(this);
+        gameplayModel->GameplayWon.Remove<&GameplayController::OnGameplayWon>(this);
+    }
+    if (generatorCallbackAttached)
+        LevelGeneratorWrapper::LevelGenerationComplete
+            .Remove<&GameplayController::OnGenerationComplete>(this);
+    if (animationSequencer)
+        animationSequencer->OnAllSequencesComplete
+            .Remove<&GameplayController::OnAllAnimationsCompleted>(this);
+}
+
+std::vector<SerializedGameplayEventData> GameplayController::GetHintData() {
+    std::vector<SerializedGameplayEventData> hints;
+    const auto* controller =
+        platform::Engine::Current().scenes().FindObjectOfType<GameplayController>();
+    if (!controller || !controller->gameplayModel)
+        return hints;
+    for (const auto& [tipID, moves] : controller->gameplayModel->moves()) {
+        for (const GameplayEventData& move : moves)
+            hints.push_back(GameplayEventDataFactory::SerializeGameplayEventData(move));
+    }
+    return hints;
+}

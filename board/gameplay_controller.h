@@ -1,0 +1,59 @@
+// The board controller: on the board scene's first frame it finds out which level to play (the
+// bridge's current level, looked up in the catalogue), gets its board (a stored grid, a seeded
+// record rebuilt by the generator, or a freshly generated random level when no level is set),
+// creates the rules model, the level view and the movement controller, and then relays the two
+// results of play to the framework: each change of the stars collected, one frame later, and the
+// win, once the victory wave has finished.
+//
+// One per board scene, in the same object tree as the level view and the movement controller;
+// it owns the level's board and rules models. A level is never replaced inside a scene: a restart
+// or the next level loads the scene anew.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "board/animation_sequencer.h"
+#include "board/level_generator_driver.h"
+#include "board/level_view.h"
+#include "core/gameplay_model.h"
+#include "core/serialized_gameplay_event_data.h"
+#include "generation/level_packs_config.h"
+#include "platform/scene/component.h"
+
+class GameplayController : public platform::Component {
+  public:
+    explicit GameplayController(const LevelPacksConfig* levelPacksConfig)
+        : levelPacksConfig(levelPacksConfig) {}
+
+    std::unique_ptr<GameplayModel> gameplayModel;
+    LevelView* levelView = nullptr;
+    bool gameplayInitialized = false;
+    const LevelPacksConfig* levelPacksConfig;
+    bool generatorCallbackAttached = false;
+    VarnFramework::Utils::AnimationSequencer::AnimationSequencer* animationSequencer = nullptr;
+
+    // Every move of every tip of the scene's board, tip by tip, as stored records (the level
+    // editor keeps a solved level's moves as its hints). Empty without a board.
+    static std::vector<SerializedGameplayEventData> GetHintData();
+
+    const LevelModel* levelModel() const { return levelModel_.get(); }
+
+  protected:
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    void Initialize(std::unique_ptr<LevelModel> level, bool hintsEnabled);
+    void Generate(int32_t levelNumber, int parametersID, bool hintsEnabled);
+    void OnGenerationComplete(LevelModel& level, int seed);
+    void OnPointsChanged();
+    void OnGameplayWon();
+    void OnAllAnimationsCompleted();
+    platform::Routine ReportStarsNextFrame();
+    LevelGeneratorDriver& Generator() const;
+
+    std::unique_ptr<LevelModel> levelModel_;
+    bool generatedHintsEnabled_ = false;
+};

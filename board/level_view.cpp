@@ -1,0 +1,169 @@
+#include "board/level_view.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include "board/audio_controller.h"
+#include "board/board_animations.h"
+#include "board/board_factories.h"
+#include "board/varn_api.h"
+#include "platform/engine/engine.h"
+#include "platform/render/particle_system.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
+
+using VarnFramework::Utils::AnimationSequencer::AnimationSequence;
+using VarnFramework::Utils::AnimationSequencer::AnimationSequencer;
+using Point2D = VarnFramework::Utils::Math::Point2D;
+
+namespace {
+
+std::unique_ptr<AnimationSequence> On(
+    platform::Component* target,
+    std::unique_ptr<VarnFramework::Utils::AnimationSequencer::IAnimation> step) {
+    auto sequence = std::make_unique<AnimationSequence>(target, false);
+    sequence->Add(std::move(step));
+    return sequence;
+}
+
+}  // namespace
+
+void LevelView::Initialize(LevelModel& model) {
+    levelModel = &model;
+    colorConfig = &ColorConfigProvider::GetColorConfig(scenes());
+    sequencer = AnimationSequencer::Find(scenes());
+    SpawnTiles();
+    for (const auto& [id, tip] : model.tips)
+        tips[id] = &TipViewFactory::CreateTipView(*tip, transform(), model, *colorConfig);
+    hintView = &HintFactory::CreateHintView(transform());
+}
+
+void LevelView::SpawnTiles() {
+    const auto box = levelModel->FindRealContentSizeAndShift();
+    const Point2D size = box.first(), shift = box.second();
+    for (int x = shift.x; x < shift.x + size.x; ++x) {
+        for (int y = shift.y; y < shift.y + size.y; ++y) {
+            const TileModel* tile = levelModel->GetTile(x, y);
+            if (!tile) {
+                TileViewFactory::CreateEmptyTileView({x, y}, transform(), *levelModel,
+                                                     *colorConfig);
+                continue;
+            }
+            TileView& view =
+                TileViewFactory::CreateTileView(*tile, transform(), *levelModel, *colorConfig);
+            tiles[view.id] = &view;
+            if (tile->value != 0)
+                view.Fill(colorConfig->ColorOf(tile->value), false);
+        }
+    }
+}
+
+TileView* LevelView::GetTile(int tileID) const {
+    const auto found = tiles.find(tileID);
+    return found == tiles.end() ? nullptr : found->second;
+}
+
+TipView* LevelView::GetTip(int tipID) const {
+    const auto found = tips.find(tipID);
+    return found == tips.end() ? nullptr : found->second;
+}
+
+void LevelView::AnimateHints(const std::optional<HintData>& hint) {
+    if (!hint)
+        return;
+    TileView* tile = GetTile(hint->targetTileID);
+    if (!tile)
+        return;
+    const platform::Vector3 position = tile->rootTransform->position();
+    if (hint->direction != Point2D::zero)
+        hintView->AnimateForward(position, platform::Color::white(), hint->direction, hint->size);
+    else
+        hintView->AnimatePoint(position, platform::Color::white());
+}
+
+void LevelView::DisableHints() {
+    hintView->StopAnimation();
+}
+
+// Every path at once; along a path one tile per step, its outgoing segment flashing with it, and
+// the tip bursts when the wave reaches the path's end. A tip that never moved just bursts.
+void LevelView::AnimateWin(const GameplayModel::Moves& moves) {
+    auto root = std::make_unique<AnimationSequence>(true);
+    for (const auto& [tipID, tipMoves] : moves) {
+        auto path = std::make_unique<AnimationSequence>(false);
+        bool layer2 = false;
+        for (const GameplayEventData& move : tipMoves) {
+            auto step = std::make_unique<AnimationSequence>(false);
+            step->Add(On(GetTile(move.source->id),
+                         std::make_unique<TileWinAnimation>(move.direction, layer2)));
+            if (move.IsTeleport())
+                step->Add(On(GetTile(move.destination->id),
+                             std::make_unique<TileWinAnimation>(Point2D::zero, false)));
+            path->Add(std::move(step));
+            layer2 = move.layer2;
+        }
+        auto end = std::make_unique<AnimationSequence>(true);
+        if (!tipMoves.empty()) {
+            const GameplayEventData& last = tipMoves.back();
+            TileModel* lastTile = last.IsTeleport() ? last.secondaryDestination : last.destination;
+            end->Add(On(GetTile(lastTile->id),
+                        std::make_unique<TileWinAnimation>(Point2D::zero, layer2)));
+        }
+        end->Add(On(GetTip(tipID), std::make_unique<TipWinAnimation>()));
+        path->Add(std::move(end));
+        root->Add(std::move(path));
+    }
+    sequencer->RunSequence(std::move(root));
+    AudioController::PlayWinSound();
+}
+
+LevelView& LevelViewFactory::CreateLevelView(const LevelModel& levelModel) {
+    platform::SceneManager& scenes = platform::Engine::Current().scenes();
+    auto* factory = scenes.FindObjectOfType<LevelViewFactory>();
+    if (!factory)
+        throw std::logic_error("[Board] The scene has no LevelViewFactory");
+    const float scale = factory->FitScale(levelModel.FindRealContentSizeAndShift().first());
+    const platform::RectF safe = VarnApi::SafeArea();
+    const platform::Vector3 centre = factory->gameplayCamera->ScreenToWorldPoint(
+        {safe.x + safe.w * 0.5f, safe.y + safe.h * 0.5f, 0});
+    // Under the board's root, so that the board's controllers and its views go in one destroy.
+    platform::GameObject& object = scenes.CreateGameObject("LevelView", &factory->transform());
+    object.transform().SetPosition({centre.x, centre.y, 0});
+    object.transform().SetLocalScale(platform::Vector3::one() * scale);
+    if (auto* background = scenes.FindObjectOfType<GameplayBackground>()) {
+        const ColorConfig& colors = ColorConfigProvider::GetColorConfig(scenes);
+        background->Configure(colors.backgroundColor, colors.particles);
+    }
+    return object.AddComponent<LevelView>();
+}
+
+// The board's share of the screen at scale 1, vertically and horizontally, against the safe
+// area's share. Never larger than the cap, nor than what fits: a cap above 1 must not let a board
+// that fits at scale 1 spill out of the safe area.
+float LevelViewFactory::FitScale(Point2D size) const {
+    const platform::RectF safe = VarnApi::SafeArea();
+    const float pixelWidth = static_cast<float>(gameplayCamera->pixelWidth());
+    const float pixelHeight = static_cast<float>(gameplayCamera->pixelHeight());
+    const float halfHeight = gameplayCamera->orthographicSize;
+    const float vertical = size.y / (2 * halfHeight);
+    const float horizontal = size.x / (2 * halfHeight * gameplayCamera->aspect());
+    return std::min({safe.w / pixelWidth / horizontal, safe.h / pixelHeight / vertical, scaleCap});
+}
+
+void GameplayBackground::Configure(platform::Color color,
+                                   const std::vector<ColorConfigParticles>& particles) {
+    camera->backgroundColor = color;
+    const auto* sprites = scenes().FindObjectOfType<BoardSprites>();
+    const platform::Sprite sprite =
+        sprites ? sprites->Get(platform::SpriteShape::Circle) : platform::Sprite{};
+    for (const ColorConfigParticles& config : particles) {
+        auto& system = scenes()
+                           .CreateGameObject("Particles", &transform())
+                           .AddComponent<platform::ParticleSystem>();
+        system.settings = config.settings;
+        system.repeatEvery = config.repeatEvery;
+        system.sprite = sprite;
+        system.sortingOrder = -1;
+    }
+}

@@ -1,0 +1,69 @@
+// The view of one level: a tile view per tile (and a faint square per hole inside the content
+// box), a tip view per tip and the hint view, under one object placed at the centre of the safe
+// area and scaled to fit it. It also builds the victory wave.
+//
+// Made by the LevelViewFactory when the board controller sets up a level; owns its views, which
+// die with it. The level model must outlive it.
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "board/animation_sequencer.h"
+#include "board/color_config.h"
+#include "board/hint_view.h"
+#include "board/tile_views.h"
+#include "board/tip_view.h"
+#include "core/gameplay_model.h"
+#include "core/hint_data.h"
+#include "core/level_model.h"
+#include "platform/render/camera.h"
+#include "platform/scene/component.h"
+
+class LevelView : public platform::Component {
+  public:
+    std::map<int, TileView*> tiles;
+    std::map<int, TipView*> tips;
+    LevelModel* levelModel = nullptr;
+    HintView* hintView = nullptr;
+    const ColorConfig* colorConfig = nullptr;
+    VarnFramework::Utils::AnimationSequencer::AnimationSequencer* sequencer = nullptr;
+
+    void Initialize(LevelModel& levelModel);
+    // Nothing for no hint.
+    void AnimateHints(const std::optional<HintData>& hint);
+    void DisableHints();
+    // Runs the victory wave along every path, then plays the win sound.
+    void AnimateWin(const GameplayModel::Moves& moves);
+
+    TileView* GetTile(int tileID) const;
+    TipView* GetTip(int tipID) const;
+
+  private:
+    void SpawnTiles();
+};
+
+// Fits a level view into the safe area and configures the background.
+class LevelViewFactory : public platform::Component {
+  public:
+    LevelViewFactory(platform::Camera& gameplayCamera, float scaleCap)
+        : gameplayCamera(&gameplayCamera), scaleCap(scaleCap) {}
+
+    // Throws std::logic_error when the scene has no factory.
+    static LevelView& CreateLevelView(const LevelModel& levelModel);
+    // The scale a board of `size` tiles gets in the camera's view of the safe area.
+    float FitScale(VarnFramework::Utils::Math::Point2D size) const;
+
+    platform::Camera* gameplayCamera;
+    float scaleCap;
+};
+
+// The scene's background: the skin's colour behind everything and its ambient particles.
+class GameplayBackground : public platform::Component {
+  public:
+    explicit GameplayBackground(platform::Camera& camera) : camera(&camera) {}
+
+    void Configure(platform::Color color, const std::vector<ColorConfigParticles>& particles);
+
+    platform::Camera* camera;
+};

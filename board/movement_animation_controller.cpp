@@ -1,0 +1,390 @@
+#include "board/movement_animation_controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "board/animation_constants.h"
+#include "board/audio_controller.h"
+#include "board/board_animations.h"
+#include "board/varn_api.h"
+#include "core/quantify_vector.h"
+#include "core/warp_tile_model.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
+
+using platform::Vector3;
+using VarnFramework::Utils::AnimationSequencer::AnimationSequence;
+using VarnFramework::Utils::AnimationSequencer::IAnimation;
+
+namespace {
+
+constexpr float CLOSED_DIRECTION_PUSH = 0.2f;
+// A warp's segment runs from its tile to the edge the path leaves through.
+constexpr float WARP_SEGMENT_LENGTH = 0.5f;
+
+std::unique_ptr<AnimationSequence> On(platform::Component* target,
+                                      std::unique_ptr<IAnimation> step) {
+    auto sequence = std::make_unique<AnimationSequence>(target, false);
+    sequence->Add(std::move(step));
+    return sequence;
+}
+
+// Steps that are not one tile apart cross the board through a warp.
+bool IsAdjacentStep(const TileModel& from, const TileModel& to) {
+    const auto d = to.position - from.position;
+    return std::abs(d.x) + std::abs(d.y) == 1;
+}
+
+}  // namespace
+
+void MovementAnimationController::Initialize(LevelView& levelView, GameplayModel& gameplayModel,
+                                             bool hintsEnabled) {
+    auto* controller = levelView.scenes().FindObjectOfType<MovementAnimationController>();
+    if (!controller)
+        throw std::logic_error("[Board] The scene has no MovementAnimationController");
+    controller->Setup(levelView, gameplayModel, hintsEnabled);
+}
+
+void MovementAnimationController::Setup(LevelView& view, GameplayModel& model, bool hints) {
+    levelView = &view;
+    gameplayModel = &model;
+    gameplayModel->GameplayWon.Add<&MovementAnimationController::OnGameplayWon>(this);
+    gameplayModelCallbacksAttached = true;
+    levelModel = &model.levelModel();
+    colorConfig = view.colorConfig;
+    sequencer = view.sequencer;
+    hintsModel = std::make_unique<HintsModel>(model);
+    for (const auto& [id, tip] : view.tips) {
+        tip->SwipeStart.Add<&MovementAnimationController::OnSwipeStarted>(this);
+        tip->Swipe.Add<&MovementAnimationController::OnSwipe>(this);
+        tip->SwipeEnded.Add<&MovementAnimationController::OnSwipeEnded>(this);
+        tip->TileViewChanged(
+            *view.GetTile(levelModel->GetTile(levelModel->GetTip(id)->position)->id));
+    }
+    for (const auto& [id, tile] : view.tiles) {
+        tile->Clicked.Add<&MovementAnimationController::OnTileClicked>(this);
+        tile->RaycastHit.Add<&MovementAnimationController::OnTileRaycastHit>(this);
+    }
+    referenceDistance = 1;
+    if (const auto pair = levelModel->FindTwoNearbyTilesID()) {
+        const Vector3 a = view.GetTile(pair->first())->transform().position();
+        const Vector3 b = view.GetTile(pair->second())->transform().position();
+        referenceDistance = std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+    }
+    movementBlocked = false;
+    sequencer->OnAllSequencesComplete.Add<&MovementAnimationController::DisableAnimating>(this);
+    VarnApi::HintsActivated.Add<&MovementAnimationController::OnTurnOnHints>(this);
+    VarnApi::HintsDeactivated.Add<&MovementAnimationController::OnTurnOffHints>(this);
+    hintsEnabled = hints;
+    HandleHints();
+}
+
+void MovementAnimationController::OnDestroy() {
+    if (!levelView)
+        return;
+    for (const auto& [id, tip] : levelView->tips) {
+        tip->SwipeStart.Remove<&MovementAnimationController::OnSwipeStarted>(this);
+        tip->Swipe.Remove<&MovementAnimationController::OnSwipe>(this);
+        tip->SwipeEnded.Remove<&MovementAnimationController::OnSwipeEnded>(this);
+    }
+    for (const auto& [id, tile] : levelView->tiles) {
+        tile->Clicked.Remove<&MovementAnimationController::OnTileClicked>(this);
+        tile->RaycastHit.Remove<&MovementAnimationController::OnTileRaycastHit>(this);
+    }
+    if (gameplayModelCallbacksAttached)
+        gameplayModel->GameplayWon.Remove<&MovementAnimationController::OnGameplayWon>(this);
+    sequencer->OnAllSequencesComplete.Remove<&MovementAnimationController::DisableAnimating>(this);
+    VarnApi::HintsActivated.Remove<&MovementAnimationController::OnTurnOnHints>(this);
+    VarnApi::HintsDeactivated.Remove<&MovementAnimationController::OnTurnOffHints>(this);
+}
+
+// ---- Dragging ----
+
+void MovementAnimationController::OnSwipeStarted(int tipID) {
+    if (currentTipView || movementBlocked)
+        return;
+    currentTipView = levelView->GetTip(tipID);
+    currentTipView->MovementStarted();
+}
+
+void MovementAnimationController::OnSwipe(int tipID, platform::Vector2 point) {
+    if (movementBlocked && currentTipView)
+        OnSwipeEnded(currentTipView->id, point);
+    if (!currentTipView || currentTipView->id != tipID)
+        return;
+    const TileView& tile = *currentTipView->currentTileView;
+    const platform::Vector2 centre = tile.rootTransform->position().xy();
+    const Point2D direction = VarnFramework::Utils::Math::QuantifyVector(
+        {centre.x, centre.y}, {point.x, point.y},
+        VarnFramework::Utils::Math::DirectionFamily::Tetra);
+    const platform::Vector2 axis{static_cast<float>(direction.x), static_cast<float>(direction.y)};
+    const platform::Vector2 along = point - centre;
+    const float reach = std::min(along.x * axis.x + along.y * axis.y, referenceDistance);
+    const Vector3 offset(axis * reach);
+    const Vector3 home = tile.transform().position();
+    const bool undo = gameplayModel->CanPlayerUndo(tipID, direction) && UndoIsAdjacent(tipID);
+    if (undo || gameplayModel->CanPlayerMove(tipID, direction)) {
+        currentTipView->Move(home + offset, AnimationConstants::TIP_MOVEMENT_DURATION, 0);
+        HandleConnection(undo, direction);
+        // No tile lies beyond a warp's edge for the tip to come over: crossing the edge, half a
+        // step out, makes the move.
+        if (!undo && LeavesThroughWarp(direction) && reach >= 0.5f * referenceDistance) {
+            HandleMove(tipID, direction);
+            HandleHints();
+        }
+    } else {
+        currentTipView->Move(home + offset * CLOSED_DIRECTION_PUSH,
+                             AnimationConstants::TIP_MOVEMENT_DURATION, 0);
+        FinishConnectionView();
+    }
+}
+
+void MovementAnimationController::OnSwipeEnded(int tipID, platform::Vector2) {
+    if (!currentTipView || currentTipView->id != tipID)
+        return;
+    currentTipView->Move(currentTipView->currentTileView->transform().position(),
+                         AnimationConstants::TIP_MOVEMENT_DURATION, 0);
+    currentTipView->MovementEnded();
+    FinishConnectionView();
+    currentTipView = nullptr;
+}
+
+bool MovementAnimationController::LeavesThroughWarp(Point2D direction) const {
+    const auto* warp = dynamic_cast<const WarpTileModel*>(
+        levelModel->GetTile(currentTipView->currentTileView->id));
+    return warp && warp->warpDirection == direction;
+}
+
+bool MovementAnimationController::UndoIsAdjacent(int tipID) const {
+    const auto info = gameplayModel->GetUndoInfo(tipID);
+    return info && IsAdjacentStep(*info->source, *info->destination);
+}
+
+// ---- Tile entered by the dragged tip ----
+
+void MovementAnimationController::OnTileRaycastHit(int tileID) {
+    if (!currentTipView)
+        return;
+    const int tipID = currentTipView->id;
+    const Point2D step = levelModel->GetTile(tileID)->position -
+                         levelModel->GetTile(currentTipView->currentTileView->id)->position;
+    if (gameplayModel->CanPlayerUndo(tipID, step)) {
+        const auto records = gameplayModel->HandlePlayerUndo(tipID);
+        if (records.size() == 1)
+            SingleUndo(records.front());
+        else if (records.size() > 1)
+            ChainUndo(records);
+    } else if (gameplayModel->CanPlayerMove(tipID, tileID)) {
+        HandleMove(tipID, step);
+    }
+    HandleHints();
+}
+
+void MovementAnimationController::HandleMove(int tipID, Point2D step) {
+    const GameplayEventData record = gameplayModel->HandlePlayerMove(tipID, step);
+    if (record.IsTeleport()) {
+        RunTeleportSequence(record);
+        return;
+    }
+    if (!IsAdjacentStep(*record.source, *record.destination)) {
+        RunWarp(record);
+        return;
+    }
+    TileView& destination = ViewOf(record.destination);
+    const platform::Color color = ColorOf(record.tip->value);
+    if (auto* multilayer = dynamic_cast<MultilayerTileView*>(&destination))
+        multilayer->Fill(color, record.layer2, true);
+    else
+        destination.Fill(color, true);
+    currentTipView->TileViewChanged(destination);
+}
+
+void MovementAnimationController::SingleUndo(const GameplayEventData& record) {
+    TileView& source = ViewOf(record.source);
+    if (auto* multilayer = dynamic_cast<MultilayerTileView*>(&source))
+        multilayer->UnFill(record.layer2);
+    else
+        source.UnFill();
+    currentTipView->TileViewChanged(ViewOf(record.destination));
+}
+
+// Enter the entry tile, vanish and reappear on the twin while the entry fills, then fill the
+// twin. The drag ends here: the finger must lift and drag again to go on.
+void MovementAnimationController::RunTeleportSequence(const GameplayEventData& record) {
+    TileView& entry = ViewOf(record.destination);
+    TileView& exit = ViewOf(record.secondaryDestination);
+    const platform::Color color = ColorOf(record.destination->value);
+    auto sequence = std::make_unique<AnimationSequence>(false);
+    auto enter = std::make_unique<AnimationSequence>(true);
+    enter->Add(On(currentTipView,
+                  std::make_unique<MoveAnimation>(entry.transform().position(),
+                                                  AnimationConstants::TIP_MOVEMENT_DURATION,
+                                                  AnimationConstants::TIP_MOVEMENT_DURATION)));
+    auto jump = std::make_unique<AnimationSequence>(true);
+    jump->Add(On(currentTipView,
+                 std::make_unique<TeleportAnimation>(
+                     exit.transform().position(), AnimationConstants::TIP_TELEPORT_DURATION, 0)));
+    jump->Add(On(&entry, std::make_unique<FillAnimation>(color)));
+    auto arrive = std::make_unique<AnimationSequence>(true);
+    arrive->Add(On(&exit, std::make_unique<FillAnimation>(color)));
+    sequence->Add(std::move(enter)).Add(std::move(jump)).Add(std::move(arrive));
+    sequencer->RunSequence(std::move(sequence));
+    FinishConnectionView();
+    currentTipView->TileViewChanged(exit);
+    currentTipView = nullptr;
+}
+
+// Through a warp the path leaves by one edge and comes in by the other: the tip vanishes and
+// reappears on the paired tile, and, as with a teleport, the drag ends there.
+void MovementAnimationController::RunWarp(const GameplayEventData& record) {
+    TileView& destination = ViewOf(record.destination);
+    destination.Fill(ColorOf(record.tip->value), true);
+    currentTipView->Teleport(destination.transform().position(),
+                             AnimationConstants::TIP_TELEPORT_DURATION, 0);
+    FinishConnectionView();
+    currentTipView->TileViewChanged(destination);
+    currentTipView = nullptr;
+}
+
+// ---- Chain undo ----
+
+void MovementAnimationController::ChainUndo(const std::vector<GameplayEventData>& records) {
+    FinishConnectionView();
+    TipView* tip = currentTipView;
+    auto chain = std::make_unique<AnimationSequence>(false);
+    const auto fadeSegment = [](AnimationSequence& group, TileView& from, Point2D direction) {
+        if (ConnectionView* segment = from.GetConnection(direction))
+            group.Add(On(segment, std::make_unique<DisableAnimation>()));
+    };
+    for (const GameplayEventData& record : records) {
+        TileView& source = ViewOf(record.source);
+        TileView& destination = ViewOf(record.destination);
+        if (!record.IsTeleport()) {
+            auto group = std::make_unique<AnimationSequence>(true);
+            fadeSegment(*group, destination, record.direction.Opposite());
+            group->Add(On(tip, std::make_unique<MoveAnimation>(
+                                   destination.transform().position(),
+                                   AnimationConstants::CHAIN_SINGLE_DURATION, 0)));
+            group->Add(On(&source, std::make_unique<UnfillAnimation>(record.layer2)));
+            chain->Add(std::move(group));
+            continue;
+        }
+        // Back from the twin to the entry tile, then on to the tile before the entry.
+        constexpr float TELEPORT_BACK = 0.05f;
+        TileView& before = ViewOf(record.secondaryDestination);
+        auto back = std::make_unique<AnimationSequence>(true);
+        back->Add(On(tip, std::make_unique<TeleportAnimation>(destination.transform().position(),
+                                                              TELEPORT_BACK, TELEPORT_BACK)));
+        back->Add(On(&source, std::make_unique<UnfillAnimation>(false)));
+        auto out = std::make_unique<AnimationSequence>(true);
+        fadeSegment(*out, before, record.direction.Opposite());
+        out->Add(
+            On(tip, std::make_unique<MoveAnimation>(before.transform().position(),
+                                                    AnimationConstants::TIP_MOVEMENT_DURATION, 0)));
+        out->Add(On(&destination, std::make_unique<UnfillAnimation>(false)));
+        auto group = std::make_unique<AnimationSequence>(false);
+        group->Add(std::move(back)).Add(std::move(out));
+        chain->Add(std::move(group));
+    }
+    chain->Add(On(tip, std::make_unique<MoveEndedAnimation>()));
+    // The chain sound first, so that the tiles it empties (the first one in this very call) keep
+    // quiet under it.
+    AudioController::PlayChainUndoSound();
+    sequencer->RunSequence(std::move(chain));
+    const GameplayEventData& last = records.back();
+    tip->TileViewChanged(ViewOf(last.IsTeleport() ? last.secondaryDestination : last.destination));
+    currentTipView = nullptr;
+}
+
+void MovementAnimationController::OnTileClicked(int tileID) {
+    // A touch while another finger drags a tip would take that tip from under the finger.
+    if (movementBlocked || animating || currentTipView || !gameplayModel->CanChainUndo(tileID))
+        return;
+    const auto records = gameplayModel->HandleChainUndo(tileID);
+    if (records.empty())
+        return;
+    currentTipView = levelView->GetTip(records.front().tip->id);
+    animating = true;
+    ChainUndo(records);
+    HandleHints();
+}
+
+// ---- The segment behind the dragged tip ----
+
+void MovementAnimationController::HandleConnection(bool undo, Point2D direction) {
+    if (!currentTipView)
+        throw std::logic_error("This should have never happened");
+    TileView* anchor = currentTipView->currentTileView;
+    Point2D segmentDirection = direction;
+    if (undo) {
+        anchor = &ViewOf(gameplayModel->GetUndoInfo(currentTipView->id)->destination);
+        segmentDirection = direction.Opposite();
+    }
+    ConnectionView* segment = anchor->GetConnection(segmentDirection);
+    if (segment != currentConnectionView) {
+        FinishConnectionView();
+        currentConnectionView = segment;
+    }
+    if (!currentConnectionView) {
+        ConnectionView& fresh = ConnectionFactory::GetConnectionView(scenes());
+        fresh.Enable(ColorOf(levelModel->GetTip(currentTipView->id)->value), segmentDirection,
+                     *anchor, colorConfig->tileForegroundColor);
+        anchor->AddConnection(&fresh);
+        currentConnectionView = &fresh;
+    }
+    currentConnectionView->SetLength(
+        platform::Distance(currentTipView->transform().position(), anchor->transform().position()) /
+        referenceDistance);
+}
+
+void MovementAnimationController::FinishConnectionView() {
+    ConnectionView* segment = std::exchange(currentConnectionView, nullptr);
+    if (!segment || !segment->IsEnabled())
+        return;
+    for (const auto& [tipID, moves] : gameplayModel->moves()) {
+        for (const GameplayEventData& move : moves) {
+            if (move.source->id != segment->parent->id || move.direction != segment->direction)
+                continue;
+            const float full =
+                IsAdjacentStep(*move.source, *move.destination)
+                    ? platform::Distance(ViewOf(move.destination).transform().position(),
+                                         segment->parent->transform().position()) /
+                          referenceDistance
+                    : WARP_SEGMENT_LENGTH;
+            segment->SetLength(full);
+            return;
+        }
+    }
+    segment->Disable();
+}
+
+// ---- Hints and victory ----
+
+void MovementAnimationController::HandleHints() {
+    if (!hintsEnabled)
+        return;
+    std::optional<HintData> hint = hintsModel->GetNextHint();
+    if (hint == previousHint)
+        return;
+    previousHint = hint;
+    levelView->DisableHints();
+    levelView->AnimateHints(hint);
+}
+
+void MovementAnimationController::OnTurnOnHints() {
+    hintsEnabled = true;
+    levelView->AnimateHints(hintsModel->GetNextHint());
+}
+
+void MovementAnimationController::OnTurnOffHints() {
+    hintsEnabled = false;
+    levelView->DisableHints();
+}
+
+// Raised inside the winning move, before its fill: that still runs, but nothing after it.
+void MovementAnimationController::OnGameplayWon() {
+    movementBlocked = true;
+    if (hintsEnabled)
+        OnTurnOffHints();
+}

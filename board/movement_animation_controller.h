@@ -1,0 +1,79 @@
+// Where the feel of the game lives: turns drags on tips and touches on tiles into operations of
+// the rules model and into animations of the board's views.
+//
+// Dragging a tip slides it along one grid direction, at most one step from the centre of its
+// tile, with a segment growing behind it; a move (or an undo) is made when the tip's centre comes
+// over another tile, so one continuous drag lays a path tile by tile. Touching a filled tile cuts
+// its path back to it in one animated chain. After each change the next hint is shown while hints
+// are on; once the level is won nothing moves any more.
+//
+// One per board scene, set up once per level by the board controller. It lives in the same object
+// tree as the level view and the rules model's owner, so that everything it listens to still
+// exists while it unsubscribes.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "board/animation_sequencer.h"
+#include "board/color_config.h"
+#include "board/connection_view.h"
+#include "board/level_view.h"
+#include "core/gameplay_model.h"
+#include "core/hints_model.h"
+#include "platform/scene/component.h"
+
+class MovementAnimationController : public platform::Component {
+  public:
+    using Point2D = VarnFramework::Utils::Math::Point2D;
+
+    LevelView* levelView = nullptr;
+    GameplayModel* gameplayModel = nullptr;
+    LevelModel* levelModel = nullptr;
+    const ColorConfig* colorConfig = nullptr;
+    VarnFramework::Utils::AnimationSequencer::AnimationSequencer* sequencer = nullptr;
+    std::unique_ptr<HintsModel> hintsModel;
+    TipView* currentTipView = nullptr;
+    ConnectionView* currentConnectionView = nullptr;
+    std::optional<HintData> previousHint;
+    float referenceDistance = 1;
+    bool movementBlocked = false;
+    bool animating = false;
+    bool gameplayModelCallbacksAttached = false;
+    bool hintsEnabled = false;
+
+    // Sets up the scene's controller for a level. Throws std::logic_error when it has none.
+    static void Initialize(LevelView& levelView, GameplayModel& gameplayModel, bool hintsEnabled);
+
+  protected:
+    void OnDestroy() override;
+
+  private:
+    void Setup(LevelView& view, GameplayModel& model, bool hints);
+    void OnSwipeStarted(int tipID);
+    void OnSwipe(int tipID, platform::Vector2 point);
+    void OnSwipeEnded(int tipID, platform::Vector2 point);
+    void OnTileRaycastHit(int tileID);
+    void OnTileClicked(int tileID);
+    void OnGameplayWon();
+    void OnTurnOnHints();
+    void OnTurnOffHints();
+    void DisableAnimating() { animating = false; }
+
+    void HandleMove(int tipID, Point2D step);
+    void SingleUndo(const GameplayEventData& record);
+    void ChainUndo(const std::vector<GameplayEventData>& records);
+    void RunTeleportSequence(const GameplayEventData& record);
+    void RunWarp(const GameplayEventData& record);
+    void HandleConnection(bool undo, Point2D direction);
+    void FinishConnectionView();
+    void HandleHints();
+
+    TileView& ViewOf(const TileModel* tile) const { return *levelView->GetTile(tile->id); }
+    platform::Color ColorOf(int value) const { return colorConfig->ColorOf(value); }
+    // The tile the rules model's last undo would bring the tip back to lies one step away (not
+    // across the board through a warp).
+    bool UndoIsAdjacent(int tipID) const;
+    bool LeavesThroughWarp(Point2D direction) const;
+};

@@ -1,0 +1,31 @@
+#include "board/varn_api.h"
+
+#include "platform/render/screen.h"
+
+void VarnApi::Init(VarnApiHooks hooks) {
+    hooks_ = std::move(hooks);
+    initialized_ = true;
+}
+
+void VarnApi::StarsChanged(int stars, int totalStars) {
+    if (initialized_ && hooks_.starsChanged)
+        hooks_.starsChanged(stars, totalStars);
+}
+
+void VarnApi::GameplayWon(int stars, int totalStars) {
+    if (initialized_ && hooks_.gameplayWon)
+        hooks_.gameplayWon(stars, totalStars);
+}
+
+float VarnApi::PlaySfx(std::string_view clip, float volume, float delay) {
+    if (initialized_ && hooks_.playSfx)
+        return hooks_.playSfx(clip, volume, delay);
+    return 0;
+}
+
+platform::RectF VarnApi::SafeArea() {
+    if (safeArea_ != platform::RectF{})
+        return safeArea_;
+    const platform::PixelSize screen = platform::Screen::Size();
+    return {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+}

@@ -1,0 +1,59 @@
+// VarnApi: the static bridge between the board scene and the app framework, the only place the two
+// halves meet. The framework writes the level to play, the skin and the safe area into it and
+// raises its hint callbacks; the board reads those and reports its stars and its win back through
+// it. Before Init the reports go nowhere (a board scene run on its own still plays).
+//
+// Process-wide state on the main thread. The framework hands its side over once with Init; the
+// hooks it gives must stay callable for the rest of the run (or until Init is called again).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/callback.h"
+#include "core/tuple.h"
+#include "platform/render/geometry.h"
+
+struct VarnApiHooks {
+    // The level-lifecycle model's StarsChanged and GameplayWon.
+    std::function<void(int stars, int totalStars)> starsChanged;
+    std::function<void(int stars, int totalStars)> gameplayWon;
+    // Plays a sound effect through the effects group after `delay` seconds; returns the clip's
+    // length in seconds, 0 when nothing plays.
+    std::function<float(std::string_view clip, float volume, float delay)> playSfx;
+};
+
+class VarnApi {
+  public:
+    using Level = VarnFramework::Utils::Structures::Tuple<int, int>;
+
+    // The level being played as (pack id, level id); (-1, -1) when none is set.
+    static inline Level currentLevel{-1, -1};
+    // Name of the colour scheme the board uses; empty when none is chosen.
+    static inline std::string currentSkin;
+    // The board shows or hides its hint on these.
+    static inline Callback<> HintsActivated;
+    static inline Callback<> HintsDeactivated;
+
+    static void Init(VarnApiHooks hooks);
+    static bool IsInitialized() { return initialized_; }
+
+    // Forwarded to the framework once Init has run; ignored before.
+    static void StarsChanged(int stars, int totalStars);
+    static void StarsChanged() { StarsChanged(0, 0); }
+    static void GameplayWon(int stars, int totalStars);
+    static void GameplayWon() { GameplayWon(0, 0); }
+    // The clip's length in seconds, 0 when nothing plays (no Init, or no sound hook).
+    static float PlaySfx(std::string_view clip, float volume = 1, float delay = 0);
+
+    // The part of the screen the board may draw on, in pixels from the bottom-left corner: the
+    // stored rectangle, or the whole screen while none is stored.
+    static platform::RectF SafeArea();
+    static void SetSafeArea(platform::RectF area) { safeArea_ = area; }
+
+  private:
+    static inline VarnApiHooks hooks_;
+    static inline bool initialized_ = false;
+    static inline platform::RectF safeArea_;
+};

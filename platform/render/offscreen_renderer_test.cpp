@@ -1,0 +1,173 @@
+#include "platform/render/offscreen_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/render/quad_cuts.h"
+#include "platform/render/window_renderer.h"
+
+namespace platform {
+namespace {
+
+constexpr Color kBackground = ColorFromRgb(0x102030);
+const Pixel kBackgroundPixel{0x10, 0x20, 0x30, 0xff};
+
+Bitmap Solid(int w, int h) {
+    Bitmap image(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            image.Set(x, y, {255, 255, 255, 255});
+        }
+    }
+    return image;
+}
+
+Quad Box(TextureId texture, RectF dest, Color tint, int order = 0) {
+    Quad q;
+    q.texture = texture;
+    q.dest = dest;
+    q.pivot = {dest.w / 2, dest.h / 2};
+    q.tint = tint;
+    q.order = order;
+    return q;
+}
+
+class OffscreenRendererTest : public testing::Test {
+  protected:
+    OffscreenRenderer renderer{64, 48};
+    TextureId white = renderer.CreateTexture(Solid(8, 8));
+};
+
+TEST_F(OffscreenRendererTest, PaintsByLayerThenOrderThenSubmission) {
+    Quad interfaceQuad = Box(white, {50, 0, 14, 48}, ColorFromRgb(0x0000ff), -5);
+    interfaceQuad.layer = DrawLayer::Interface;
+    renderer.Draw(interfaceQuad);                                          // over the world
+    renderer.Draw(Box(white, {0, 0, 40, 48}, ColorFromRgb(0xff0000), 2));  // over green
+    renderer.Draw(Box(white, {0, 0, 20, 48}, ColorFromRgb(0x00ff00), 1));
+    renderer.Draw(Box(white, {30, 0, 10, 48}, ColorFromRgb(0x00ff00), 2));  // same order, later
+    renderer.Draw(Box(white, {48, 0, 16, 48}, ColorFromRgb(0xffffff), 9));
+    renderer.RenderFrame(kBackground);
+    const Bitmap frame = renderer.ReadPixels();
+    EXPECT_EQ(frame.At(10, 10), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(frame.At(35, 10), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(frame.At(45, 10), kBackgroundPixel);
+    EXPECT_EQ(frame.At(55, 10), (Pixel{0, 0, 255, 255}));
+}
+
+TEST_F(OffscreenRendererTest, TintMultipliesColourAndBlendsAlpha) {
+    renderer.Draw(Box(white, {0, 0, 64, 48}, Color{1, 0.5f, 0, 0.5f}));
+    renderer.RenderFrame(kBackground);
+    const Pixel p = renderer.ReadPixels().At(32, 24);
+    // Half of (255, 128, 0) over half of the background.
+    EXPECT_NEAR(p.r, (255 + 0x10) / 2, 2);
+    EXPECT_NEAR(p.g, (128 + 0x20) / 2, 2);
+    EXPECT_NEAR(p.b, 0x30 / 2, 2);
+}
+
+TEST_F(OffscreenRendererTest, RotatesAboutThePivot) {
+    // A 40 x 8 bar centred on (32, 24), turned a quarter: it now stands upright.
+    Quad bar = Box(white, {12, 20, 40, 8}, Color::white());
+    bar.angle = 90;
+    renderer.Draw(bar);
+    renderer.RenderFrame(kBackground);
+    const Bitmap frame = renderer.ReadPixels();
+    EXPECT_EQ(frame.At(32, 24 + 15).r, 255);
+    EXPECT_EQ(frame.At(32, 24 - 15).r, 255);
+    EXPECT_EQ(frame.At(32 + 15, 24), kBackgroundPixel);
+}
+
+TEST_F(OffscreenRendererTest, HiddenBottomTurnsWithTheWholeQuad) {
+    // Upright, the lower half is hidden; turned upside down about the whole centre, the hidden
+    // half is the upper one on screen.
+    Quad half = HideFromBottom(Box(white, {16, 8, 32, 32}, Color::white()), 0.5f);
+    renderer.Draw(half);
+    renderer.RenderFrame(kBackground);
+    Bitmap frame = renderer.ReadPixels();
+    EXPECT_EQ(frame.At(32, 14).r, 255);
+    EXPECT_EQ(frame.At(32, 34), kBackgroundPixel);
+
+    half.angle = 180;
+    renderer.Draw(half);
+    renderer.RenderFrame(kBackground);
+    frame = renderer.ReadPixels();
+    EXPECT_EQ(frame.At(32, 14), kBackgroundPixel);
+    EXPECT_EQ(frame.At(32, 34).r, 255);
+}
+
+TEST_F(OffscreenRendererTest, SkipsWhatCannotBeSeen) {
+    renderer.Draw(Box(0, {0, 0, 64, 48}, Color::white()));      // no texture
+    renderer.Draw(Box(999, {0, 0, 64, 48}, Color::white()));    // unknown texture
+    renderer.Draw(Box(white, {0, 0, 64, 48}, Color::clear()));  // transparent
+    renderer.Draw(Box(white, {0, 0, 0, 48}, Color::white()));   // no area
+    renderer.RenderFrame(kBackground);
+    EXPECT_EQ(renderer.ReadPixels().At(32, 24), kBackgroundPixel);
+}
+
+TEST_F(OffscreenRendererTest, ReusesTheIdsOfDestroyedTextures) {
+    const TextureId second = renderer.CreateTexture(Solid(4, 2));
+    EXPECT_EQ(renderer.TextureSize(second), (PixelSize{4, 2}));
+    renderer.DestroyTexture(white);
+    EXPECT_EQ(renderer.TextureSize(white), (PixelSize{}));
+    renderer.DestroyTexture(white);  // twice is harmless
+    EXPECT_EQ(renderer.CreateTexture(Solid(2, 2)), white);
+    EXPECT_NE(second, white);
+}
+
+TEST_F(OffscreenRendererTest, ScreenshotIsThePaintedFrame) {
+    renderer.Draw(Box(white, {0, 0, 32, 48}, ColorFromRgb(0xff8000)));
+    renderer.RenderFrame(kBackground);
+    const std::string path = VARN_TEST_OUTPUT_DIR "/renderer_screenshot.png";
+    renderer.SaveScreenshot(path);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> file(IMG_Load(path.c_str()),
+                                                                  SDL_FreeSurface);
+    ASSERT_TRUE(file) << IMG_GetError();
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> loaded(
+        SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    ASSERT_EQ(loaded->w, 64);
+    const auto* row = static_cast<const Uint8*>(loaded->pixels) + 10 * loaded->pitch;
+    EXPECT_EQ((Pixel{row[4 * 5], row[4 * 5 + 1], row[4 * 5 + 2], row[4 * 5 + 3]}),
+              (Pixel{255, 128, 0, 255}));
+    EXPECT_EQ((Pixel{row[4 * 50], row[4 * 50 + 1], row[4 * 50 + 2], row[4 * 50 + 3]}),
+              kBackgroundPixel);
+}
+
+TEST(RendererErrors, NameWhatIsWrong) {
+    EXPECT_THROW(
+        {
+            try {
+                OffscreenRenderer(0, 10);
+            } catch (const std::invalid_argument& e) {
+                EXPECT_STREQ(e.what(), "Off-screen renderer size must be positive, got 0 x 10");
+                throw;
+            }
+        },
+        std::invalid_argument);
+    OffscreenRenderer renderer(4, 4);
+    EXPECT_THROW(renderer.CreateTexture(Bitmap()), std::runtime_error);
+    EXPECT_THROW(renderer.ReadPixels().SavePng("/nonexistent-folder/x.png"), std::runtime_error);
+}
+
+TEST(WindowRenderer, PaintsTheSameBytesAsOffscreen) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    WindowRenderer window("test", 64, 48);
+    OffscreenRenderer offscreen(64, 48);
+    ASSERT_EQ(window.OutputSize(), offscreen.OutputSize());
+    for (Renderer* r : {static_cast<Renderer*>(&window), static_cast<Renderer*>(&offscreen)}) {
+        const TextureId t = r->CreateTexture(Solid(8, 8));
+        Quad bar = Box(t, {10, 10, 30, 12}, Color{0.2f, 0.9f, 0.4f, 0.7f});
+        bar.angle = 30;
+        r->Draw(bar);
+        r->Draw(HideFromBottom(Box(t, {40, 5, 20, 30}, Color::white(), 1), 0.3f));
+        r->RenderFrame(kBackground);
+    }
+    const Bitmap a = window.ReadPixels(), b = offscreen.ReadPixels();
+    EXPECT_TRUE(std::equal(a.Data(), a.Data() + a.Pitch() * a.Height(), b.Data()));
+    EXPECT_NE(a.At(25, 16), kBackgroundPixel);
+}
+
+}  // namespace
+}  // namespace platform

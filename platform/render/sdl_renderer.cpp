@@ -1,0 +1,154 @@
+#include "platform/render/sdl_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+namespace {
+
+Uint8 ToByte(float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+void SdlRenderer::Attach(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    if (!renderer_) {
+        throw std::runtime_error(std::string("Cannot create an SDL renderer: ") + SDL_GetError());
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+}
+
+SdlRenderer::~SdlRenderer() {
+    DestroyRenderer();
+}
+
+void SdlRenderer::DestroyRenderer() {
+    if (!renderer_) {
+        return;
+    }
+    for (Texture& t : textures_) {
+        if (t.sdl) {
+            SDL_DestroyTexture(t.sdl);
+        }
+    }
+    textures_.clear();
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+}
+
+PixelSize SdlRenderer::OutputSize() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);
+    return size;
+}
+
+TextureId SdlRenderer::CreateTexture(const Bitmap& image) {
+    if (image.Empty()) {
+        throw std::runtime_error("Cannot make a texture from an empty bitmap");
+    }
+    SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                         SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
+    if (!sdl || SDL_UpdateTexture(sdl, nullptr, image.Data(), image.Pitch()) != 0) {
+        std::string reason = SDL_GetError();
+        if (sdl) {
+            SDL_DestroyTexture(sdl);
+        }
+        throw std::runtime_error("Cannot make a " + std::to_string(image.Width()) + " x " +
+                                 std::to_string(image.Height()) + " texture: " + reason);
+    }
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
+    Texture texture{sdl, {image.Width(), image.Height()}};
+    auto free = std::find_if(textures_.begin(), textures_.end(),
+                             [](const Texture& t) { return t.sdl == nullptr; });
+    if (free != textures_.end()) {
+        *free = texture;
+        return static_cast<TextureId>(free - textures_.begin()) + 1;
+    }
+    textures_.push_back(texture);
+    return static_cast<TextureId>(textures_.size());
+}
+
+const SdlRenderer::Texture* SdlRenderer::Find(TextureId id) const {
+    if (id <= 0 || id > static_cast<TextureId>(textures_.size()) || !textures_[id - 1].sdl) {
+        return nullptr;
+    }
+    return &textures_[id - 1];
+}
+
+void SdlRenderer::DestroyTexture(TextureId id) {
+    if (const Texture* t = Find(id)) {
+        SDL_DestroyTexture(t->sdl);
+        textures_[id - 1] = {};
+    }
+}
+
+PixelSize SdlRenderer::TextureSize(TextureId id) const {
+    const Texture* t = Find(id);
+    return t ? t->size : PixelSize{};
+}
+
+void SdlRenderer::Draw(const Quad& quad) {
+    queue_.push_back(quad);
+}
+
+void SdlRenderer::RenderFrame(Color background) {
+    SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
+                           ToByte(background.b), ToByte(background.a));
+    SDL_RenderClear(renderer_);
+    std::stable_sort(queue_.begin(), queue_.end(), [](const Quad& a, const Quad& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+    for (const Quad& quad : queue_) {
+        Paint(quad);
+    }
+    queue_.clear();
+}
+
+void SdlRenderer::Paint(const Quad& quad) {
+    const Texture* t = Find(quad.texture);
+    if (!t || quad.tint.a <= 0 || quad.dest.w <= 0 || quad.dest.h <= 0) {
+        return;
+    }
+    // Source rectangles are whole pixels in SDL; round outwards from the fractions.
+    const float x0 = quad.source.x * t->size.width, y0 = quad.source.y * t->size.height;
+    const float x1 = quad.source.Right() * t->size.width;
+    const float y1 = quad.source.Top() * t->size.height;
+    SDL_Rect src{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+    // A band of no width (the middle of a capsule sliced at its caps) stretches one texel.
+    src.w = std::max(static_cast<int>(std::ceil(x1)) - src.x, 1);
+    src.h = std::max(static_cast<int>(std::ceil(y1)) - src.y, 1);
+    src.x = std::min(src.x, t->size.width - src.w);
+    src.y = std::min(src.y, t->size.height - src.h);
+    SDL_SetTextureColorMod(t->sdl, ToByte(quad.tint.r), ToByte(quad.tint.g), ToByte(quad.tint.b));
+    SDL_SetTextureAlphaMod(t->sdl, ToByte(quad.tint.a));
+    // Whole pixels for the edges and the turning point: pieces of a cut sprite then meet without
+    // seams, also when turned, and the software renderer (which truncates) draws the same.
+    const float left = std::round(quad.dest.x), top = std::round(quad.dest.y);
+    const SDL_FRect dst{left, top, std::round(quad.dest.Right()) - left,
+                        std::round(quad.dest.Top()) - top};
+    if (dst.w <= 0 || dst.h <= 0) {
+        return;
+    }
+    const SDL_FPoint pivot{std::round(quad.dest.x + quad.pivot.x) - left,
+                           std::round(quad.dest.y + quad.pivot.y) - top};
+    SDL_RenderCopyExF(renderer_, t->sdl, &src, &dst, quad.angle, &pivot, SDL_FLIP_NONE);
+}
+
+Bitmap SdlRenderer::ReadPixels() {
+    const PixelSize size = OutputSize();
+    Bitmap image(size.width, size.height);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(),
+                             image.Pitch()) != 0) {
+        throw std::runtime_error(std::string("Cannot read the frame's pixels: ") + SDL_GetError());
+    }
+    return image;
+}
+
+}  // namespace platform

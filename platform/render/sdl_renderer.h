@@ -1,0 +1,49 @@
+// The drawing both back ends share: an SDL_Renderer that paints quads with SDL_RenderCopyExF,
+// textures filtered linearly and alpha-blended. Subclasses only make the SDL_Renderer (on a window
+// or on a surface in memory) and decide what presenting means.
+#pragma once
+
+#include <vector>
+
+#include "platform/render/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class SdlRenderer : public Renderer {
+  public:
+    ~SdlRenderer() override;
+
+    PixelSize OutputSize() const override;
+    TextureId CreateTexture(const Bitmap& bitmap) override;
+    void DestroyTexture(TextureId texture) override;
+    PixelSize TextureSize(TextureId texture) const override;
+    void Draw(const Quad& quad) override;
+    void RenderFrame(Color background) override;
+    Bitmap ReadPixels() override;
+
+  protected:
+    SdlRenderer() = default;
+    // Takes ownership of `renderer`; throws std::runtime_error when it is null. Called once by
+    // the subclass's constructor, after it made what the renderer paints on.
+    void Attach(SDL_Renderer* renderer);
+    // Subclasses that own what the SDL renderer paints on release the renderer here first.
+    void DestroyRenderer();
+    SDL_Renderer* Sdl() const { return renderer_; }
+
+  private:
+    struct Texture {
+        SDL_Texture* sdl = nullptr;
+        PixelSize size;
+    };
+    const Texture* Find(TextureId id) const;
+    void Paint(const Quad& quad);
+
+    SDL_Renderer* renderer_ = nullptr;
+    std::vector<Texture> textures_;  // index = id - 1; freed slots have a null texture
+    std::vector<Quad> queue_;
+};
+
+}  // namespace platform

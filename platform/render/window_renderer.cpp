@@ -1,0 +1,56 @@
+#include "platform/render/window_renderer.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "core/log.h"
+
+namespace platform {
+
+WindowRenderer::WindowRenderer(const std::string& title, int width, int height) {
+    if (width <= 0 || height <= 0) {
+        throw std::invalid_argument("Window size must be positive, got " + std::to_string(width) +
+                                    " x " + std::to_string(height));
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("Cannot start SDL video: ") + SDL_GetError());
+    }
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        std::string reason = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("Cannot open the window: " + reason);
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        LogWarning(std::string("[Render] No accelerated renderer, drawing in software: ") +
+                   SDL_GetError());
+        renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    try {
+        Attach(renderer);
+    } catch (...) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw;
+    }
+}
+
+WindowRenderer::~WindowRenderer() {
+    DestroyRenderer();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowRenderer::Present() {
+    SDL_RenderPresent(Sdl());
+}
+
+unsigned WindowRenderer::WindowId() const {
+    return SDL_GetWindowID(window_);
+}
+
+}  // namespace platform

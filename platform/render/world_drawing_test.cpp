@@ -1,0 +1,145 @@
+#include "platform/render/world_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/scene_manager.h"
+
+namespace platform {
+namespace {
+
+// The scene layer stepped in the engine's frame order.
+struct World {
+    GameTime time;
+    RoutineScheduler routines{time};
+    DelayedCalls calls{time};
+    SceneManager scenes{time, routines, calls};
+
+    void Step(float seconds = 1.0f / 60) {
+        time.Advance(seconds);
+        scenes.BeginFrame();
+        scenes.RunStart();
+        scenes.RunUpdate();
+        routines.RunFrame();
+        calls.RunDue();
+        scenes.RunLateUpdate();
+        routines.RunEndOfFrame();
+        scenes.EndFrame();
+    }
+};
+
+class WorldDrawingTest : public testing::Test {
+  protected:
+    WorldDrawingTest() { Screen::SetSize({400, 300}); }
+    ~WorldDrawingTest() override { Screen::SetSize({1080, 1920}); }
+
+    SpriteRenderer& AddSprite(const char* name, TextureId texture, Transform* parent = nullptr) {
+        GameObject& object = world.scenes.CreateGameObject(name, parent);
+        SpriteRenderer& sprite = object.AddComponent<SpriteRenderer>();
+        sprite.sprite = {texture, {64, 64}};
+        return sprite;
+    }
+    std::vector<Quad> Draw() {
+        std::vector<Quad> quads;
+        AppendWorldQuads(world.scenes, Camera::main(world.scenes)->View(), quads);
+        return quads;
+    }
+
+    World world;
+    // 100 pixels a unit on the 400 x 300 screen.
+    Camera& camera = world.scenes.CreateGameObject("Camera").AddComponent<Camera>();
+    int setUp = (camera.orthographicSize = 1.5f, 0);
+};
+
+TEST_F(WorldDrawingTest, DrawsEnabledRenderersOnActiveObjectsOnly) {
+    AddSprite("shown", 1);
+    AddSprite("disabled", 2).SetEnabled(false);
+    AddSprite("inactive", 3).gameObject().SetActive(false);
+    SpriteRenderer& parent = AddSprite("parent", 4);
+    AddSprite("child of inactive", 5, &parent.transform());
+    parent.gameObject().SetActive(false);
+    const std::vector<Quad> quads = Draw();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].texture, 1);
+}
+
+TEST_F(WorldDrawingTest, ChildrenFollowTheirParentsPlacement) {
+    SpriteRenderer& parent = AddSprite("parent", 1);
+    parent.transform().SetLocalPosition({1, 0});
+    parent.transform().SetLocalRotation(90);
+    parent.transform().SetLocalScale({0.5f, 0.5f, 1});
+    SpriteRenderer& child = AddSprite("child", 2, &parent.transform());
+    child.transform().SetLocalPosition({2, 0});
+    child.size = {1, 2};
+    child.color = Color{1, 0, 0, 0.5f};
+    child.sortingOrder = 3;
+    const std::vector<Quad> quads = Draw();
+    ASSERT_EQ(quads.size(), 2u);
+    const Quad& q = quads[1];
+    // At world (1, 1): pixel (300, 50) from the top; half a unit wide, one unit tall.
+    EXPECT_EQ(q.dest, (RectF{275, 0, 50, 100}));
+    EXPECT_EQ(q.angle, -90);
+    EXPECT_EQ(q.tint, child.color);
+    EXPECT_EQ(q.order, 3);
+}
+
+TEST_F(WorldDrawingTest, FillHidesTheTailAndSlicingKeepsCorners) {
+    SpriteRenderer& arrow = AddSprite("arrow", 1);
+    arrow.material.SetFloat(FILL, 0.75f);
+    SpriteRenderer& panel = AddSprite("panel", 2);
+    panel.sprite.border = 16;
+    panel.size = {2, 1};
+    panel.drawMode = SpriteDrawMode::Sliced;
+    const std::vector<Quad> quads = Draw();
+    ASSERT_EQ(quads.size(), 10u);
+    EXPECT_EQ(quads[0].dest, (RectF{150, 100, 100, 25}));  // the top quarter is left
+    EXPECT_EQ(quads[1].dest, (RectF{100, 100, 25, 25}));   // a 16-texel corner is 0.25 units
+}
+
+TEST_F(WorldDrawingTest, ParticlesBurstFadeAndStop) {
+    GameObject& object = world.scenes.CreateGameObject("sparks");
+    object.transform().SetPosition({1, 0, 0});
+    ParticleSystem& sparks = object.AddComponent<ParticleSystem>();  // plays on its first frame
+    sparks.sprite = {9, {64, 64}};
+    sparks.settings.count = 5;
+    sparks.settings.lifetime = 0.5f;
+    sparks.sortingOrder = 7;
+    EXPECT_FALSE(sparks.isPlaying());
+    world.Step(0.25f);
+    EXPECT_TRUE(sparks.isPlaying());
+    std::vector<Quad> quads = Draw();
+    ASSERT_EQ(quads.size(), 5u);
+    EXPECT_EQ(quads[0].texture, 9);
+    EXPECT_EQ(quads[0].order, 7);
+    EXPECT_NEAR(quads[0].tint.a, 0.5f, 1e-5);
+    world.Step(0.25f);
+    EXPECT_FALSE(sparks.isPlaying());
+    EXPECT_TRUE(Draw().empty());
+
+    sparks.repeatEvery = 0.2f;
+    sparks.Play();
+    world.Step(0.25f);
+    EXPECT_EQ(Draw().size(), 10u);  // the first burst still fading, the second just out
+    object.SetActive(false);
+    EXPECT_FALSE(sparks.isPlaying());
+}
+
+TEST_F(WorldDrawingTest, MainCameraConvertsBetweenWorldAndScreen) {
+    Camera& second = world.scenes.CreateGameObject("second").AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(world.scenes), &camera);
+    camera.SetEnabled(false);
+    EXPECT_EQ(Camera::main(world.scenes), &second);
+    camera.SetEnabled(true);
+
+    camera.transform().SetPosition({2, 1, -10});
+    EXPECT_EQ(camera.pixelWidth(), 400);
+    EXPECT_EQ(camera.pixelHeight(), 300);
+    EXPECT_EQ(camera.WorldToScreenPoint({3, 1, 4}), (Vector3{300, 150, 4}));
+    EXPECT_EQ(camera.ScreenToWorldPoint({0, 0, 7}), (Vector3{0, -0.5f, 0}));
+}
+
+}  // namespace
+}  // namespace platform

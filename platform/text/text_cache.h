@@ -1,0 +1,55 @@
+// Laid-out texts kept as textures, so a text that does not change is shaped, wrapped and drawn
+// once, not every frame. Entries are keyed by everything that changes the picture (text, font,
+// size, wrap width, alignment, spacing) but not by colour, which is a tint. When full, the entry
+// used longest ago goes and its texture is freed. The renderer and the fonts must outlive it.
+#pragma once
+
+#include <list>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/render/renderer.h"
+#include "platform/text/font_library.h"
+#include "platform/text/text_layout.h"
+
+namespace platform {
+
+struct TextStyle {
+    FontStyle font = FontStyle::Regular;
+    int pixelSize = 32;
+    TextAlign align = TextAlign::Left;
+    float lineSpacing = 1;
+    int maxWidth = 0;  // pixels; 0 for no wrapping
+};
+
+// A drawn text: its texture (0 when there is nothing to draw) and the picture's size.
+struct TextTexture {
+    TextureId texture = 0;
+    PixelSize size;
+};
+
+class TextCache {
+  public:
+    TextCache(Renderer& renderer, FontLibrary& fonts, std::size_t capacity = 256);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The drawn text, from the cache or made now; throws what opening the font throws.
+    TextTexture Get(std::string_view text, const TextStyle& style);
+    std::size_t Size() const { return entries_.size(); }
+
+  private:
+    struct Entry {
+        std::string key;
+        TextTexture drawn;
+    };
+    Renderer& renderer_;
+    FontLibrary& fonts_;
+    std::size_t capacity_;
+    std::list<Entry> entries_;  // most recently used first
+    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+};
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#include "platform/ui/ui_traversal.h"
+
+#include <algorithm>
+
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+
+namespace platform {
+namespace {
+
+struct State {
+    UiFrame frame;
+    float alpha = 1;
+    float rotation = 0;
+    float canvasScale = 1;
+    bool interactable = true;
+    bool catchesTouches = true;
+};
+
+void Visit(const GameObject& object, State state, bool isRoot,
+           const std::function<void(const UiVisit&)>& visit) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    if (!isRoot && canvas && !canvas->enabled()) {
+        return;
+    }
+    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+        state.alpha *= group->alpha;
+        state.interactable = state.interactable && group->interactable;
+        state.catchesTouches = state.catchesTouches && group->catchesTouches;
+    }
+    if (!isRoot) {
+        if (const RectTransform* rect = object.GetComponent<RectTransform>()) {
+            state.frame = ChildFrame(state.frame, *rect);
+        }
+        state.rotation += object.transform().localRotation();
+    }
+    for (const Graphic* graphic : object.GetComponents<Graphic>()) {
+        if (graphic->isActiveAndEnabled()) {
+            visit({*graphic, state.frame, state.alpha, state.rotation, state.canvasScale,
+                   state.interactable, state.catchesTouches});
+        }
+    }
+    for (const auto& child : object.children()) {
+        Visit(*child, state, false, visit);
+    }
+}
+
+}  // namespace
+
+void VisitGraphics(const SceneManager& scenes, const std::function<void(const UiVisit&)>& visit) {
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : scenes.FindObjectsOfType<Canvas>()) {
+        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) {
+            roots.push_back(canvas);
+        }
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (const Canvas* canvas : roots) {
+        State state;
+        state.frame = canvas->RootFrame();
+        state.canvasScale = canvas->scaleFactor();
+        Visit(canvas->gameObject(), state, true, visit);
+    }
+}
+
+}  // namespace platform
