@@ -1,5 +1,7 @@
 #include "apps/varn/script/script_runner.h"
 
+#include <stdexcept>
+
 #include "apps/varn/script/solution_strokes.h"
 #include "core/log.h"
 
@@ -11,11 +13,6 @@ using platform::Lerp;
 using platform::Vector2;
 using VarnFramework::Utils::Math::Point2D;
 
-// A failed command, before the runner adds its line.
-struct CommandError {
-    std::string problem;
-};
-
 Vector2 ToPixels(const ScriptedGame& game, Vector2 fraction) {
     const Vector2 size = game.ScreenSize();
     return {fraction.x * size.x, fraction.y * size.y};
@@ -24,7 +21,7 @@ Vector2 ToPixels(const ScriptedGame& game, Vector2 fraction) {
 const GameplayModel& Board(const ScriptedGame& game) {
     const GameplayModel* rules = game.Rules();
     if (!rules) {
-        throw CommandError{"no board is playing (scene '" + game.SceneName() + "')"};
+        throw std::runtime_error("no board is playing (scene '" + game.SceneName() + "')");
     }
     return *rules;
 }
@@ -32,9 +29,9 @@ const GameplayModel& Board(const ScriptedGame& game) {
 void ExpectOnBoard(const ScriptedGame& game, Point2D cell) {
     const Point2D size = Board(game).levelModel().size();
     if (!Board(game).levelModel().ValidatePosition(cell)) {
-        throw CommandError{"cell (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) +
+        throw std::runtime_error("cell (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) +
                            ") is outside the " + std::to_string(size.x) + "x" +
-                           std::to_string(size.y) + " board"};
+                           std::to_string(size.y) + " board");
     }
 }
 
@@ -86,18 +83,13 @@ void Solve(ScriptedGame& game) {
     const GameplayModel& rules = Board(game);
     for (const auto& [tipID, moves] : rules.moves()) {
         if (!moves.empty()) {
-            throw CommandError{"solve plays from the start, but tip " + std::to_string(tipID) +
-                               " has already moved (restart with 'key r')"};
+            throw std::runtime_error("solve plays from the start, but tip " + std::to_string(tipID) +
+                               " has already moved (restart with 'key r')");
         }
     }
-    std::vector<Stroke> strokes;
-    try {
-        strokes = SolutionStrokes(rules.levelModel());
-    } catch (const std::runtime_error& error) {
-        throw CommandError{error.what()};
-    }
+    const std::vector<Stroke> strokes = SolutionStrokes(rules.levelModel());
     if (strokes.empty()) {
-        throw CommandError{"the level has no stored solution"};
+        throw std::runtime_error("the level has no stored solution");
     }
     for (const Stroke& stroke : strokes) {
         // A teleport or the last drag may still be animating the tip the next stroke presses on.
@@ -109,13 +101,9 @@ void Solve(ScriptedGame& game) {
 void Screenshot(ScriptedGame& game, const std::filesystem::path& file) {
     const std::filesystem::path folder = file.parent_path();
     if (!folder.empty() && !std::filesystem::is_directory(folder)) {
-        throw CommandError{"screenshot folder '" + folder.string() + "' does not exist"};
+        throw std::runtime_error("screenshot folder '" + folder.string() + "' does not exist");
     }
-    try {
-        game.SaveScreenshot(file);
-    } catch (const std::runtime_error& error) {
-        throw CommandError{error.what()};
-    }
+    game.SaveScreenshot(file);
 }
 
 void Run(const Script& script, const ScriptCommand& command, ScriptedGame& game) {
@@ -169,8 +157,8 @@ void RunScript(const Script& script, ScriptedGame& game) {
     for (const ScriptCommand& command : script.commands) {
         try {
             Run(script, command, game);
-        } catch (const CommandError& error) {
-            throw ScriptError(script.source, command.line, error.problem);
+        } catch (const std::runtime_error& error) {
+            throw ScriptError(script.source, command.line, error.what());
         }
     }
 }

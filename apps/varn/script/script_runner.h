@@ -16,7 +16,8 @@ inline constexpr int PATH_SETTLE_FRAMES = 6;
 // wait-idle gives up after 10 s of frames.
 inline constexpr int WAIT_IDLE_MAX_FRAMES = 600;
 
-// Throws ScriptError naming the line of the command that failed and what went wrong.
+// Throws ScriptError naming the line of the command that failed and what went wrong (a command
+// fails on std::runtime_error, its own or the game's).
 void RunScript(const Script& script, ScriptedGame& game);
 
 }  // namespace varn
