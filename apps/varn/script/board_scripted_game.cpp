@@ -1,5 +1,6 @@
 #include "apps/varn/script/board_scripted_game.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "board/animation_sequencer.h"
@@ -7,6 +8,7 @@
 #include "board/gameplay_camera.h"
 #include "board/gameplay_controller.h"
 #include "board/movement_animation_controller.h"
+#include "board/tip_view.h"
 #include "board/varn_api.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -75,8 +77,7 @@ std::string BoardScriptedGame::SceneName() const {
 
 std::optional<ScriptedGame::Level> BoardScriptedGame::CurrentLevel() const {
     const Level level = VarnApi::currentLevel;
-    const LevelPackEntry* entry =
-        content_.levelPacksConfig.GetLevel(level.first(), level.second());
+    const LevelPackEntry* entry = content_.levelPacksConfig.GetLevel(level.first(), level.second());
     // The board plays a random level for anything the catalogue does not have.
     if (!Rules() || !entry || entry->IsEmpty()) {
         return std::nullopt;
@@ -106,9 +107,15 @@ std::optional<HintData> BoardScriptedGame::ShownHint() const {
     return movement->hintsModel->GetNextHint();
 }
 
+// A teleporting tip stays in its moving state after its sequence has finished, until it has
+// grown back on the twin.
 bool BoardScriptedGame::AnimationsIdle() const {
     const AnimationSequencer* sequencer = AnimationSequencer::Find(driver_.scenes());
-    return !sequencer || sequencer->sequenceCount() == 0;
+    if (sequencer && sequencer->sequenceCount() > 0) {
+        return false;
+    }
+    const std::vector<TipView*> tips = driver_.FindObjectsOfType<TipView>();
+    return std::none_of(tips.begin(), tips.end(), [](const TipView* tip) { return tip->isMoving; });
 }
 
 }  // namespace varn

@@ -30,8 +30,8 @@ void ExpectOnBoard(const ScriptedGame& game, Point2D cell) {
     const Point2D size = Board(game).levelModel().size();
     if (!Board(game).levelModel().ValidatePosition(cell)) {
         throw std::runtime_error("cell (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) +
-                           ") is outside the " + std::to_string(size.x) + "x" +
-                           std::to_string(size.y) + " board");
+                                 ") is outside the " + std::to_string(size.x) + "x" +
+                                 std::to_string(size.y) + " board");
     }
 }
 
@@ -83,8 +83,9 @@ void Solve(ScriptedGame& game) {
     const GameplayModel& rules = Board(game);
     for (const auto& [tipID, moves] : rules.moves()) {
         if (!moves.empty()) {
-            throw std::runtime_error("solve plays from the start, but tip " + std::to_string(tipID) +
-                               " has already moved (restart with 'key r')");
+            throw std::runtime_error("solve plays from the start, but tip " +
+                                     std::to_string(tipID) +
+                                     " has already moved (restart with 'key r')");
         }
     }
     const std::vector<Stroke> strokes = SolutionStrokes(rules.levelModel());

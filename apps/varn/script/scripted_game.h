@@ -54,7 +54,7 @@ class ScriptedGame {
     virtual std::optional<HintData> ShownHint() const = 0;
     // Whether the board has reported its win to the framework.
     virtual bool WinReported() const = 0;
-    // No board animation is running.
+    // No board animation is running and no tip is moving (being dragged or teleporting).
     virtual bool AnimationsIdle() const = 0;
 };
 

@@ -62,7 +62,8 @@ platform::PixelSize ParseSize(const std::string& text) {
 
 ScriptedGame::Level ParseLevel(const std::string& text) {
     const auto [pack, level] = SplitPair(text, '-', "--level must be PACK-LEVEL");
-    return {ParseInt(pack, 0, 1 << 30, "--level pack"), ParseInt(level, 0, 1 << 30, "--level level")};
+    return {ParseInt(pack, 0, 1 << 30, "--level pack"),
+            ParseInt(level, 0, 1 << 30, "--level level")};
 }
 
 // Refuses a level the catalogue does not have: the board would quietly play a random one.
@@ -70,7 +71,8 @@ void ExpectLevel(const BoardContent& content, const std::optional<ScriptedGame::
     if (!level) {
         return;
     }
-    const LevelPackEntry* entry = content.levelPacksConfig.GetLevel(level->first(), level->second());
+    const LevelPackEntry* entry =
+        content.levelPacksConfig.GetLevel(level->first(), level->second());
     if (!entry || entry->IsEmpty()) {
         throw std::runtime_error("--level " + std::to_string(level->first()) + "-" +
                                  std::to_string(level->second()) +
