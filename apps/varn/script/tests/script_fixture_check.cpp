@@ -1,8 +1,10 @@
 // Runs a play script the way `varn --headless --script` does and checks the report against the
-// script's own expectations, written as comments so the script stays a plain play script:
+// script's own expectations about the report at its end, written as comments so the script
+// stays a plain play script:
 //   #expect POINTER JSON     the report's value at the JSON pointer equals JSON
 //   #expect-status N         the run's exit status (0 unless given)
 //   #expect-error TEXT       the report's "error" holds TEXT
+//   #expect-message TEXT     what the run printed on its error output holds TEXT
 //   #expect-png FILE W H     the run saved FILE as a W x H PNG picture
 // Usage: varn_script_fixture_check SCRIPT REPORT [ARGS...]; ARGS go to the run as they are. The
 // content comes from VARN_CONTENT_DIR, else the sources. Exit 0 when every expectation holds.
@@ -26,6 +28,7 @@ struct Expectations {
     std::vector<std::pair<std::string, Json>> values;
     int status = 0;
     std::vector<std::string> errors;
+    std::vector<std::string> messages;
     struct Png {
         std::string file;
         int width, height;
@@ -50,6 +53,8 @@ Expectations ReadExpectations(const std::string& script) {
             expected.status = std::stoi(rest);
         } else if (tag == "#expect-error") {
             expected.errors.push_back(rest);
+        } else if (tag == "#expect-message") {
+            expected.messages.push_back(rest);
         } else if (tag == "#expect-png") {
             Expectations::Png png;
             std::istringstream(rest) >> png.file >> png.width >> png.height;
@@ -74,7 +79,8 @@ std::pair<int, int> PngSize(const std::string& file) {
     return {word(16), word(20)};
 }
 
-int Check(const Expectations& expected, int status, const std::string& reportFile) {
+int Check(const Expectations& expected, int status, const std::string& messages,
+          const std::string& reportFile) {
     int failures = 0;
     auto fail = [&](const std::string& what) {
         std::cerr << "FAILED: " << what << "\n";
@@ -103,6 +109,11 @@ int Check(const Expectations& expected, int status, const std::string& reportFil
             fail("the report's error does not hold '" + text + "'");
         }
     }
+    for (const std::string& text : expected.messages) {
+        if (messages.find(text) == std::string::npos) {
+            fail("the run's messages do not hold '" + text + "'");
+        }
+    }
     for (const auto& png : expected.pngs) {
         if (PngSize(png.file) != std::pair(png.width, png.height)) {
             fail(png.file + " is no " + std::to_string(png.width) + "x" +
@@ -126,6 +137,11 @@ int main(int argc, char** argv) {
     varn::ScriptedPlayOptions options = varn::ParseScriptedPlayOptions(args);
     const char* content = std::getenv("VARN_CONTENT_DIR");
     options.contentDir = content ? content : VARN_SOURCE_CONTENT_DIR;
+    // The run's messages are shown and kept for the checks.
+    std::ostringstream messages;
+    std::streambuf* const stderrBuffer = std::cerr.rdbuf(messages.rdbuf());
     const int status = varn::RunScriptedPlay(options);
-    return Check(ReadExpectations(script), status, report);
+    std::cerr.rdbuf(stderrBuffer);
+    std::cerr << messages.str();
+    return Check(ReadExpectations(script), status, messages.str(), report);
 }
