@@ -1,5 +1,6 @@
 #include "apps/varn/script/script.h"
 
+#include <iostream>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -105,6 +106,19 @@ TEST(ParseScript, NamesTheLineAndTheFault) {
             EXPECT_THAT(error.what(), HasSubstr("play.script:3: ")) << line;
         }
     }
+}
+
+TEST(ReadScript, ReadsStandardInputForADash) {
+    std::istringstream in("frames 2\njump\n");
+    std::streambuf* const stdinBuffer = std::cin.rdbuf(in.rdbuf());
+    std::string message;
+    try {
+        ReadScript("-");
+    } catch (const ScriptError& error) {
+        message = error.what();
+    }
+    std::cin.rdbuf(stdinBuffer);
+    EXPECT_EQ(message, "stdin:2: unknown command 'jump'");
 }
 
 TEST(ReadScript, NamesAFileThatCannotBeOpened) {

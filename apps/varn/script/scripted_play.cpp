@@ -9,6 +9,7 @@
 #include "apps/varn/script/board_scripted_game.h"
 #include "apps/varn/script/script_report.h"
 #include "apps/varn/script/script_runner.h"
+#include "board/level_utils.h"
 
 namespace varn {
 namespace {
@@ -60,10 +61,14 @@ platform::PixelSize ParseSize(const std::string& text) {
             ParseInt(height, 1, MAX_SCREEN_SIDE, "--size height")};
 }
 
+// Levels as players name them, as the game's own --level takes them: "1-1" is the first.
 ScriptedGame::Level ParseLevel(const std::string& text) {
-    const auto [pack, level] = SplitPair(text, '-', "--level must be PACK-LEVEL");
-    return {ParseInt(pack, 0, 1 << 30, "--level pack"),
-            ParseInt(level, 0, 1 << 30, "--level level")};
+    const std::optional<LevelUtils::Level> level = LevelUtils::ParseLevelName(text);
+    if (!level) {
+        throw std::invalid_argument("--level must name a level like 1-1 or star-3, got '" + text +
+                                    "'");
+    }
+    return *level;
 }
 
 // Refuses a level the catalogue does not have: the board would quietly play a random one.
@@ -74,8 +79,7 @@ void ExpectLevel(const BoardContent& content, const std::optional<ScriptedGame::
     const LevelPackEntry* entry =
         content.levelPacksConfig.GetLevel(level->first(), level->second());
     if (!entry || entry->IsEmpty()) {
-        throw std::runtime_error("--level " + std::to_string(level->first()) + "-" +
-                                 std::to_string(level->second()) +
+        throw std::runtime_error("--level " + LevelUtils::GetLevelName(*level) +
                                  ": the catalogue has no such level");
     }
 }

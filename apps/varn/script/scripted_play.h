@@ -1,7 +1,9 @@
 // Scripted play from the command line: `varn --headless --script FILE [--report FILE]
 // [--level P-L | --random] [--size WxH]` reads the script, plays it on the board headless and
-// writes the report, to the report file or else to standard output. A command that fails stops
-// the script; the report then also holds "error", the message naming the line.
+// writes the report, to the report file or else to standard output. --level names the level as
+// players do ("1-1" is the first, "star-3" a star-pack level); the report gives it as ids. A
+// command that fails stops the script; the report then also holds "error", the message naming the
+// line.
 #pragma once
 
 #include <filesystem>

@@ -18,12 +18,12 @@ TEST(ParseScriptedPlayOptions, ReadsTheScriptedCommandLine) {
 
     const ScriptedPlayOptions all =
         ParseScriptedPlayOptions({"--script", "a.script", "--report", "out/r.json", "--size",
-                                  "540x960", "--headless", "--level", "666-12"});
+                                  "540x960", "--headless", "--level", "star-12"});
     EXPECT_EQ(all.script, "a.script");
     EXPECT_EQ(all.report, "out/r.json");
     EXPECT_EQ(all.size.width, 540);
     EXPECT_EQ(all.size.height, 960);
-    EXPECT_EQ(all.level, ScriptedGame::Level(666, 12));
+    EXPECT_EQ(all.level, ScriptedGame::Level(666, 11));
 
     EXPECT_EQ(ParseScriptedPlayOptions({"--headless", "--script", "-", "--random"}).level,
               std::nullopt);
@@ -38,9 +38,10 @@ TEST(ParseScriptedPlayOptions, NamesTheArgumentAtFault) {
         {{"--headless", "--script", "-", "--size", "1080x9000"}, "--size height"},
         {{"--headless", "--script", "-", "--size", "1080"}, "--size must be WIDTHxHEIGHT"},
         {{"--headless", "--script", "-", "--size", "-5x10"}, "got '-5'"},
-        {{"--headless", "--script", "-", "--level", "3"}, "--level must be PACK-LEVEL, got '3'"},
-        {{"--headless", "--script", "-", "--level", "0-x"}, "--level level"},
-        {{"--headless", "--script", "-", "--level", "0-1", "--random"},
+        {{"--headless", "--script", "-", "--level", "3"},
+         "--level must name a level like 1-1 or star-3, got '3'"},
+        {{"--headless", "--script", "-", "--level", "0-1"}, "got '0-1'"},
+        {{"--headless", "--script", "-", "--level", "1-1", "--random"},
          "--level and --random exclude each other"},
         {{"--headless", "--script", "-", "--frames", "3"},
          "unknown argument '--frames' for a scripted run"},
