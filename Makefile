@@ -1,6 +1,5 @@
 # The two commands a newcomer needs: `make play` and `make test`. Both set the machine up first.
 JOBS ?= $(shell nproc)
-PLAY_LEVEL ?= content/levels/first_steps.json
 
 .PHONY: all setup test play bench format clean
 
@@ -18,8 +17,8 @@ test: setup
 # Optimised build, then the game.
 play: setup
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS) --target varn-levels
-	build/release/apps/varn-levels/varn-levels show $(PLAY_LEVEL)
+	cmake --build --preset release -j $(JOBS) --target varn
+	build/release/apps/varn/varn
 
 bench: setup
 	cmake --preset release

@@ -20,9 +20,9 @@ namespace {
 // Sizes in tile steps.
 constexpr float TILE_SIZE = 0.9f;
 constexpr float FILL_SIZE = 0.42f;
-constexpr float SOURCE_SIZE = 0.5f;
-constexpr float DESTINATION_SIZE = 0.62f;
-constexpr float TIP_SIZE = 0.62f;
+constexpr float SOURCE_SIZE = 0.36f;  // hidden under the tip, even at the small end of its pulse
+constexpr float DESTINATION_SIZE = 0.6f;
+constexpr float TIP_SIZE = 0.72f;
 constexpr float STAR_SIZE = 0.72f;
 constexpr float CONNECTION_WIDTH = 0.24f;
 constexpr float HINT_WIDTH = 0.4f;
@@ -80,8 +80,8 @@ View& CreateTileBase(const TileModel& tile, Transform& parent, const LevelModel&
     view.spriteRenderer2 =
         &AddSprite(graphics, "Fill", sprites.Get(fillShape), fillSize, BoardLayers::FILL);
     view.spriteTransform2 = &view.spriteRenderer2->transform();
-    view.effectRenderer = &AddSprite(graphics, "Flash", sprites.Get(SpriteShape::RoundedSquare),
-                                     TILE_SIZE, BoardLayers::FLASH);
+    view.effectRenderer = &AddSprite(graphics, "Flash", sprites.Get(SpriteShape::Circle), TILE_SIZE,
+                                     BoardLayers::FLASH);
     view.effectRenderer->color = Color::clear();
     view.effectTransform = &view.effectRenderer->transform();
     return view;
@@ -99,8 +99,7 @@ TileView& CreateSpecial(const TileModel& tile, Transform& parent, const LevelMod
                         const BoardSprites& sprites, const ColorConfig& colors) {
     const bool destination = tile.tileType == TileType::Destination;
     auto& view = CreateTileBase<SpecialTileView>(
-        tile, parent, level, sprites,
-        destination ? SpriteShape::RoundedSquareOutline : SpriteShape::RoundedSquare,
+        tile, parent, level, sprites, destination ? SpriteShape::Ring : SpriteShape::RoundedSquare,
         destination ? DESTINATION_SIZE : SOURCE_SIZE);
     view.spriteRenderer1->color = colors.tileForegroundColor;
     const int value = destination ? tile.parameter1() : tile.value;
@@ -194,6 +193,13 @@ platform::Vector3 BoardPlacement(Point2D position, const LevelModel& levelModel)
 
 TileView& TileViewFactory::CreateTileView(const TileModel& tileModel, Transform& parent,
                                           const LevelModel& levelModel, const ColorConfig& colors) {
+    TileView& view = CreateKind(tileModel, parent, levelModel, colors);
+    view.flashColor = colors.flashColor;
+    return view;
+}
+
+TileView& TileViewFactory::CreateKind(const TileModel& tileModel, Transform& parent,
+                                      const LevelModel& levelModel, const ColorConfig& colors) {
     const BoardSprites& sprites = Sprites(parent.gameObject().manager());
     switch (tileModel.tileType) {
         case TileType::Source:

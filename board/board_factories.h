@@ -48,6 +48,10 @@ class TileViewFactory : public platform::Component {
                                               platform::Transform& parent,
                                               const LevelModel& levelModel,
                                               const ColorConfig& colors);
+
+  private:
+    static TileView& CreateKind(const TileModel& tileModel, platform::Transform& parent,
+                                const LevelModel& levelModel, const ColorConfig& colors);
 };
 
 class TipViewFactory : public platform::Component {

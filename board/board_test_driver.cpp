@@ -1,5 +1,6 @@
 #include "board/board_test_driver.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "board/board_factories.h"
@@ -77,29 +78,34 @@ void BoardTestDriver::TapCell(Point2D cell) {
 }
 
 void BoardTestDriver::PlaySolution() {
-    for (const auto& [tipID, moves] : levelModel().hints) {
-        Point2D from = levelModel().GetTip(tipID)->position;
-        std::vector<Point2D> cells;
-        for (const SerializedGameplayEventData& move : moves) {
-            const TileModel* source = levelModel().GetTile(move.sourceID);
-            const TileModel* destination = levelModel().GetTile(move.destinationID);
-            Point2D next = destination->position;
-            const bool warp = dynamic_cast<const WarpTileModel*>(source) &&
-                              source->position + move.direction != destination->position;
-            if (warp)
-                next = source->position + move.direction;  // out over the edge
-            cells.push_back(next);
-            if (warp || move.secondaryDestinationID != -1) {
-                DragAlongCells(from, cells);
-                cells.clear();
-                from = move.secondaryDestinationID != -1
-                           ? levelModel().GetTile(move.secondaryDestinationID)->position
-                           : destination->position;
-            }
-        }
-        if (!cells.empty())
+    for (const auto& [tipID, moves] : levelModel().hints)
+        PlayTip(tipID, static_cast<int>(moves.size()));
+}
+
+void BoardTestDriver::PlayTip(int tipID, int moveCount) {
+    const auto* moves = levelModel().hints.Find(tipID);
+    if (!moves)
+        return;
+    Point2D from = levelModel().GetTip(tipID)->position;
+    std::vector<Point2D> cells;
+    const int count = std::min(moveCount, static_cast<int>(moves->size()));
+    for (int i = 0; i < count; ++i) {
+        const SerializedGameplayEventData& move = (*moves)[i];
+        const TileModel* source = levelModel().GetTile(move.sourceID);
+        const TileModel* destination = levelModel().GetTile(move.destinationID);
+        const bool warp = dynamic_cast<const WarpTileModel*>(source) &&
+                          source->position + move.direction != destination->position;
+        cells.push_back(warp ? source->position + move.direction : destination->position);
+        if (warp || move.secondaryDestinationID != -1) {
             DragAlongCells(from, cells);
+            cells.clear();
+            from = move.secondaryDestinationID != -1
+                       ? levelModel().GetTile(move.secondaryDestinationID)->position
+                       : destination->position;
+        }
     }
+    if (!cells.empty())
+        DragAlongCells(from, cells);
 }
 
 void BoardTestDriver::Settle() {

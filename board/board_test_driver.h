@@ -52,6 +52,8 @@ class BoardTestDriver {
     // Drags every tip along its stored solution, a new drag after each teleport or warp, and lets
     // each drag settle.
     void PlaySolution();
+    // The first `moveCount` moves of one tip's stored solution.
+    void PlayTip(int tipID, int moveCount);
 
     void StepFrames(int frames) { driver_.StepFrames(frames); }
     // Draws the current frame and saves it as PNG. Needs `drawing`.

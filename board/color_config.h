@@ -2,7 +2,8 @@
 // empty tiles and flashes, the background and its ambient particles. The schemes are content, one
 // JSON file each in content/skins/, read in file-name order:
 //   {"name": "classic", "tileDedicatedColors": ["#FF330A", ...], "tileForegroundColor": "#2B3143",
-//    "backgroundColor": "#1C1F2B", "particles": [{"count": 24, ..., "color": "#F7E08A"}]}
+//    "flashColor": "#FFFFFF8C", "backgroundColor": "#1C1F2B", "particles": [{"count": 24, ...,
+//    "color": "#F7E08A"}]}
 // Colours are "#RRGGBB" or "#RRGGBBAA".
 //
 // Plain data, read once at start-up; the provider keeps the one chosen for a board scene.
@@ -26,6 +27,9 @@ struct ColorConfig {
     // The colour of path colour value v is element v - 1.
     std::vector<platform::Color> tileDedicatedColors;
     platform::Color tileForegroundColor;
+    // Optional ("flashColor"): what fill flashes and the victory wave light up with; the
+    // foreground colour when absent, which on a dark scheme dims instead of lighting.
+    platform::Color flashColor;
     platform::Color backgroundColor;
     std::vector<ColorConfigParticles> particles;
 

@@ -28,9 +28,10 @@ struct BoardContent {
 
 inline constexpr const char* GAMEPLAY_SCENE = "Gameplay";
 // Half the board camera's view height in world units, and the largest scale a board gets: a
-// 5 × 5 board fills most of a portrait phone's width at scale 1.
+// 5 × 5 board fills most of a portrait phone's width at scale 1; smaller boards grow up to the cap
+// (never past the safe area).
 inline constexpr float GAMEPLAY_CAMERA_SIZE = 5;
-inline constexpr float BOARD_SCALE_CAP = 1;
+inline constexpr float BOARD_SCALE_CAP = 1.25f;
 
 // Reads content/levels/catalogue.json, content/skins/ and content/generator/ under `contentDir`.
 // Throws std::runtime_error naming the file at fault.

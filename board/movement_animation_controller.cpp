@@ -329,7 +329,7 @@ void MovementAnimationController::HandleConnection(bool undo, Point2D direction)
     if (!currentConnectionView) {
         ConnectionView& fresh = ConnectionFactory::GetConnectionView(scenes());
         fresh.Enable(ColorOf(levelModel->GetTip(currentTipView->id)->value), segmentDirection,
-                     *anchor, colorConfig->tileForegroundColor);
+                     *anchor, colorConfig->flashColor);
         anchor->AddConnection(&fresh);
         currentConnectionView = &fresh;
     }

@@ -77,7 +77,7 @@ void TileView::FillStandard(Color color, bool animation) {
     spriteTransform2->SetLocalScale(Vector3::one() * 0);
     ScaleTo(*spriteTransform2, 1, d, Ease::OutBack);
     ColorTo(*spriteRenderer1, color.WithAlpha(0.25f), d, Ease::OutBack);
-    FillFlash(*effectRenderer, foregroundColor, d, 0.45f, 1.5f);
+    FillFlash(*effectRenderer, flashColor, d, 0.45f, 1.5f);
 }
 
 float TileView::UnFill() {
@@ -92,8 +92,8 @@ float TileView::UnFill() {
 
 float TileView::AnimateWin(Point2D direction) {
     StartWin(direction, WIN_PEAK, Ease::InCubic);
-    board::WinPulseColor(*spriteRenderer1, foregroundColor, Ease::InCubic);
-    board::WinPulseColor(*spriteRenderer2, foregroundColor, Ease::InCubic);
+    board::WinPulseColor(*spriteRenderer1, flashColor, Ease::InCubic);
+    board::WinPulseColor(*spriteRenderer2, flashColor, Ease::InCubic);
     return AnimationConstants::TILE_WIN_REPORTED_DURATION;
 }
 
@@ -141,7 +141,7 @@ float SpecialTileView::Fill(Color, bool animation) {
     KillAnimations(true);
     const float turn = animation ? AnimationConstants::SPECIAL_FILL_DURATION : 0;
     TurnTo(*spriteTransform2, 90, turn);
-    FillFlash(*effectRenderer, foregroundColor, turn, 0.75f, 3.5f);
+    FillFlash(*effectRenderer, flashColor, turn, 0.75f, 3.5f);
     if (animation) {
         if (isDestination)
             AudioController::PlayDestinationSound();
@@ -160,8 +160,8 @@ float SpecialTileView::UnFill() {
 
 float SpecialTileView::AnimateWin(Point2D direction) {
     StartWin(direction, SPECIAL_WIN_PEAK, Ease::OutSine);
-    board::WinPulseColor(*spriteRenderer2, foregroundColor, Ease::OutSine);
-    board::Flash(*effectRenderer, foregroundColor, SPECIAL_WIN_FLASH, 0.45f, 2.5f);
+    board::WinPulseColor(*spriteRenderer2, flashColor, Ease::OutSine);
+    board::Flash(*effectRenderer, flashColor, SPECIAL_WIN_FLASH, 0.45f, 2.5f);
     return AnimationConstants::TILE_WIN_REPORTED_DURATION;
 }
 
@@ -186,7 +186,7 @@ float StarTileView::Fill(Color color, bool animation) {
     spriteRenderer1->color = color;
     spriteTransform1->SetLocalScale(Vector3::one() * 0);
     ScaleTo(*spriteTransform1, 1, d, Ease::OutBack);
-    FillFlash(*effectRenderer, foregroundColor, d, 1, 2);
+    FillFlash(*effectRenderer, flashColor, d, 1, 2);
     ColorTo(*spriteRenderer3, color.WithAlpha(0.25f), d, platform::DEFAULT_EASE);
     if (animation)
         AudioController::PlayStarSound();
@@ -207,7 +207,7 @@ float StarTileView::UnFill() {
 
 float StarTileView::AnimateWin(Point2D direction) {
     StartWin(direction, WIN_PEAK, Ease::InCubic);
-    board::WinPulseColor(*spriteRenderer1, foregroundColor, Ease::InCubic);
+    board::WinPulseColor(*spriteRenderer1, flashColor, Ease::InCubic);
     return AnimationConstants::TILE_WIN_REPORTED_DURATION;
 }
 
@@ -278,7 +278,7 @@ float MultilayerTileView::Fill(Color color, bool layer2, bool animation) {
         AudioController::PlayMoveSound();
     const float d = FillTime(animation);
     ColorTo(Layer(layer2), color, d, platform::DEFAULT_EASE);
-    FillFlash(*effectRenderer, foregroundColor, d, 0.75f, 1.85f);
+    FillFlash(*effectRenderer, flashColor, d, 0.75f, 1.85f);
     return 0;
 }
 
@@ -292,7 +292,7 @@ float MultilayerTileView::UnFill(bool layer2) {
 
 float MultilayerTileView::AnimateWin(Point2D direction, bool layer2) {
     StartWin(direction, MULTILAYER_WIN_PEAK, Ease::InCubic);
-    board::WinPulseColor(Layer(layer2), foregroundColor, Ease::InCubic);
+    board::WinPulseColor(Layer(layer2), flashColor, Ease::InCubic);
     return AnimationConstants::TILE_WIN_REPORTED_DURATION;
 }
 
@@ -318,7 +318,7 @@ float ForcedColorTileView::Fill(Color color, bool animation) {
     spriteRenderer2->color = color;
     spriteTransform2->SetLocalScale(Vector3::one() * 0);
     ScaleTo(*spriteTransform2, 1, d, Ease::OutBack);
-    FillFlash(*effectRenderer, foregroundColor, d, 0.45f, 1.5f);
+    FillFlash(*effectRenderer, flashColor, d, 0.45f, 1.5f);
     PlayFillSound(animation);
     return 0;
 }

@@ -35,6 +35,9 @@ class TileView : public platform::Component, public platform::IPointerDownHandle
     Callback<int> RaycastHit;
     Callback<int> Clicked;
     Color foregroundColor;
+    // What flashes and the victory wave light up with: the scheme's flash colour, which is the
+    // foreground colour unless the scheme names one of its own.
+    Color flashColor;
     Color previousColor1, previousColor2;
 
     void Initialize(int id, Color foregroundColor);

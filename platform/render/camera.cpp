@@ -4,12 +4,27 @@
 #include "platform/scene/scene_manager.h"
 
 namespace platform {
+namespace {
+
+// The enabled cameras on active objects, in creation order, that `keep` accepts.
+template <class Keep>
+std::vector<Camera*> FindCameras(const SceneManager& scenes, Keep keep) {
+    std::vector<Camera*> found;
+    for (Camera* camera : scenes.FindObjectsOfType<Camera>()) {
+        if (camera->isActiveAndEnabled() && keep(*camera)) {
+            found.push_back(camera);
+        }
+    }
+    return found;
+}
+
+}  // namespace
 
 OrthographicCamera Camera::View() const {
-    const PixelSize screen = Screen::Size();
+    const PixelSize size = targetTexture.texture ? targetTexture.size : Screen::Size();
     return {transform().position().xy(),
             orthographicSize,
-            {std::max(screen.width, 1), std::max(screen.height, 1)}};
+            {std::max(size.width, 1), std::max(size.height, 1)}};
 }
 
 int Camera::pixelWidth() const {
@@ -29,12 +44,18 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 }
 
 Camera* Camera::main(const SceneManager& scenes) {
-    for (Camera* camera : scenes.FindObjectsOfType<Camera>()) {
-        if (camera->isActiveAndEnabled()) {
-            return camera;
-        }
-    }
-    return nullptr;
+    const auto found = FindCameras(scenes, [](const Camera&) { return true; });
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Camera*> Camera::targetCameras(const SceneManager& scenes) {
+    return FindCameras(scenes, [](const Camera& c) { return c.targetTexture.texture != 0; });
+}
+
+Camera* Camera::screenCamera(const SceneManager& scenes) {
+    const auto found =
+        FindCameras(scenes, [](const Camera& c) { return c.targetTexture.texture == 0; });
+    return found.empty() ? nullptr : found.front();
 }
 
 }  // namespace platform

@@ -6,12 +6,14 @@
 
 namespace platform {
 
-// x, y is the corner with the smallest coordinates; w, h are never negative for a valid rectangle.
+// x, y is the corner with the smallest coordinates (the top-left one on screen, where y grows
+// downwards; the bottom-left one in a canvas, where y grows upwards); w, h are never negative for
+// a valid rectangle.
 struct RectF {
     float x = 0, y = 0, w = 0, h = 0;
 
-    constexpr float Right() const { return x + w; }
-    constexpr float Top() const { return y + h; }
+    constexpr float MaxX() const { return x + w; }
+    constexpr float MaxY() const { return y + h; }
     constexpr bool Contains(Vector2 p) const {
         return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h;
     }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/log.h"
 #include "platform/render/quad_cuts.h"
 #include "platform/render/window_renderer.h"
 
@@ -133,6 +134,33 @@ TEST_F(OffscreenRendererTest, ScreenshotIsThePaintedFrame) {
               (Pixel{255, 128, 0, 255}));
     EXPECT_EQ((Pixel{row[4 * 50], row[4 * 50 + 1], row[4 * 50 + 2], row[4 * 50 + 3]}),
               kBackgroundPixel);
+}
+
+TEST_F(OffscreenRendererTest, RenderTargetsArePaintedThenShownLikeTextures) {
+    const TextureId target = renderer.CreateRenderTarget({16, 16});
+    EXPECT_EQ(renderer.TextureSize(target), (PixelSize{16, 16}));
+    renderer.Draw(Box(white, {0, 0, 8, 16}, ColorFromRgb(0x00ff00)));
+    renderer.RenderToTexture(target, ColorFromRgb(0xff0000));
+    // The frame shows the target's left (green) and right (red) halves, stretched 4 times.
+    renderer.Draw(Box(target, {0, 0, 64, 48}, Color::white()));
+    renderer.RenderFrame(kBackground);
+    const Bitmap frame = renderer.ReadPixels();
+    EXPECT_EQ(frame.At(10, 24), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(frame.At(54, 24), (Pixel{255, 0, 0, 255}));
+
+    // Only render targets take quads; the refused quads are not left for the next frame.
+    std::vector<std::string> errors;
+    LogSink previous =
+        SetLogSink([&](LogLevel, std::string_view line) { errors.emplace_back(line); });
+    renderer.Draw(Box(white, {0, 0, 64, 48}, Color::white()));
+    renderer.RenderToTexture(white, kBackground);
+    SetLogSink(previous);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "[Render] Texture " + std::to_string(white) +
+                             " is not a render target; its quads are dropped.");
+    renderer.RenderFrame(kBackground);
+    EXPECT_EQ(renderer.ReadPixels().At(32, 24), kBackgroundPixel);
+    EXPECT_THROW(renderer.CreateRenderTarget({0, 4}), std::runtime_error);
 }
 
 TEST(RendererErrors, NameWhatIsWrong) {

@@ -1,6 +1,6 @@
 // The maths of an orthographic 2D camera: which part of the world a viewport of pixels shows, and
-// the conversions between world points (y up, units) and screen points (pixels, origin at the
-// bottom-left corner, y up, as pointer positions and the safe area are given).
+// the conversions between world points (units, y up) and screen points (pixels from the top-left
+// corner, y down, as pointer positions, the safe area and the renderer's quads are given).
 #pragma once
 
 #include "platform/render/geometry.h"

@@ -11,11 +11,11 @@ TEST(OrthographicCamera, MapsWorldToScreenPixels) {
     struct Case {
         Vector2 world, screen;
     } cases[] = {
-        {{2, 1}, {540, 960}},         // the camera's position is the view's centre
-        {{3, 1}, {540 + 192, 960}},   // one unit right
-        {{2, 0}, {540, 960 - 192}},   // one unit down, y grows upwards on screen too
-        {{2, 6}, {540, 1920}},        // the top edge
-        {{2 - 2.8125f, -4}, {0, 0}},  // the bottom-left corner (half width 540 / 192 units)
+        {{2, 1}, {540, 960}},            // the camera's position is the view's centre
+        {{3, 1}, {540 + 192, 960}},      // one unit right
+        {{2, 0}, {540, 960 + 192}},      // one unit down the world is lower on screen
+        {{2, 6}, {540, 0}},              // the top edge
+        {{2 - 2.8125f, -4}, {0, 1920}},  // the bottom-left corner (half width 540 / 192 units)
     };
     for (const Case& c : cases) {
         const Vector2 screen = camera.WorldToScreen(c.world);

@@ -4,8 +4,10 @@
 // either.
 //
 // A frame: Draw() any number of quads, RenderFrame() to paint them sorted, optionally
-// ReadPixels() or SaveScreenshot(), then Present(). Textures live until destroyed or until the
-// renderer goes; the renderer must outlive every holder of a TextureId.
+// ReadPixels() or SaveScreenshot(), then Present(). Quads may first be painted into a render
+// target (RenderToTexture), a texture that later quads then show like any other. Textures live
+// until destroyed or until the renderer goes; the renderer must outlive every holder of a
+// TextureId.
 #pragma once
 
 #include <string>
@@ -33,6 +35,9 @@ class Renderer {
 
     // Uploads a straight-alpha RGBA bitmap; throws std::runtime_error when it cannot.
     virtual TextureId CreateTexture(const Bitmap& bitmap) = 0;
+    // A texture to paint into, transparent until painted; throws std::runtime_error when it
+    // cannot be made.
+    virtual TextureId CreateRenderTarget(PixelSize size) = 0;
     // Destroying 0 or an unknown id does nothing.
     virtual void DestroyTexture(TextureId texture) = 0;
     virtual PixelSize TextureSize(TextureId texture) const = 0;
@@ -41,6 +46,9 @@ class Renderer {
     virtual void Draw(const Quad& quad) = 0;
     // Clears to `background`, paints the queued quads back to front and empties the queue.
     virtual void RenderFrame(Color background) = 0;
+    // The same into a render target instead of the frame; a texture that is not a render target
+    // is refused with an error line, and the queue is emptied all the same.
+    virtual void RenderToTexture(TextureId target, Color background) = 0;
     // The painted frame; valid between RenderFrame() and Present().
     virtual Bitmap ReadPixels() = 0;
     // Shows the frame (a window) or does nothing (off-screen).

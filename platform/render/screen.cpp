@@ -29,7 +29,7 @@ RectF Screen::SafeArea() {
     const float right = std::clamp(g_insets.right, 0.0f, w - left);
     const float bottom = std::clamp(g_insets.bottom, 0.0f, h);
     const float top = std::clamp(g_insets.top, 0.0f, h - bottom);
-    return {left, bottom, w - left - right, h - bottom - top};
+    return {left, top, w - left - right, h - bottom - top};
 }
 
 }  // namespace platform

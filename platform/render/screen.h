@@ -1,6 +1,6 @@
 // The screen as the game sees it: its size in pixels and its safe area, the part not covered by
-// notches, rounded corners or system bars. Positions on it are pixels from the bottom-left corner,
-// y up, like pointer positions. One screen per process: the engine sets the size when the window
+// notches, rounded corners or system bars. Positions on it are pixels from the top-left corner,
+// y down, like pointer positions. One screen per process: the engine sets the size when the window
 // opens or changes; a desktop has no unsafe margins, so tests and headless runs set insets to
 // stand in for a notched phone.
 #pragma once

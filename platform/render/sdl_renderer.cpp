@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/log.h"
+
 namespace platform {
 namespace {
 
@@ -48,23 +50,40 @@ PixelSize SdlRenderer::OutputSize() const {
     return size;
 }
 
-TextureId SdlRenderer::CreateTexture(const Bitmap& image) {
-    if (image.Empty()) {
+TextureId SdlRenderer::CreateTexture(const Bitmap& bitmap) {
+    if (bitmap.Empty()) {
         throw std::runtime_error("Cannot make a texture from an empty bitmap");
     }
     SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                         SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height());
-    if (!sdl || SDL_UpdateTexture(sdl, nullptr, image.Data(), image.Pitch()) != 0) {
+                                         SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height());
+    if (!sdl || SDL_UpdateTexture(sdl, nullptr, bitmap.Data(), bitmap.Pitch()) != 0) {
         std::string reason = SDL_GetError();
         if (sdl) {
             SDL_DestroyTexture(sdl);
         }
-        throw std::runtime_error("Cannot make a " + std::to_string(image.Width()) + " x " +
-                                 std::to_string(image.Height()) + " texture: " + reason);
+        throw std::runtime_error("Cannot make a " + std::to_string(bitmap.Width()) + " x " +
+                                 std::to_string(bitmap.Height()) + " texture: " + reason);
     }
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
-    Texture texture{sdl, {image.Width(), image.Height()}};
+    return Add({sdl, {bitmap.Width(), bitmap.Height()}});
+}
+
+TextureId SdlRenderer::CreateRenderTarget(PixelSize size) {
+    SDL_Texture* sdl = size.width > 0 && size.height > 0
+                           ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                               SDL_TEXTUREACCESS_TARGET, size.width, size.height)
+                           : nullptr;
+    if (!sdl) {
+        throw std::runtime_error("Cannot make a " + std::to_string(size.width) + " x " +
+                                 std::to_string(size.height) + " render target: " + SDL_GetError());
+    }
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
+    return Add({sdl, size, true});
+}
+
+TextureId SdlRenderer::Add(Texture texture) {
     auto free = std::find_if(textures_.begin(), textures_.end(),
                              [](const Texture& t) { return t.sdl == nullptr; });
     if (free != textures_.end()) {
@@ -99,6 +118,23 @@ void SdlRenderer::Draw(const Quad& quad) {
 }
 
 void SdlRenderer::RenderFrame(Color background) {
+    PaintQueue(background);
+}
+
+void SdlRenderer::RenderToTexture(TextureId target, Color background) {
+    const Texture* t = Find(target);
+    if (!t || !t->target) {
+        LogError("[Render] Texture " + std::to_string(target) +
+                 " is not a render target; its quads are dropped.");
+        queue_.clear();
+        return;
+    }
+    SDL_SetRenderTarget(renderer_, t->sdl);
+    PaintQueue(background);
+    SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void SdlRenderer::PaintQueue(Color background) {
     SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
                            ToByte(background.b), ToByte(background.a));
     SDL_RenderClear(renderer_);
@@ -118,8 +154,8 @@ void SdlRenderer::Paint(const Quad& quad) {
     }
     // Source rectangles are whole pixels in SDL; round outwards from the fractions.
     const float x0 = quad.source.x * t->size.width, y0 = quad.source.y * t->size.height;
-    const float x1 = quad.source.Right() * t->size.width;
-    const float y1 = quad.source.Top() * t->size.height;
+    const float x1 = quad.source.MaxX() * t->size.width;
+    const float y1 = quad.source.MaxY() * t->size.height;
     SDL_Rect src{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
     // A band of no width (the middle of a capsule sliced at its caps) stretches one texel.
     src.w = std::max(static_cast<int>(std::ceil(x1)) - src.x, 1);
@@ -131,8 +167,8 @@ void SdlRenderer::Paint(const Quad& quad) {
     // Whole pixels for the edges and the turning point: pieces of a cut sprite then meet without
     // seams, also when turned, and the software renderer (which truncates) draws the same.
     const float left = std::round(quad.dest.x), top = std::round(quad.dest.y);
-    const SDL_FRect dst{left, top, std::round(quad.dest.Right()) - left,
-                        std::round(quad.dest.Top()) - top};
+    const SDL_FRect dst{left, top, std::round(quad.dest.MaxX()) - left,
+                        std::round(quad.dest.MaxY()) - top};
     if (dst.w <= 0 || dst.h <= 0) {
         return;
     }

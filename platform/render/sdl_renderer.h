@@ -18,10 +18,12 @@ class SdlRenderer : public Renderer {
 
     PixelSize OutputSize() const override;
     TextureId CreateTexture(const Bitmap& bitmap) override;
+    TextureId CreateRenderTarget(PixelSize size) override;
     void DestroyTexture(TextureId texture) override;
     PixelSize TextureSize(TextureId texture) const override;
     void Draw(const Quad& quad) override;
     void RenderFrame(Color background) override;
+    void RenderToTexture(TextureId target, Color background) override;
     Bitmap ReadPixels() override;
 
   protected:
@@ -37,8 +39,11 @@ class SdlRenderer : public Renderer {
     struct Texture {
         SDL_Texture* sdl = nullptr;
         PixelSize size;
+        bool target = false;
     };
     const Texture* Find(TextureId id) const;
+    TextureId Add(Texture texture);
+    void PaintQueue(Color background);
     void Paint(const Quad& quad);
 
     SDL_Renderer* renderer_ = nullptr;

@@ -15,12 +15,11 @@ void AppendSpriteQuads(const Sprite& sprite, const SpritePlacement& placement,
     const float w = std::abs(placement.size.x * placement.scale.x) * ppu;
     const float h = std::abs(placement.size.y * placement.scale.y) * ppu;
     const Vector2 at = camera.WorldToScreen(placement.position);
-    const float down = camera.viewport.height - at.y;  // quads count pixels from the top
 
     Quad quad;
     quad.texture = sprite.texture;
     quad.pivot = {sprite.pivot.x * w, (1 - sprite.pivot.y) * h};
-    quad.dest = {at.x - quad.pivot.x, down - quad.pivot.y, w, h};
+    quad.dest = {at.x - quad.pivot.x, at.y - quad.pivot.y, w, h};
     quad.angle = -placement.rotation;  // counter-clockwise in the world, clockwise on screen
     quad.tint = placement.tint;
     quad.order = placement.order;

@@ -49,8 +49,10 @@ void WindowRenderer::Present() {
     SDL_RenderPresent(Sdl());
 }
 
-unsigned WindowRenderer::WindowId() const {
-    return SDL_GetWindowID(window_);
+PixelSize WindowRenderer::WindowSize() const {
+    PixelSize size;
+    SDL_GetWindowSize(window_, &size.width, &size.height);
+    return size;
 }
 
 }  // namespace platform

@@ -19,8 +19,8 @@ class WindowRenderer : public SdlRenderer {
     ~WindowRenderer() override;
 
     void Present() override;
-    // The window's id, to match SDL window events.
-    unsigned WindowId() const;
+    // The window's size in screen units, which mouse positions are given in.
+    PixelSize WindowSize() const;
 
   private:
     SDL_Window* window_ = nullptr;

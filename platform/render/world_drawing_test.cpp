@@ -2,34 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/scene/scene_manager.h"
 
 namespace platform {
 namespace {
-
-// The scene layer stepped in the engine's frame order.
-struct World {
-    GameTime time;
-    RoutineScheduler routines{time};
-    DelayedCalls calls{time};
-    SceneManager scenes{time, routines, calls};
-
-    void Step(float seconds = 1.0f / 60) {
-        time.Advance(seconds);
-        scenes.BeginFrame();
-        scenes.RunStart();
-        scenes.RunUpdate();
-        routines.RunFrame();
-        calls.RunDue();
-        scenes.RunLateUpdate();
-        routines.RunEndOfFrame();
-        scenes.EndFrame();
-    }
-};
 
 class WorldDrawingTest : public testing::Test {
   protected:
@@ -37,20 +17,20 @@ class WorldDrawingTest : public testing::Test {
     ~WorldDrawingTest() override { Screen::SetSize({1080, 1920}); }
 
     SpriteRenderer& AddSprite(const char* name, TextureId texture, Transform* parent = nullptr) {
-        GameObject& object = world.scenes.CreateGameObject(name, parent);
+        GameObject& object = engine.scenes().CreateGameObject(name, parent);
         SpriteRenderer& sprite = object.AddComponent<SpriteRenderer>();
         sprite.sprite = {texture, {64, 64}};
         return sprite;
     }
     std::vector<Quad> Draw() {
         std::vector<Quad> quads;
-        AppendWorldQuads(world.scenes, Camera::main(world.scenes)->View(), quads);
+        AppendWorldQuads(engine.scenes(), Camera::main(engine.scenes())->View(), quads);
         return quads;
     }
 
-    World world;
+    Engine engine;
     // 100 pixels a unit on the 400 x 300 screen.
-    Camera& camera = world.scenes.CreateGameObject("Camera").AddComponent<Camera>();
+    Camera& camera = engine.scenes().CreateGameObject("Camera").AddComponent<Camera>();
     int setUp = (camera.orthographicSize = 1.5f, 0);
 };
 
@@ -100,7 +80,7 @@ TEST_F(WorldDrawingTest, FillHidesTheTailAndSlicingKeepsCorners) {
 }
 
 TEST_F(WorldDrawingTest, ParticlesBurstFadeAndStop) {
-    GameObject& object = world.scenes.CreateGameObject("sparks");
+    GameObject& object = engine.scenes().CreateGameObject("sparks");
     object.transform().SetPosition({1, 0, 0});
     ParticleSystem& sparks = object.AddComponent<ParticleSystem>();  // plays on its first frame
     sparks.sprite = {9, {64, 64}};
@@ -108,37 +88,37 @@ TEST_F(WorldDrawingTest, ParticlesBurstFadeAndStop) {
     sparks.settings.lifetime = 0.5f;
     sparks.sortingOrder = 7;
     EXPECT_FALSE(sparks.isPlaying());
-    world.Step(0.25f);
+    engine.Step(0.25f);
     EXPECT_TRUE(sparks.isPlaying());
     std::vector<Quad> quads = Draw();
     ASSERT_EQ(quads.size(), 5u);
     EXPECT_EQ(quads[0].texture, 9);
     EXPECT_EQ(quads[0].order, 7);
     EXPECT_NEAR(quads[0].tint.a, 0.5f, 1e-5);
-    world.Step(0.25f);
+    engine.Step(0.25f);
     EXPECT_FALSE(sparks.isPlaying());
     EXPECT_TRUE(Draw().empty());
 
     sparks.repeatEvery = 0.2f;
     sparks.Play();
-    world.Step(0.25f);
+    engine.Step(0.25f);
     EXPECT_EQ(Draw().size(), 10u);  // the first burst still fading, the second just out
     object.SetActive(false);
     EXPECT_FALSE(sparks.isPlaying());
 }
 
 TEST_F(WorldDrawingTest, MainCameraConvertsBetweenWorldAndScreen) {
-    Camera& second = world.scenes.CreateGameObject("second").AddComponent<Camera>();
-    EXPECT_EQ(Camera::main(world.scenes), &camera);
+    Camera& second = engine.scenes().CreateGameObject("second").AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(engine.scenes()), &camera);
     camera.SetEnabled(false);
-    EXPECT_EQ(Camera::main(world.scenes), &second);
+    EXPECT_EQ(Camera::main(engine.scenes()), &second);
     camera.SetEnabled(true);
 
     camera.transform().SetPosition({2, 1, -10});
     EXPECT_EQ(camera.pixelWidth(), 400);
     EXPECT_EQ(camera.pixelHeight(), 300);
     EXPECT_EQ(camera.WorldToScreenPoint({3, 1, 4}), (Vector3{300, 150, 4}));
-    EXPECT_EQ(camera.ScreenToWorldPoint({0, 0, 7}), (Vector3{0, -0.5f, 0}));
+    EXPECT_EQ(camera.ScreenToWorldPoint({0, 300, 7}), (Vector3{0, -0.5f, 0}));
 }
 
 }  // namespace

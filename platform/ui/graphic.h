@@ -31,8 +31,8 @@ class Graphic : public Component {
     virtual void AppendQuads(const GraphicDraw& draw, std::vector<Quad>& out) const = 0;
 
   protected:
-    // A quad filling `rect` (screen pixels, y up) tinted by the colour and the groups' alpha,
-    // turned about the frame's origin (the pivot).
+    // A quad filling `rect` (screen pixels) tinted by the colour and the groups' alpha, turned
+    // about the frame's origin (the pivot).
     Quad MakeQuad(const GraphicDraw& draw, TextureId texture, const RectF& rect) const;
 };
 

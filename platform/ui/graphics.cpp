@@ -30,16 +30,25 @@ Graphics::~Graphics() {
     renderer_.DestroyTexture(white_);
 }
 
-void Graphics::DrawScene(const SceneManager& scenes) {
+void Graphics::Submit() {
+    for (const Quad& quad : quads_) {
+        renderer_.Draw(quad);
+    }
     quads_.clear();
-    const Camera* camera = Camera::main(scenes);
+}
+
+void Graphics::DrawScene(const SceneManager& scenes) {
+    for (const Camera* camera : Camera::targetCameras(scenes)) {
+        AppendWorldQuads(scenes, camera->View(), quads_);
+        Submit();
+        renderer_.RenderToTexture(camera->targetTexture.texture, camera->backgroundColor);
+    }
+    const Camera* camera = Camera::screenCamera(scenes);
     if (camera) {
         AppendWorldQuads(scenes, camera->View(), quads_);
     }
     AppendUiQuads(scenes, white_, texts_, quads_);
-    for (const Quad& quad : quads_) {
-        renderer_.Draw(quad);
-    }
+    Submit();
     renderer_.RenderFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
 }
 

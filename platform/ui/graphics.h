@@ -1,7 +1,8 @@
 // What drawing needs for one run of the game, made once at start-up on a renderer: the sprite
-// set, the fonts, the text cache and a plain white texture; and the frame drawn with them: the
-// world through the main camera, cleared to its background colour, then every canvas on top.
-// The renderer must outlive it.
+// set, the fonts, the text cache and a plain white texture; and the frame drawn with them: first
+// the world into the texture of each camera that has one, then the world through the screen
+// camera, cleared to its background colour (black without one), then every canvas on top. The
+// renderer must outlive it.
 #pragma once
 
 #include <string>
@@ -34,6 +35,9 @@ class Graphics {
     void DrawScene(const SceneManager& scenes);
 
   private:
+    // Hands the collected quads to the renderer.
+    void Submit();
+
     Renderer& renderer_;
     SpriteSet sprites_;
     FontLibrary fonts_;

@@ -53,9 +53,9 @@ TEST(CanvasScaleFactor, MatchesWidthHeightOrBetween) {
 TEST(Screen, SafeAreaLeavesOutTheInsets) {
     Screen::SetSize({1080, 2340});
     Screen::SetSafeAreaInsets({0, 60, 0, 130});  // a notch at the top, a home bar at the bottom
-    EXPECT_EQ(Screen::SafeArea(), (RectF{0, 60, 1080, 2150}));
+    EXPECT_EQ(Screen::SafeArea(), (RectF{0, 130, 1080, 2150}));
     Screen::SetSafeAreaInsets({700, 0, 700, 3000});  // nonsense margins never go negative
-    EXPECT_EQ(Screen::SafeArea(), (RectF{700, 0, 0, 0}));
+    EXPECT_EQ(Screen::SafeArea(), (RectF{700, 2340, 0, 0}));
     Screen::SetSafeAreaInsets({});
     EXPECT_EQ(Screen::SafeArea(), (RectF{0, 0, 1080, 2340}));
 }

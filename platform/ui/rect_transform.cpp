@@ -9,8 +9,8 @@ namespace {
 
 UiFrame ScreenFrame() {
     const PixelSize size = Screen::Size();
-    return {
-        {0, 0}, {1, 1}, {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)}};
+    const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+    return {{0, h}, {1, 1}, {0, 0, w, h}};  // the origin at the bottom-left corner
 }
 
 // The frame the children of `object` are laid out in.
@@ -35,8 +35,7 @@ UiFrame ChildFrame(const UiFrame& parent, const RectTransform& child) {
     const Vector3 scale = child.transform().localScale();
     const Vector2 pivotAt{r.x + r.w * child.pivot.x + offset.x,
                           r.y + r.h * child.pivot.y + offset.y};
-    return {{parent.origin.x + parent.scale.x * pivotAt.x,
-             parent.origin.y + parent.scale.y * pivotAt.y},
+    return {parent.ToScreen(pivotAt),
             {parent.scale.x * scale.x, parent.scale.y * scale.y},
             {-r.w * child.pivot.x, -r.h * child.pivot.y, r.w, r.h}};
 }

@@ -12,16 +12,21 @@
 
 namespace platform {
 
-// Where an element's local units land on screen: screen point = origin + scale * local point,
-// in pixels from the bottom-left corner. `local` is the element's rectangle with its pivot at 0.
+// Where an element's local units land on screen. Local units grow up and right from the pivot;
+// the screen counts pixels from its top-left corner, down: screen x = origin.x + scale.x * x,
+// screen y = origin.y - scale.y * y. `local` is the element's rectangle, its pivot at 0.
 struct UiFrame {
     Vector2 origin;
     Vector2 scale{1, 1};
     RectF local;
 
+    Vector2 ToScreen(Vector2 p) const {
+        return {origin.x + scale.x * p.x, origin.y - scale.y * p.y};
+    }
+    // In screen pixels, from its top-left corner.
     RectF ScreenRect() const {
-        return {origin.x + local.x * scale.x, origin.y + local.y * scale.y, local.w * scale.x,
-                local.h * scale.y};
+        const Vector2 topLeft = ToScreen({local.x, local.MaxY()});
+        return {topLeft.x, topLeft.y, local.w * scale.x, local.h * scale.y};
     }
 };
 

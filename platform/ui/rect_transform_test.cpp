@@ -7,7 +7,8 @@
 namespace platform {
 namespace {
 
-// 540 x 960 is half the reference: half a pixel per canvas unit.
+// 540 x 960 is half the reference: half a pixel per canvas unit. Canvas units grow upwards,
+// screen pixels downwards from the top-left corner.
 class RectTransformTest : public testing::Test {
   protected:
     ScreenForTest screen{{540, 960}};
@@ -20,7 +21,7 @@ TEST_F(RectTransformTest, CanvasUnitsScaleToTheScreen) {
     EXPECT_EQ(canvas.GetComponent<Canvas>()->size(), (Vector2{1080, 1920}));
     RectTransform& panel =
         *world.AddElement("Panel", canvas, {100, -200}, {400, 300}).GetComponent<RectTransform>();
-    EXPECT_EQ(panel.ScreenRect(), (RectF{220, 305, 200, 150}));
+    EXPECT_EQ(panel.ScreenRect(), (RectF{220, 505, 200, 150}));
     EXPECT_EQ(panel.rect(), (RectF{-200, -150, 400, 300}));
 }
 
@@ -31,11 +32,11 @@ TEST_F(RectTransformTest, ChildrenFollowPositionAndScaleOfTheirParents) {
     button.anchorMin = button.anchorMax = {0.5f, 0};  // bottom centre of the window
     button.pivot = {0.5f, 0};
     button.anchoredPosition = {0, 40};
-    EXPECT_EQ(button.ScreenRect(), (RectF{220, 350, 100, 50}));
+    EXPECT_EQ(button.ScreenRect(), (RectF{220, 560, 100, 50}));
     // Sliding the window up by 200 units and stretching it 1.5 times in y, as windows appear.
     window.transform().SetLocalPosition({0, 200, 0});
     window.transform().SetLocalScale({1, 1.5f, 1});
-    EXPECT_EQ(button.ScreenRect(), (RectF{220, 385, 100, 75}));
+    EXPECT_EQ(button.ScreenRect(), (RectF{220, 500, 100, 75}));
 }
 
 TEST_F(RectTransformTest, OffsetsMoveOneCornerAndKeepTheOther) {
@@ -48,7 +49,7 @@ TEST_F(RectTransformTest, OffsetsMoveOneCornerAndKeepTheOther) {
     area.SetOffsetMax({0, -60});
     EXPECT_EQ(area.offsetMin(), (Vector2{0, 100}));
     EXPECT_EQ(area.offsetMax(), (Vector2{0, -60}));
-    EXPECT_EQ(area.ScreenRect(), (RectF{0, 50, 540, 880}));
+    EXPECT_EQ(area.ScreenRect(), (RectF{0, 30, 540, 880}));
 }
 
 TEST_F(RectTransformTest, ElementsOutsideACanvasUseTheScreen) {

@@ -1,8 +1,8 @@
-// For tests: the scene layer on its own clock, with a UI tree builder that reads like a layout.
+// For tests and benchmarks: an engine, with builders for interface trees that read like a layout.
 #pragma once
 
+#include "platform/engine/engine.h"
 #include "platform/render/screen.h"
-#include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/rect_transform.h"
@@ -10,10 +10,8 @@
 namespace platform {
 
 struct TestWorld {
-    GameTime time;
-    RoutineScheduler routines{time};
-    DelayedCalls calls{time};
-    SceneManager scenes{time, routines, calls};
+    Engine engine;
+    SceneManager& scenes = engine.scenes();
 
     // A root canvas scaled from the phone reference.
     GameObject& AddCanvas(const char* name, int sortingOrder = 0) {

@@ -30,7 +30,7 @@ void Text::AppendQuads(const GraphicDraw& draw, std::vector<Quad>& out) const {
     const float w = drawn.size.width * scaleX, h = drawn.size.height * scaleY;
     // Whole pixels at rest keep the glyphs sharp.
     const float x = std::round(rect.x + (rect.w - w) * column * 0.5f);
-    const float y = std::round(rect.y + (rect.h - h) * (2 - row) * 0.5f);
+    const float y = std::round(rect.y + (rect.h - h) * row * 0.5f);
     out.push_back(MakeQuad(draw, drawn.texture, {x, y, w, h}));
 }
 

@@ -16,7 +16,7 @@ struct UiHit {
     bool interactable = false;
 };
 
-// `screenPoint` in pixels from the bottom-left corner.
+// `screenPoint` in pixels from the top-left corner.
 UiHit HitTestUi(const SceneManager& scenes, Vector2 screenPoint);
 
 }  // namespace platform

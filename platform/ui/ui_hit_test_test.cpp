@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 // A 1080 x 1920 screen (one pixel a unit) with a button and a window over it. Points are screen
-// pixels from the bottom-left, the canvas centre at (540, 960).
+// pixels from the top-left, the canvas centre at (540, 960).
 class UiHitTest : public testing::Test {
   protected:
     GameObject& AddImage(const char* name, GameObject& parent, Vector2 at, Vector2 size) {
@@ -27,7 +27,7 @@ class UiHitTest : public testing::Test {
     GameObject& button = AddImage("Button", canvas, {0, -600}, {400, 200});
     GameObject& window = AddImage("Window", canvas, {0, 0}, {800, 800});
     GameObject& close = AddImage("Close", window, {300, 300}, {100, 100});
-    const Vector2 onButton{540, 360}, onWindow{540, 960}, onClose{840, 1260}, onNothing{50, 50};
+    const Vector2 onButton{540, 1560}, onWindow{540, 960}, onClose{840, 660}, onNothing{50, 1870};
 };
 
 TEST_F(UiHitTest, TheTopMostCatchingElementTakesTheTouch) {

@@ -1,0 +1,93 @@
+#include "apps/varn/app_options.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace varn {
+namespace {
+
+// The whole of `text` as a number of at least `min`.
+int ParseInt(const std::string& text, int min, const std::string& what) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < min) {
+        throw std::invalid_argument(what + " must be a whole number of at least " +
+                                    std::to_string(min) + ", got '" + text + "'");
+    }
+    return value;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1) {
+        parts.push_back(text.substr(start, at - start));
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+platform::PixelSize ParseSize(const std::string& text) {
+    const std::vector<std::string> parts = Split(text, 'x');
+    if (parts.size() != 2) {
+        throw std::invalid_argument("--size must be WIDTHxHEIGHT, got '" + text + "'");
+    }
+    return {ParseInt(parts[0], 1, "--size width"), ParseInt(parts[1], 1, "--size height")};
+}
+
+platform::ScreenInsets ParseInsets(const std::string& text) {
+    const std::vector<std::string> parts = Split(text, ',');
+    if (parts.size() != 4) {
+        throw std::invalid_argument("--safe-area must be LEFT,TOP,RIGHT,BOTTOM pixels, got '" +
+                                    text + "'");
+    }
+    auto inset = [](const std::string& part) {
+        return static_cast<float>(ParseInt(part, 0, "--safe-area margins"));
+    };
+    return {inset(parts[0]), inset(parts[3]), inset(parts[2]), inset(parts[1])};
+}
+
+}  // namespace
+
+AppOptions ParseAppOptions(const std::vector<std::string>& args) {
+    AppOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) {
+                throw std::invalid_argument(arg + " needs a value");
+            }
+            return args[++i];
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            options.frames = ParseInt(value(), 1, "--frames");
+        } else if (arg == "--screenshot") {
+            options.screenshot = value();
+        } else if (arg == "--size") {
+            options.size = ParseSize(value());
+        } else if (arg == "--safe-area") {
+            options.safeArea = ParseInsets(value());
+        } else if (arg == "--level") {
+            const std::string& name = value();
+            options.level = LevelUtils::ParseLevelName(name);
+            if (!options.level) {
+                throw std::invalid_argument("--level must name a level like 1-1 or star-3, got '" +
+                                            name + "'");
+            }
+        } else if (arg == "--random") {
+            options.randomLevel = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else {
+            throw std::invalid_argument("unknown argument '" + arg + "'");
+        }
+    }
+    if (options.level && options.randomLevel) {
+        throw std::invalid_argument("--level and --random cannot be used together");
+    }
+    return options;
+}
+
+}  // namespace varn

@@ -1,0 +1,40 @@
+// The command line of the game executable:
+//   varn [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--safe-area L,T,R,B]
+//        [--level P-L | --random]
+// --headless draws off-screen with dummy video and audio drivers and a virtual clock of exactly
+// 1/60 s a frame; --frames stops after N frames (a headless run draws one by default); --screenshot
+// saves the last frame as PNG; --size is the window's size or the headless picture's (540x960
+// by default); --safe-area stands in for a notched phone's unsafe margins in
+// pixels. --level starts on that level as players name it ("1-1" is the first; "★-3" or "star-3" a
+// star-pack level); --random on a freshly generated level.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/level_utils.h"
+#include "platform/render/renderer.h"
+#include "platform/render/screen.h"
+
+namespace varn {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<int> frames;
+    std::string screenshot;
+    platform::PixelSize size{540, 960};
+    platform::ScreenInsets safeArea;
+    std::optional<LevelUtils::Level> level;
+    bool randomLevel = false;
+    bool help = false;
+};
+
+inline constexpr const char* USAGE =
+    "usage: varn [--headless] [--frames N] [--screenshot FILE] [--size WxH] "
+    "[--safe-area L,T,R,B] [--level P-L | --random]\n";
+
+// Throws std::invalid_argument naming the argument that is wrong.
+AppOptions ParseAppOptions(const std::vector<std::string>& args);
+
+}  // namespace varn

@@ -1,0 +1,105 @@
+#include "apps/varn/app.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+
+#include "apps/varn/test_data_folder.h"
+
+namespace varn {
+namespace {
+
+TEST(ParseAppOptions, ReadsTheCommandLine) {
+    const AppOptions headless = ParseAppOptions({"--headless", "--screenshot", "shot.png", "--size",
+                                                 "360x640", "--safe-area", "0,90,0,40"});
+    EXPECT_TRUE(headless.headless);
+    EXPECT_EQ(headless.screenshot, "shot.png");
+    EXPECT_EQ(headless.size, (platform::PixelSize{360, 640}));
+    EXPECT_EQ(headless.safeArea, (platform::ScreenInsets{0, 40, 0, 90}));
+
+    const AppOptions window = ParseAppOptions({"--frames", "30"});
+    EXPECT_FALSE(window.headless);
+    EXPECT_EQ(window.frames, 30);
+    EXPECT_EQ(ParseAppOptions({}).frames, std::nullopt);
+    EXPECT_EQ(ParseAppOptions({}).size, (platform::PixelSize{540, 960}));
+}
+
+TEST(ParseAppOptions, NamesWhatIsWrong) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "0"}, "--frames must be a whole number of at least 1, got '0'"},
+        {{"--frames", "12x"}, "--frames must be a whole number of at least 1, got '12x'"},
+        {{"--size", "540"}, "--size must be WIDTHxHEIGHT, got '540'"},
+        {{"--size", "0x960"}, "--size width must be a whole number of at least 1, got '0'"},
+        {{"--safe-area", "1,2,3"}, "--safe-area must be LEFT,TOP,RIGHT,BOTTOM pixels, got '1,2,3'"},
+        {{"--safe-area", "0,-5,0,0"},
+         "--safe-area margins must be a whole number of at least 0, got '-5'"},
+        {{"--fullscreen"}, "unknown argument '--fullscreen'"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseAppOptions(c.args);
+            ADD_FAILURE() << c.message;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+SDL_Color PixelAt(SDL_Surface* s, int x, int y) {
+    Uint32 value = 0;
+    std::memcpy(&value, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
+    SDL_Color c;
+    SDL_GetRGBA(value, s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+// The headless run as a test drives it: thirty frames on the virtual clock and the screenshot,
+// on a notched screen. The title moves below the notch.
+TEST(RunApp, HeadlessRunSavesTheLastFrame) {
+    const TestDataFolder data;
+    AppOptions options;
+    options.headless = true;
+    options.frames = 30;
+    options.screenshot = VARN_TEST_OUTPUT_DIR "/varn_notched.png";
+    options.safeArea = {0, 40, 0, 120};
+    ASSERT_EQ(RunApp(options), 0);
+    Surface file(IMG_Load(options.screenshot.c_str()), SDL_FreeSurface);
+    ASSERT_TRUE(file) << IMG_GetError();
+    Surface shot(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    EXPECT_EQ(shot->w, 540);
+    EXPECT_EQ(shot->h, 960);
+    const SDL_Color corner = PixelAt(shot.get(), 5, 5);
+    EXPECT_EQ((std::array<int, 3>{corner.r, corner.g, corner.b}),
+              (std::array<int, 3>{0x1c, 0x20, 0x30}));
+    // The title's white letters lie below the 120-pixel notch, none above it.
+    int inkInNotch = 0, inkBelow = 0;
+    for (int y = 0; y < 260; ++y) {
+        for (int x = 150; x < 390; ++x) {
+            const bool white =
+                PixelAt(shot.get(), x, y).r > 200 && PixelAt(shot.get(), x, y).b > 200;
+            (y < 120 ? inkInNotch : inkBelow) += white;
+        }
+    }
+    EXPECT_EQ(inkInNotch, 0);
+    EXPECT_GT(inkBelow, 500);
+}
+
+TEST(RunApp, AnUnwritableScreenshotFailsTheRun) {
+    const TestDataFolder data;
+    AppOptions options;
+    options.headless = true;
+    options.screenshot = "/no/such/folder/shot.png";
+    EXPECT_EQ(RunApp(options), 1);
+}
+
+}  // namespace
+}  // namespace varn

@@ -1,0 +1,41 @@
+// The game's application context: its feature modules in their fixed order and its start-up
+// steps, and the component of the main scene that owns it.
+//
+// The order, which mapping and initializing both follow (configuration first, analytics last):
+//  1 Config, 2 Window, 3 LevelPacks, 4 Gameplay, 5 UI, 6 Tab, 7 Result, 8 AsyncLoader,
+//  9 Economy, 10 Marketplace, 11 Settings, 12 LevelPackLocked, 13 NoHints, 14 BackToGame,
+//  15 DailyBonus, 16 QuitGame, 17 FTUE, 18 CrossPromo, 19 LocalNotifications, 20 DeepLinks,
+//  21 Rater, 22 Localization, 23 Ads, 24 Audio, 25 Analytics.
+// Each feature adds its module at its place when it arrives, and its start-up step with it.
+#pragma once
+
+#include "analytics/analytics_service.h"
+#include "framework/injection_container.h"
+#include "framework/varn_context.h"
+#include "framework/varn_context_view.h"
+
+namespace varn {
+
+class FrameworkContextInitializer final : public VarnFramework::Context::IContextInitializer {
+  public:
+    static constexpr int TARGET_FRAME_RATE = 60;
+    static constexpr int TWEEN_CAPACITY = 500;
+    static constexpr int SEQUENCE_CAPACITY = 150;
+
+    // Logs "AppStart", asks for 60 frames per second and reserves the tweening capacity.
+    void InitializeContext() override;
+
+  private:
+    VarnFramework::Context::Inject<VarnFramework::Analytics::IAnalyticsService> analyticsService{
+        this};
+};
+
+class FrameworkContext final
+    : public VarnFramework::Context::VarnContext<FrameworkContextInitializer> {
+  protected:
+    void AddModules() override;
+};
+
+class FrameworkContextView final : public VarnFramework::VarnContextView<FrameworkContext> {};
+
+}  // namespace varn

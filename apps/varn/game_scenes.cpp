@@ -1,0 +1,157 @@
+#include "apps/varn/game_scenes.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "apps/varn/framework_context.h"
+#include "apps/varn/ui_layout.h"
+#include "core/log.h"
+#include "framework/content_folder.h"
+#include "framework/preferences.h"
+#include "framework/scene_behaviours.h"
+#include "framework/varn_button.h"
+#include "platform/render/camera.h"
+#include "platform/render/color.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace varn {
+namespace {
+
+using namespace platform;
+using VarnFramework::VarnButton;
+
+constexpr Color BACKGROUND = ColorFromRgb(0x1c2030);
+constexpr Color PANEL = ColorFromRgb(0x2b3146);
+constexpr Color ACCENT = ColorFromRgb(0x2ec4b6);
+constexpr Color MUTED = ColorFromRgb(0xb4bacb);
+
+constexpr const char* CONSENT_TEXT =
+    "Before you play, here is what Varn keeps and sends.\n\n"
+    "Your progress (the levels you finished and their stars) is kept on this device only.\n\n"
+    "Varn sends anonymous analytics events, such as \"a level was finished\", so that we can make "
+    "the game better. They carry no name, no e-mail address and nothing from your contacts.";
+
+// The privacy text shipped in the content folder.
+std::string PrivacyText() {
+    const auto path = VarnFramework::ContentFolder() / "privacy.txt";
+    std::ifstream file(path);
+    if (!file) {
+        LogError("[Consent] The privacy text is missing: " + path.string() + ".");
+        return "The privacy text could not be found.";
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The consent screen's behaviour: accept, or read the privacy text and come back.
+class ConsentScreen final : public Component {
+  public:
+    VarnButton* acceptButton = nullptr;
+    VarnButton* privacyLink = nullptr;
+    VarnButton* closePrivacy = nullptr;
+    GameObject* privacyPanel = nullptr;
+
+  protected:
+    void Awake() override {
+        acceptButton->OnClick.Add<&ConsentScreen::Accept>(this);
+        privacyLink->OnClick.Add<&ConsentScreen::ShowPrivacy>(this);
+        closePrivacy->OnClick.Add<&ConsentScreen::HidePrivacy>(this);
+    }
+
+  private:
+    void Accept() {
+        VarnFramework::Storage::Preferences().SetInt(VarnFramework::loading::CONSENT_KEY, 1);
+        scenes().LoadScene(MAIN_SCENE);
+    }
+    void ShowPrivacy() { privacyPanel->SetActive(true); }
+    void HidePrivacy() { privacyPanel->SetActive(false); }
+};
+
+// Lays out interface elements in canvas units of the 1080 x 1920 reference screen.
+struct Layout {
+    SceneManager& scenes;
+    const Graphics& graphics;
+
+    GameObject& Element(const char* name, GameObject& parent, Vector2 anchor, Vector2 at,
+                        Vector2 size) {
+        return MakeElement(scenes, name, parent, anchor, at, size);
+    }
+
+    Text& Label(GameObject& parent, std::string text, float size, Color color, FontStyle style) {
+        GameObject& object = scenes.CreateGameObject("Label", &parent.transform());
+        object.AddComponent<RectTransform>().Stretch();
+        Text& label = object.AddComponent<Text>();
+        label.text = std::move(text);
+        label.fontSize = size;
+        label.color = color;
+        label.fontStyle = style;
+        return label;
+    }
+
+    Image& Panel(GameObject& object, Color color) {
+        Image& image = object.AddComponent<Image>();
+        image.sprite = graphics.sprite(SpriteShape::RoundedSquare);
+        image.type = ImageType::Sliced;
+        image.color = color;
+        return image;
+    }
+
+    VarnButton& Button(const char* name, GameObject& parent, Vector2 anchor, Vector2 at,
+                       Vector2 size, const std::string& caption, Color fill, Color textColor) {
+        GameObject& object = Element(name, parent, anchor, at, size);
+        Panel(object, fill);
+        Label(object, caption, 56, textColor, FontStyle::Bold);
+        return object.AddComponent<VarnButton>();
+    }
+};
+
+void BuildConsentScene(SceneManager& scenes, const Graphics& graphics) {
+    scenes.CreateGameObject("Camera").AddComponent<Camera>().backgroundColor = BACKGROUND;
+    Layout layout{scenes, graphics};
+    GameObject& safe = MakeSafeAreaCanvas(scenes);
+
+    layout.Label(layout.Element("Title", safe, {0.5f, 1}, {0, -200}, {960, 160}), "Welcome to Varn",
+                 96, Color::white(), FontStyle::Bold);
+    Text& body = layout.Label(layout.Element("Explanation", safe, {0.5f, 1}, {0, -420}, {900, 900}),
+                              CONSENT_TEXT, 46, MUTED, FontStyle::Regular);
+    body.alignment = TextAnchor::UpperLeft;
+
+    ConsentScreen& screen = scenes.CreateGameObject("Consent").AddComponent<ConsentScreen>();
+    screen.acceptButton = &layout.Button("AcceptButton", safe, {0.5f, 0}, {0, 300}, {760, 170},
+                                         "Accept and play", ACCENT, BACKGROUND);
+    // A link: a text that catches touches through a clear image behind it.
+    screen.privacyLink = &layout.Button("PrivacyLink", safe, {0.5f, 0}, {0, 150}, {760, 100},
+                                        "Read the privacy text", Color::clear(), ACCENT);
+
+    GameObject& panel = layout.Element("PrivacyPanel", safe, {0.5f, 0.5f}, {0, 0}, {1000, 1700});
+    layout.Panel(panel, PANEL);
+    Text& privacy =
+        layout.Label(layout.Element("PrivacyText", panel, {0.5f, 1}, {0, -60}, {880, 1400}),
+                     PrivacyText(), 40, MUTED, FontStyle::Regular);
+    privacy.alignment = TextAnchor::UpperLeft;
+    screen.closePrivacy = &layout.Button("ClosePrivacy", panel, {0.5f, 0}, {0, 60}, {500, 150},
+                                         "Back", ACCENT, BACKGROUND);
+    screen.privacyPanel = &panel;
+    panel.SetActive(false);
+}
+
+}  // namespace
+
+void RegisterGameScenes(SceneManager& scenes, const Graphics& graphics,
+                        MainSceneContent mainContent) {
+    scenes.RegisterScene(FIRST_SCENE, [&scenes](Scene&) {
+        scenes.CreateGameObject("Loading").AddComponent<VarnFramework::loading>();
+    });
+    scenes.RegisterScene(CONSENT_SCENE,
+                         [&scenes, &graphics](Scene&) { BuildConsentScene(scenes, graphics); });
+    scenes.RegisterScene(MAIN_SCENE, [&scenes, content = std::move(mainContent)](Scene& scene) {
+        scenes.CreateGameObject("FrameworkContext").AddComponent<FrameworkContextView>();
+        content(scene);
+    });
+}
+
+}  // namespace varn

@@ -1,0 +1,38 @@
+#include "apps/varn/ui_layout.h"
+
+#include "platform/render/screen.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/rect_transform.h"
+
+namespace varn {
+
+using namespace platform;
+
+GameObject& MakeSafeAreaCanvas(SceneManager& scenes) {
+    GameObject& canvas = scenes.CreateGameObject("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<CanvasScaler>();
+    GameObject& safe = scenes.CreateGameObject("SafeArea", &canvas.transform());
+    RectTransform& area = safe.AddComponent<RectTransform>();
+    area.Stretch();
+    const float scale = canvas.GetComponent<Canvas>()->scaleFactor();
+    const ScreenInsets insets = Screen::SafeAreaInsets();
+    area.SetOffsetMin({insets.left / scale, insets.bottom / scale});
+    area.SetOffsetMax({-insets.right / scale, -insets.top / scale});
+    return safe;
+}
+
+GameObject& MakeElement(SceneManager& scenes, const char* name, GameObject& parent, Vector2 anchor,
+                        Vector2 at, Vector2 size) {
+    GameObject& object = scenes.CreateGameObject(name, &parent.transform());
+    RectTransform& rect = object.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
+    rect.anchoredPosition = at;
+    rect.sizeDelta = size;
+    return object;
+}
+
+}  // namespace varn

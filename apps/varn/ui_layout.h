@@ -1,0 +1,23 @@
+// Small helpers the game's scenes lay out their interface with, in canvas units of the 1080 x 1920
+// reference screen.
+#pragma once
+
+#include "platform/scene/math.h"
+
+namespace platform {
+class GameObject;
+class SceneManager;
+}  // namespace platform
+
+namespace varn {
+
+// A canvas over the whole screen and, inside it, an element filling the screen's safe area; gives
+// the safe-area element, under which everything of the screen goes.
+platform::GameObject& MakeSafeAreaCanvas(platform::SceneManager& scenes);
+
+// An element under `parent`, anchored and pivoted at `anchor`, placed at `at` with `size`.
+platform::GameObject& MakeElement(platform::SceneManager& scenes, const char* name,
+                                  platform::GameObject& parent, platform::Vector2 anchor,
+                                  platform::Vector2 at, platform::Vector2 size);
+
+}  // namespace varn

@@ -1,0 +1,134 @@
+// One frame of the board scene, headless, on the largest shipped level: while a tip is dragged,
+// while the victory wave runs, and idle (with the heap allocations an idle frame makes; the aim
+// is none).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "board/board_test_driver.h"
+#include "board/varn_api.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+}  // namespace
+
+// Counts every allocation for the idle frame's report. GCC cannot see that these replacements
+// pair malloc with free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using Level = VarnApi::Level;
+
+BoardContent& Content() {
+    static BoardContent content = [] {
+        BoardContent loaded = LoadBoardContent(VARN_SOURCE_CONTENT_DIR);
+        loaded.clock = [] { return int64_t{1}; };
+        return loaded;
+    }();
+    return content;
+}
+
+// The shipped level with the most tiles (the large-board pack is the last numbered pack).
+Level LargestLevel(BoardTestDriver& board) {
+    const auto& catalogue = Content().levelPacksConfig;
+    const int pack = catalogue.NumPacks() - 1;
+    Level best{pack, 0};
+    size_t most = 0;
+    for (int level = 0; level < catalogue.GetPack(pack)->NumLevels(); ++level) {
+        board.LoadLevel(Level{pack, level});
+        board.WaitForBoard();
+        if (board.levelView().tiles.size() > most) {
+            most = board.levelView().tiles.size();
+            best = Level{pack, level};
+        }
+    }
+    return best;
+}
+
+struct Bench {
+    BoardTestDriver board{Content(), false};
+    Level level = LargestLevel(board);
+
+    Bench() {
+        VarnApi::SetSafeArea({40, 160, 1000, 1500});
+        board.LoadLevel(level);
+        board.WaitForBoard();
+    }
+};
+
+// The finger sways inside the first tip's tile toward an open side: every frame makes a drag
+// event, moves the tip, lengthens the segment and probes for tiles, without making a move.
+void BM_FrameDuringDrag(benchmark::State& state) {
+    Bench bench;
+    BoardTestDriver& board = bench.board;
+    const auto& [tipID, moves] = *board.levelModel().hints.begin();
+    const auto from = board.levelModel().GetTip(tipID)->position;
+    const auto toward = board.levelModel().GetTile(moves.front().destinationID)->position;
+    const auto a = board.CellCentreOnScreen(from), b = board.CellCentreOnScreen(toward);
+    board.driver().PointerDown(a);
+    board.StepFrames(1);
+    int frame = 0;
+    for (auto _ : state) {
+        const float t = 0.1f + 0.3f * static_cast<float>(frame++ % 8) / 8;
+        board.driver().PointerMove(platform::Lerp(a, b, t));
+        board.StepFrames(1);
+    }
+    board.driver().PointerUp(a);
+}
+BENCHMARK(BM_FrameDuringDrag);
+
+// Frames of the victory wave; the level is played again, untimed, whenever the wave is over.
+void BM_FrameDuringVictoryWave(benchmark::State& state) {
+    Bench bench;
+    BoardTestDriver& board = bench.board;
+    const auto replay = [&] {
+        board.LoadLevel(bench.level);
+        board.WaitForBoard();
+        board.PlaySolution();
+    };
+    replay();
+    for (auto _ : state) {
+        if (board.controller().animationSequencer->sequenceCount() == 0) {
+            state.PauseTiming();
+            replay();
+            state.ResumeTiming();
+        }
+        board.StepFrames(1);
+    }
+}
+BENCHMARK(BM_FrameDuringVictoryWave);
+
+// An idle board: tips pulse, teleport rings turn. Reports the allocations per frame.
+void BM_IdleFrame(benchmark::State& state) {
+    Bench bench;
+    bench.board.StepFrames(60);
+    const long before = g_allocations.load();
+    long frames = 0;
+    for (auto _ : state) {
+        bench.board.StepFrames(1);
+        ++frames;
+    }
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_IdleFrame);
+
+}  // namespace
