@@ -1,13 +1,17 @@
-// Runs a play script the way `varn --headless --script` does and checks the report against the
-// script's own expectations about the report at its end, written as comments so the script
-// stays a plain play script:
+// Plays a script with the game itself, `varn --headless --script SCRIPT --report REPORT ARGS...`,
+// and checks the report at its end against the script's own expectations, written as comments
+// so the script stays a plain play script:
 //   #expect POINTER JSON     the report's value at the JSON pointer equals JSON
 //   #expect-status N         the run's exit status (0 unless given)
 //   #expect-error TEXT       the report's "error" holds TEXT
 //   #expect-message TEXT     what the run printed on its error output holds TEXT
 //   #expect-png FILE W H     the run saved FILE as a W x H PNG picture
-// Usage: varn_script_fixture_check SCRIPT REPORT [ARGS...]; ARGS go to the run as they are. The
-// content comes from VARN_CONTENT_DIR, else the sources. Exit 0 when every expectation holds.
+//   #new-player              the game starts as on a first run; otherwise as for a player who
+//                            has accepted the consent screen
+// Usage: varn_script_fixture_check VARN SCRIPT REPORT DATA_DIR [ARGS...]. DATA_DIR is made anew
+// as the run's data folder. Exit 0 when every expectation holds.
+#include <fcntl.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,7 +22,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "apps/varn/script/scripted_play.h"
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "apps/varn/game_preferences.h"
+#include "framework/preferences.h"
+#include "framework/scene_behaviours.h"
 
 namespace {
 
@@ -34,6 +43,7 @@ struct Expectations {
         int width, height;
     };
     std::vector<Png> pngs;
+    bool newPlayer = false;
 };
 
 Expectations ReadExpectations(const std::string& script) {
@@ -55,6 +65,8 @@ Expectations ReadExpectations(const std::string& script) {
             expected.errors.push_back(rest);
         } else if (tag == "#expect-message") {
             expected.messages.push_back(rest);
+        } else if (tag == "#new-player") {
+            expected.newPlayer = true;
         } else if (tag == "#expect-png") {
             Expectations::Png png;
             std::istringstream(rest) >> png.file >> png.width >> png.height;
@@ -123,25 +135,62 @@ int Check(const Expectations& expected, int status, const std::string& messages,
     return failures == 0 ? 0 : 1;
 }
 
+// A fresh data folder, for a returning player one whose consent is stored.
+void PrepareDataFolder(const std::filesystem::path& folder, bool newPlayer) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    setenv("VARN_DATA_DIR", folder.c_str(), 1);
+    if (!newPlayer) {
+        const varn::GamePreferences preferences;
+        VarnFramework::Storage::Preferences().SetInt(VarnFramework::loading::CONSENT_KEY, 1);
+    }
+}
+
+// Runs the command with its error output into `messages`; its exit status, or -1.
+int Run(const std::vector<std::string>& command, const std::filesystem::path& messages) {
+    std::vector<char*> argv;
+    for (const std::string& arg : command) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::cerr << "usage: varn_script_fixture_check SCRIPT REPORT [ARGS...]\n";
+    if (argc < 5) {
+        std::cerr << "usage: varn_script_fixture_check VARN SCRIPT REPORT DATA_DIR [ARGS...]\n";
         return 2;
     }
-    const std::string script = argv[1], report = argv[2];
+    const std::string varn = argv[1], script = argv[2], report = argv[3];
+    const std::filesystem::path data = argv[4];
+    const Expectations expected = ReadExpectations(script);
     std::filesystem::remove(report);
-    std::vector<std::string> args{"--headless", "--script", script, "--report", report};
-    args.insert(args.end(), argv + 3, argv + argc);
-    varn::ScriptedPlayOptions options = varn::ParseScriptedPlayOptions(args);
-    const char* content = std::getenv("VARN_CONTENT_DIR");
-    options.contentDir = content ? content : VARN_SOURCE_CONTENT_DIR;
-    // The run's messages are shown and kept for the checks.
-    std::ostringstream messages;
-    std::streambuf* const stderrBuffer = std::cerr.rdbuf(messages.rdbuf());
-    const int status = varn::RunScriptedPlay(options);
-    std::cerr.rdbuf(stderrBuffer);
-    std::cerr << messages.str();
-    return Check(ReadExpectations(script), status, messages.str(), report);
+    PrepareDataFolder(data, expected.newPlayer);
+    std::vector<std::string> command{varn, "--headless", "--script", script, "--report", report};
+    command.insert(command.end(), argv + 5, argv + argc);
+    const std::filesystem::path messagesFile = data / "messages.txt";
+    const int status = Run(command, messagesFile);
+    const std::string messages = ReadAll(messagesFile);
+    std::cerr << messages;
+    return Check(expected, status, messages, report);
 }
