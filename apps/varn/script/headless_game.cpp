@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "board/animation_sequencer.h"
 #include "board/board_factories.h"
@@ -98,11 +99,15 @@ const GameplayModel* HeadlessGame::Rules() const {
 }
 
 platform::Vector2 HeadlessGame::CellCentre(Point2D cell) const {
-    const GameplayController& board = *Board();
+    const GameplayController* board = Board();
     const auto* camera = engine_.scenes().FindObjectOfType<GameplayCamera>();
+    // The board can go in the middle of a path: the next level comes a moment after a win.
+    if (!board || !camera) {
+        throw std::runtime_error("no board is playing (scene '" + SceneName() + "')");
+    }
     const platform::Vector3 local =
-        BoardPlacement(cell, *board.levelModel()) + platform::Vector3(0.5f, 0.5f, 0);
-    return camera->WorldToPointer(board.levelView->transform().TransformPoint(local));
+        BoardPlacement(cell, *board->levelModel()) + platform::Vector3(0.5f, 0.5f, 0);
+    return camera->WorldToPointer(board->levelView->transform().TransformPoint(local));
 }
 
 std::optional<HintData> HeadlessGame::ShownHint() const {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 namespace varn {
@@ -65,14 +66,6 @@ int ParseCoordinate(const std::string& word) {
     return value;
 }
 
-void ExpectArguments(const std::vector<std::string>& words, std::size_t min, std::size_t max,
-                     const std::string& usage) {
-    const std::size_t given = words.size() - 1;
-    if (given < min || given > max) {
-        throw LineError{"expected '" + usage + "'"};
-    }
-}
-
 std::vector<platform::Vector2> Points(const std::vector<std::string>& words, std::size_t count) {
     std::vector<platform::Vector2> points;
     for (std::size_t i = 0; i < count; ++i) {
@@ -89,66 +82,80 @@ std::vector<Point2D> Cells(const std::vector<std::string>& words) {
     return cells;
 }
 
-bool IsKeyName(const std::string& name) {
-    return name == "back" || (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z');
+// Reads a command's arguments into it: the words after the command's own, and the rest of the
+// line as it stands, for the one argument that may hold spaces.
+using ReadArguments = void (*)(const std::vector<std::string>& words, const std::string& rest,
+                               ScriptCommand& command);
+
+struct CommandSyntax {
+    const char* name;
+    Kind kind;
+    const char* usage;
+    std::size_t minArguments, maxArguments;
+    ReadArguments read;
+};
+
+// No upper limit on the number of arguments.
+constexpr std::size_t ANY = std::numeric_limits<std::size_t>::max();
+
+void ReadPoint(const std::vector<std::string>& words, const std::string&, ScriptCommand& c) {
+    c.points = Points(words, 1);
 }
 
-// `rest` is the line after the command word, for the one argument that may hold spaces.
-ScriptCommand ParseCommand(const std::vector<std::string>& words, const std::string& rest) {
-    const std::string& name = words[0];
-    ScriptCommand command{.kind = Kind::Solve};
-    if (name == "frames") {
-        ExpectArguments(words, 1, 1, "frames N");
-        command.kind = Kind::Frames;
-        command.frames = ParseCount(words[1], "frames");
-    } else if (name == "seconds") {
-        ExpectArguments(words, 1, 1, "seconds S");
-        command.kind = Kind::Seconds;
-        command.seconds = ParseSeconds(words[1]);
-    } else if (name == "down" || name == "move" || name == "up" || name == "tap") {
-        ExpectArguments(words, 2, 2, name + " X Y");
-        command.kind = name == "down"   ? Kind::Down
-                       : name == "move" ? Kind::Move
-                       : name == "up"   ? Kind::Up
-                                        : Kind::Tap;
-        command.points = Points(words, 1);
-    } else if (name == "drag") {
-        ExpectArguments(words, 4, 5, "drag X0 Y0 X1 Y1 [FRAMES]");
-        command.kind = Kind::Drag;
-        command.points = Points(words, 2);
-        command.frames =
-            words.size() == 6 ? ParseCount(words[5], "drag frames") : DEFAULT_DRAG_FRAMES;
-    } else if (name == "key") {
-        ExpectArguments(words, 1, 1, "key NAME");
-        if (!IsKeyName(words[1])) {
-            throw LineError{"unknown key '" + words[1] + "' (keys: back, a-z)"};
-        }
-        command.kind = Kind::Key;
-        command.text = words[1];
-    } else if (name == "cell") {
-        ExpectArguments(words, 2, 2, "cell X Y");
-        command.kind = Kind::Cell;
-        command.cells = Cells(words);
-    } else if (name == "path") {
-        if (words.size() < 5 || words.size() % 2 == 0) {
-            throw LineError{"expected 'path X0 Y0 X1 Y1 ... Xn Yn': two or more cells"};
-        }
-        command.kind = Kind::Path;
-        command.cells = Cells(words);
-    } else if (name == "solve") {
-        ExpectArguments(words, 0, 0, "solve");
-        command.kind = Kind::Solve;
-    } else if (name == "screenshot") {
-        ExpectArguments(words, 1, words.size(), "screenshot FILE");
-        command.kind = Kind::Screenshot;
-        command.text = rest;
-    } else if (name == "wait-idle") {
-        ExpectArguments(words, 0, 0, "wait-idle");
-        command.kind = Kind::WaitIdle;
-    } else {
-        throw LineError{"unknown command '" + name + "'"};
+void ReadDrag(const std::vector<std::string>& words, const std::string&, ScriptCommand& c) {
+    c.points = Points(words, 2);
+    c.frames = words.size() == 6 ? ParseCount(words[5], "drag frames") : DEFAULT_DRAG_FRAMES;
+}
+
+void ReadKey(const std::vector<std::string>& words, const std::string&, ScriptCommand& c) {
+    const std::string& name = words[1];
+    if (name != "back" && !(name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')) {
+        throw LineError{"unknown key '" + name + "' (keys: back, a-z)"};
     }
-    return command;
+    c.text = name;
+}
+
+void ReadCells(const std::vector<std::string>& words, const std::string&, ScriptCommand& c) {
+    if (words.size() % 2 == 0) {
+        throw LineError{"a cell takes an X and a Y, got " + std::to_string(words.size() - 1) +
+                        " numbers"};
+    }
+    c.cells = Cells(words);
+}
+
+const CommandSyntax COMMANDS[] = {
+    {"frames", Kind::Frames, "frames N", 1, 1,
+     [](const auto& words, const auto&, auto& c) { c.frames = ParseCount(words[1], "frames"); }},
+    {"seconds", Kind::Seconds, "seconds S", 1, 1,
+     [](const auto& words, const auto&, auto& c) { c.seconds = ParseSeconds(words[1]); }},
+    {"down", Kind::Down, "down X Y", 2, 2, ReadPoint},
+    {"move", Kind::Move, "move X Y", 2, 2, ReadPoint},
+    {"up", Kind::Up, "up X Y", 2, 2, ReadPoint},
+    {"tap", Kind::Tap, "tap X Y", 2, 2, ReadPoint},
+    {"drag", Kind::Drag, "drag X0 Y0 X1 Y1 [FRAMES]", 4, 5, ReadDrag},
+    {"key", Kind::Key, "key NAME", 1, 1, ReadKey},
+    {"cell", Kind::Cell, "cell X Y", 2, 2, ReadCells},
+    {"path", Kind::Path, "path X0 Y0 X1 Y1 ... Xn Yn", 4, ANY, ReadCells},
+    {"solve", Kind::Solve, "solve", 0, 0, [](const auto&, const auto&, auto&) {}},
+    {"screenshot", Kind::Screenshot, "screenshot FILE", 1, ANY,
+     [](const auto&, const auto& rest, auto& c) { c.text = rest; }},
+    {"wait-idle", Kind::WaitIdle, "wait-idle", 0, 0, [](const auto&, const auto&, auto&) {}},
+};
+
+ScriptCommand ParseCommand(const std::vector<std::string>& words, const std::string& rest) {
+    for (const CommandSyntax& syntax : COMMANDS) {
+        if (words[0] != syntax.name) {
+            continue;
+        }
+        const std::size_t given = words.size() - 1;
+        if (given < syntax.minArguments || given > syntax.maxArguments) {
+            throw LineError{std::string("expected '") + syntax.usage + "'"};
+        }
+        ScriptCommand command{.kind = syntax.kind};
+        syntax.read(words, rest, command);
+        return command;
+    }
+    throw LineError{"unknown command '" + words[0] + "'"};
 }
 
 std::string Trim(const std::string& text) {

@@ -48,7 +48,8 @@ class ScriptedGame {
     // The rules of the board on screen; null while no board is playing.
     virtual const GameplayModel* Rules() const = 0;
     // Where the centre of a board cell is drawn now, in pixels. Defined for any coordinates, off
-    // the grid too (one step beyond an edge is where a warp leads). Precondition: Rules() is set.
+    // the grid too (one step beyond an edge is where a warp leads). Throws std::runtime_error
+    // while no board is playing.
     virtual platform::Vector2 CellCentre(VarnFramework::Utils::Math::Point2D cell) const = 0;
     // The hint the board shows now; none while hints are off or nothing is left to hint.
     virtual std::optional<HintData> ShownHint() const = 0;
