@@ -9,6 +9,7 @@
 #include <new>
 
 #include "board/board_test_driver.h"
+#include "board/level_utils.h"
 #include "board/varn_api.h"
 
 namespace {
@@ -85,6 +86,8 @@ void BM_FrameDuringDrag(benchmark::State& state) {
     const auto a = board.CellCentreOnScreen(from), b = board.CellCentreOnScreen(toward);
     board.driver().PointerDown(a);
     board.StepFrames(1);
+    state.SetLabel(LevelUtils::GetLevelName(bench.level) + ", " +
+                   std::to_string(board.levelView().tiles.size()) + " tiles");
     int frame = 0;
     for (auto _ : state) {
         const float t = 0.1f + 0.3f * static_cast<float>(frame++ % 8) / 8;

@@ -13,30 +13,32 @@ class ConnectionView;
 using TipAnimation = VarnFramework::Utils::AnimationSequencer::BaseAnimation<TipView>;
 using TileAnimation = VarnFramework::Utils::AnimationSequencer::BaseAnimation<TileView>;
 
-class MoveAnimation : public TipAnimation {
+// A tip step toward a world position: the tip's animation and the sequencer's wait are chosen
+// apart at each use.
+class TipTargetAnimation : public TipAnimation {
   public:
-    MoveAnimation(platform::Vector3 position, float duration, float reportedDuration)
+    TipTargetAnimation(platform::Vector3 position, float duration, float reportedDuration)
         : position(position), duration(duration), reportedDuration(reportedDuration) {}
 
   protected:
-    float ExecuteOn(TipView* target) override;
-
-  private:
     platform::Vector3 position;
     float duration, reportedDuration;
 };
 
-class TeleportAnimation : public TipAnimation {
+class MoveAnimation : public TipTargetAnimation {
   public:
-    TeleportAnimation(platform::Vector3 position, float duration, float reportedDuration)
-        : position(position), duration(duration), reportedDuration(reportedDuration) {}
+    using TipTargetAnimation::TipTargetAnimation;
 
   protected:
     float ExecuteOn(TipView* target) override;
+};
 
-  private:
-    platform::Vector3 position;
-    float duration, reportedDuration;
+class TeleportAnimation : public TipTargetAnimation {
+  public:
+    using TipTargetAnimation::TipTargetAnimation;
+
+  protected:
+    float ExecuteOn(TipView* target) override;
 };
 
 class MoveEndedAnimation : public TipAnimation {

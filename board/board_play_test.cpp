@@ -6,6 +6,7 @@
 #include <map>
 
 #include "board/board_test_driver.h"
+#include "board/connection_view.h"
 #include "board/varn_api.h"
 #include "core/level_factory.h"
 #include "core/log.h"
@@ -24,6 +25,7 @@ struct TestBoard {
     std::vector<std::string> picture;
     std::vector<ScriptedStep> solution;
     int stars;  // of the record; the level's own star tiles decide what is reported
+    bool tutorial = false;
 };
 
 // One small board per special tile kind, each with its solution.
@@ -55,6 +57,7 @@ const std::vector<TestBoard>& Boards() {
          {"a*.A", "b*.B"},
          {{0, 'E'}, {0, 'E'}, {0, 'E'}, {1, 'E'}, {1, 'E'}, {1, 'E'}},
          2},
+        {"tutorial", {"a..A"}, {{0, 'E'}, {0, 'E'}, {0, 'E'}}, 0, true},
     };
     return boards;
 }
@@ -71,6 +74,7 @@ BoardContent TestContent() {
         StoreSolution(*level, board.solution);
         SerializedLevelModel record = LevelFactory::SerializeLevelModel(*level);
         record.stars = board.stars;
+        record.isTutorial = board.tutorial;
         pack.SetLevel(pack.NumLevels(), LevelPackEntry{record, ""});
     }
     content.levelPacksConfig.levelPacks.push_back(pack);
@@ -208,6 +212,48 @@ TEST_F(BoardPlay, ChainUndoOverTenTilesTakesAboutTenFrames) {
         EXPECT_EQ(board.levelModel().GetTile(x, 0)->value, 0) << x;
 }
 
+// Along a 12-move path the wave takes one 0.035 s wait (three frames) per tile before the tip
+// bursts with the last tile; the win is reported once that last tile's wait has ended and the
+// enclosing parallel sequences have seen their children finish (a frame each).
+TEST_F(BoardPlay, TheVictoryWaveRunsTileByTileBeforeTheWinIsReported) {
+    Load("corridor");
+    const platform::Vector2 from = board.CellCentreOnScreen({0, 0});
+    const platform::Vector2 to = board.CellCentreOnScreen({12, 0});
+    board.driver().PointerDown(from);
+    board.StepFrames(1);
+    std::int64_t wonAt = -1;
+    for (int i = 1; i <= 12 * 8 + 20 && wonAt < 0; ++i) {
+        board.driver().PointerMove(platform::Lerp(from, to, std::min(1.0f, i / 96.0f)));
+        board.StepFrames(1);
+        if (board.gameplayModel().gameplayWon())
+            wonAt = board.driver().frameCount();
+    }
+    ASSERT_GE(wonAt, 0);
+    board.driver().PointerUp(to);
+    board.StepFrames(60);
+    ASSERT_EQ(log.won.size(), 1u);
+    const std::int64_t wave = log.won[0].frame - wonAt;
+    EXPECT_GE(wave, 12 * 3);
+    EXPECT_LE(wave, 13 * 3 + 4);
+}
+
+// Each move's segment reaches the next tile's centre; a step taken back loses its segment.
+TEST_F(BoardPlay, SegmentsSpanWholeStepsAndFollowTheUndo) {
+    Load("corridor");
+    board.DragAlongCells({0, 0}, {{1, 0}, {2, 0}, {3, 0}, {2, 0}});
+    for (int x = 0; x < 3; ++x) {
+        const ConnectionView* segment = board.levelView()
+                                            .GetTile(board.levelModel().GetTile(x, 0)->id)
+                                            ->GetConnection(Point2D::E);
+        if (x < 2) {
+            ASSERT_NE(segment, nullptr) << x;
+            EXPECT_NEAR(segment->spriteRenderer->size.y, 1, 1e-3f) << x;
+        } else {
+            EXPECT_EQ(segment, nullptr);
+        }
+    }
+}
+
 TEST_F(BoardPlay, DraggingBackUndoesOneStep) {
     Load("corridor");
     board.DragAlongCells({0, 0}, {{1, 0}, {2, 0}, {3, 0}, {2, 0}});
@@ -246,10 +292,102 @@ TEST_F(BoardPlay, ATeleportEndsTheDrag) {
     board.DragAlongCells({0, 0}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}});
     EXPECT_EQ(Moves(0), 1);
     EXPECT_EQ(board.levelModel().GetTip(0)->position, Point2D(3, 0));
+    // Both teleport tiles filled, one teleport sound.
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "Teleport"), 1);
     EXPECT_LT(TipOffset(0), 0.01f);
     // A new drag goes on from the twin.
     board.DragAlongCells({3, 0}, {{4, 0}, {5, 0}});
     EXPECT_TRUE(board.gameplayModel().gameplayWon());
+}
+
+TEST_F(BoardPlay, ATutorialStartsWithTheHintShownAndOtherLevelsWithout) {
+    for (const auto& [name, shown] : {std::pair{"tutorial", true}, std::pair{"corridor", false}}) {
+        Load(name);
+        board.StepFrames(1);
+        EXPECT_EQ(board.levelView().hintView->forwardArrowRenderer->enabled(), shown) << name;
+    }
+}
+
+TEST_F(BoardPlay, TheHintFollowsPlayAndGoesAtTheWin) {
+    Load("corridor");
+    VarnApi::HintsActivated.Raise();
+    HintView& hint = *board.levelView().hintView;
+    EXPECT_TRUE(hint.forwardArrowRenderer->enabled());
+    const platform::Vector3 first = hint.transform().position();
+    board.DragAlongCells({0, 0}, {{1, 0}});
+    EXPECT_TRUE(hint.forwardArrowRenderer->enabled());
+    EXPECT_GT(hint.transform().position().x, first.x);  // moved on to the tile after the step
+    VarnApi::HintsDeactivated.Raise();
+    EXPECT_FALSE(hint.forwardArrowRenderer->enabled());
+    VarnApi::HintsActivated.Raise();
+    board.PlayTip(0, 1000);
+    ASSERT_TRUE(board.gameplayModel().gameplayWon());
+    EXPECT_FALSE(hint.forwardArrowRenderer->enabled());
+}
+
+TEST_F(BoardPlay, StarsAreReportedTheFrameAfterTheyChange) {
+    Load("stars");
+    board.driver().PointerDown(board.CellCentreOnScreen({0, 1}));
+    board.StepFrames(1);
+    const platform::Vector2 from = board.CellCentreOnScreen({0, 1});
+    const platform::Vector2 to = board.CellCentreOnScreen({1, 1});
+    std::int64_t filled = -1;
+    for (int i = 1; i <= 16 && filled < 0; ++i) {
+        board.driver().PointerMove(platform::Lerp(from, to, std::min(1.0f, i / 8.0f)));
+        board.StepFrames(1);
+        if (board.gameplayModel().points()->first() == 1)
+            filled = board.driver().frameCount();
+    }
+    ASSERT_GE(filled, 0);
+    EXPECT_TRUE(log.starsChanged.empty());  // not in the frame of the fill
+    board.StepFrames(1);
+    ASSERT_EQ(log.starsChanged.size(), 1u);
+    EXPECT_EQ(log.starsChanged[0].frame, filled + 1);
+    EXPECT_EQ(log.starsChanged[0].stars, 1);
+    EXPECT_EQ(log.starsChanged[0].totalStars, 2);
+    // Back over the star: the lower count follows.
+    for (int i = 1; i <= 8; ++i) {
+        board.driver().PointerMove(platform::Lerp(to, from, i / 8.0f));
+        board.StepFrames(1);
+    }
+    board.driver().PointerUp(from);
+    board.StepFrames(2);
+    ASSERT_EQ(log.starsChanged.size(), 2u);
+    EXPECT_EQ(log.starsChanged[1].stars, 0);
+}
+
+TEST_F(BoardPlay, ASecondTouchDuringAChainUndoIsIgnored) {
+    Load("corridor");
+    board.DragAlongCells({0, 0}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}});
+    board.driver().PointerDown(board.CellCentreOnScreen({4, 0}));
+    board.StepFrames(1);
+    board.driver().PointerUp(board.CellCentreOnScreen({4, 0}));
+    board.driver().PointerDown(board.CellCentreOnScreen({2, 0}));  // while the chain runs
+    board.StepFrames(1);
+    board.driver().PointerUp(board.CellCentreOnScreen({2, 0}));
+    board.StepFrames(30);
+    EXPECT_EQ(Moves(0), 4);
+    board.TapCell({2, 0});  // once it is over, a touch cuts again
+    board.StepFrames(30);
+    EXPECT_EQ(Moves(0), 2);
+}
+
+// Warp board "<Aa.>": the tip goes out east at x = 4 and comes in at x = 0.
+TEST_F(BoardPlay, AWarpIsCrossedAndTakenBackByDraggingOverItsEdge) {
+    Load("warp");
+    board.DragAlongCells({2, 0}, {{3, 0}, {4, 0}, {5, 0}});
+    EXPECT_EQ(Moves(0), 3);
+    EXPECT_EQ(board.levelModel().GetTip(0)->position, Point2D(0, 0));
+    EXPECT_LT(TipOffset(0), 0.01f);
+    board.DragAlongCells({0, 0}, {{-1, 0}});
+    EXPECT_EQ(Moves(0), 2);
+    EXPECT_EQ(board.levelModel().GetTip(0)->position, Point2D(4, 0));
+    EXPECT_EQ(board.levelModel().GetTile(0, 0)->value, 0);
+    EXPECT_LT(TipOffset(0), 0.01f);
+    // The segment out to the portal went with the step.
+    EXPECT_EQ(
+        board.levelView().GetTile(board.levelModel().GetTile(4, 0)->id)->GetConnection(Point2D::E),
+        nullptr);
 }
 
 TEST_F(BoardPlay, TouchingAFilledTileCutsThePathBackToIt) {

@@ -79,6 +79,8 @@ TEST_F(ShippedLevels, Screenshots) {
     board.PlayTip(lastTip, 1000);
     ASSERT_TRUE(board.gameplayModel().gameplayWon());
     board.SaveScreenshot((folder / "board_won.png").string());
+    board.StepFrames(120);
+    board.SaveScreenshot((folder / "board_after.png").string());
 }
 
 }  // namespace

@@ -123,8 +123,18 @@ void MovementAnimationController::OnSwipe(int tipID, platform::Vector2 point) {
     const float reach = std::min(along.x * axis.x + along.y * axis.y, referenceDistance);
     const Vector3 offset(axis * reach);
     const Vector3 home = tile.transform().position();
-    const bool undo = gameplayModel->CanPlayerUndo(tipID, direction) && UndoIsAdjacent(tipID);
-    if (undo || gameplayModel->CanPlayerMove(tipID, direction)) {
+    const bool canUndo = gameplayModel->CanPlayerUndo(tipID, direction);
+    const bool undo = canUndo && UndoIsAdjacent(tipID);
+    if (canUndo && !undo) {
+        // Back out through the warp the tip came in by: past the edge, half a step out, the step
+        // is taken back.
+        FinishConnectionView();
+        currentTipView->Move(home + offset, AnimationConstants::TIP_MOVEMENT_DURATION, 0);
+        if (reach >= 0.5f * referenceDistance) {
+            UndoWarp(gameplayModel->HandlePlayerUndo(tipID).front());
+            HandleHints();
+        }
+    } else if (undo || gameplayModel->CanPlayerMove(tipID, direction)) {
         currentTipView->Move(home + offset, AnimationConstants::TIP_MOVEMENT_DURATION, 0);
         HandleConnection(undo, direction);
         // No tile lies beyond a warp's edge for the tip to come over: crossing the edge, half a
@@ -232,6 +242,7 @@ void MovementAnimationController::RunTeleportSequence(const GameplayEventData& r
     sequencer->RunSequence(std::move(sequence));
     FinishConnectionView();
     currentTipView->TileViewChanged(exit);
+    currentTipView->StopProbing();
     currentTipView = nullptr;
 }
 
@@ -244,6 +255,19 @@ void MovementAnimationController::RunWarp(const GameplayEventData& record) {
                              AnimationConstants::TIP_TELEPORT_DURATION, 0);
     FinishConnectionView();
     currentTipView->TileViewChanged(destination);
+    currentTipView->StopProbing();
+    currentTipView = nullptr;
+}
+
+void MovementAnimationController::UndoWarp(const GameplayEventData& record) {
+    ViewOf(record.source).UnFill();
+    TileView& back = ViewOf(record.destination);
+    if (ConnectionView* segment = back.GetConnection(record.direction.Opposite()))
+        segment->DisableAnimation();
+    currentTipView->Teleport(back.transform().position(), AnimationConstants::TIP_TELEPORT_DURATION,
+                             0);
+    currentTipView->TileViewChanged(back);
+    currentTipView->StopProbing();
     currentTipView = nullptr;
 }
 
@@ -294,6 +318,7 @@ void MovementAnimationController::ChainUndo(const std::vector<GameplayEventData>
     sequencer->RunSequence(std::move(chain));
     const GameplayEventData& last = records.back();
     tip->TileViewChanged(ViewOf(last.IsTeleport() ? last.secondaryDestination : last.destination));
+    tip->StopProbing();
     currentTipView = nullptr;
 }
 

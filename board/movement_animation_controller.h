@@ -66,6 +66,8 @@ class MovementAnimationController : public platform::Component {
     void ChainUndo(const std::vector<GameplayEventData>& records);
     void RunTeleportSequence(const GameplayEventData& record);
     void RunWarp(const GameplayEventData& record);
+    // Takes a warp step back by dragging out through the edge the tip came in by; the drag ends.
+    void UndoWarp(const GameplayEventData& record);
     void HandleConnection(bool undo, Point2D direction);
     void FinishConnectionView();
     void HandleHints();

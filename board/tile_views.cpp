@@ -137,10 +137,13 @@ void SpecialTileView::Initialize(int tileId, Color dedicated, Color foreground, 
     spriteRenderer2->color = dedicated;
 }
 
-float SpecialTileView::Fill(Color, bool animation) {
+// The tile also takes the path's tint, like the tiles between, so that a path reads whole from its
+// source to its destination.
+float SpecialTileView::Fill(Color color, bool animation) {
     KillAnimations(true);
     const float turn = animation ? AnimationConstants::SPECIAL_FILL_DURATION : 0;
     TurnTo(*spriteTransform2, 90, turn);
+    ColorTo(*spriteRenderer1, color.WithAlpha(0.25f), FillTime(animation), Ease::OutBack);
     FillFlash(*effectRenderer, flashColor, turn, 0.75f, 3.5f);
     if (animation) {
         if (isDestination)
@@ -154,12 +157,15 @@ float SpecialTileView::Fill(Color, bool animation) {
 float SpecialTileView::UnFill() {
     KillAnimations(true);
     TurnTo(*spriteTransform2, 0, AnimationConstants::SPECIAL_UNFILL_DURATION);
+    ColorTo(*spriteRenderer1, foregroundColor, AnimationConstants::UNFILL_DURATION,
+            platform::DEFAULT_EASE);
     AudioController::PlaySingleUndoSound();
     return 0;
 }
 
 float SpecialTileView::AnimateWin(Point2D direction) {
     StartWin(direction, SPECIAL_WIN_PEAK, Ease::OutSine);
+    board::WinPulseColor(*spriteRenderer1, flashColor, Ease::OutSine);
     board::WinPulseColor(*spriteRenderer2, flashColor, Ease::OutSine);
     board::Flash(*effectRenderer, flashColor, SPECIAL_WIN_FLASH, 0.45f, 2.5f);
     return AnimationConstants::TILE_WIN_REPORTED_DURATION;

@@ -66,6 +66,7 @@ class TileView : public platform::Component, public platform::IPointerDownHandle
 };
 
 // Sources and destinations: a mark in the path's colour that turns a quarter when filled.
+// Unlike the mark, the tile's tint follows the colour it is filled with.
 class SpecialTileView : public TileView {
   public:
     bool isDestination = false;

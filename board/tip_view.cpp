@@ -55,6 +55,7 @@ void TipView::EndCTAAnimation() {
 
 void TipView::MovementStarted() {
     isMoving = true;
+    probing = true;
     EndCTAAnimation();
 }
 
@@ -111,7 +112,7 @@ float TipView::AnimateWin() {
 void TipView::Update() {
     if (gliding)
         Glide();
-    if (isMoving)
+    if (isMoving && probing)
         ProbeTiles();
 }
 

@@ -48,6 +48,9 @@ class TipView : public platform::Component {
     void Initialize(int id, platform::Color color);
     void MovementStarted();
     void MovementEnded();
+    // Stops the tile probe while the tip stays in its moving state: a tip let go mid-animation
+    // (after a teleport, during a chain undo) must not report tiles for the next dragged tip.
+    void StopProbing() { probing = false; }
     // Each returns `reportedDuration`.
     float Move(platform::Vector3 target, float duration, float reportedDuration);
     float Teleport(platform::Vector3 target, float duration, float reportedDuration);
@@ -73,4 +76,5 @@ class TipView : public platform::Component {
     platform::Vector3 glideFrom, glideTo;
     float glideDuration = 0, glideElapsed = 0;
     bool gliding = false;
+    bool probing = false;
 };

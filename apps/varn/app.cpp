@@ -144,7 +144,10 @@ int RunApp(const AppOptions& options) {
         const std::optional<LevelUtils::Level> level = StartLevel(options, board);
         RegisterGameplayScene(engine.scenes(), board);
         RegisterGameScenes(engine.scenes(), display.graphics(), [&](Scene& scene) {
-            scene.CreateGameObject("GameplayStarter").AddComponent<GameplayStarter>(board, level);
+            scene.CreateGameObject("GameplayStarter")
+                .AddComponent<GameplayStarter>(board, level,
+                                               options.headless ? platform::AudioDriver::Dummy
+                                                                : platform::AudioDriver::Device);
         });
         engine.scenes().LoadScene(FIRST_SCENE);
         if (!options.script.empty()) {

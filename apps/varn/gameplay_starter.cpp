@@ -1,10 +1,12 @@
 #include "apps/varn/gameplay_starter.h"
 
+#include "apps/varn/ui_layout.h"
 #include "board/varn_api.h"
 #include "core/log.h"
 #include "platform/render/screen.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/time/game_time.h"
 
 namespace varn {
 namespace {
@@ -12,6 +14,8 @@ namespace {
 // Bands kept free for the level's name above the board and the buttons below it, and a margin
 // at the sides, as shares of the screen's safe area.
 constexpr float TOP_BAND = 0.14f, BOTTOM_BAND = 0.10f, SIDE_MARGIN = 0.04f;
+constexpr platform::Color MUTED{0.55f, 0.58f, 0.67f, 1};
+constexpr const char* KEYS = "R restart   ·   H hint   ·   N next   ·   P previous";
 
 int PackSize(const LevelPacksConfig& catalogue, int packID) {
     const LevelPackData* pack = catalogue.GetPack(packID);
@@ -23,6 +27,7 @@ int PackSize(const LevelPacksConfig& catalogue, int packID) {
 void GameplayStarter::Awake() {
     scenes().DontDestroyOnLoad(gameObject());
     KeepBoardInSafeBand();
+    BuildLabels();
     VarnApi::Init({.starsChanged = {},
                    .gameplayWon =
                        [this](int stars, int totalStars) {
@@ -30,7 +35,24 @@ void GameplayStarter::Awake() {
                                std::to_string(totalStars) + " stars.");
                            Invoke("NextLevel", NEXT_LEVEL_DELAY, [this] { GoTo(1); });
                        },
-                   .playSfx = {}});
+                   .playSfx = [this](std::string_view clip, float volume,
+                                     float delay) { return sfx_.Play(clip, volume, delay); }});
+}
+
+void GameplayStarter::BuildLabels() {
+    platform::GameObject& safe = MakeSafeAreaCanvas(scenes());
+    scenes().DontDestroyOnLoad(safe.transform().parent()->gameObject());
+    const auto label = [&](const char* name, platform::Vector2 anchor, platform::Vector2 at,
+                           float height, float fontSize, platform::Color color) -> platform::Text& {
+        auto& text = MakeElement(scenes(), name, safe, anchor, at, {1000, height})
+                         .AddComponent<platform::Text>();
+        text.fontSize = fontSize;
+        text.color = color;
+        return text;
+    };
+    levelName_ = &label("LevelName", {0.5f, 1}, {0, -70}, 130, 84, platform::Color::white());
+    levelName_->fontStyle = platform::FontStyle::Bold;
+    label("Keys", {0.5f, 0}, {0, 50}, 70, 34, MUTED).text = KEYS;
 }
 
 void GameplayStarter::OnDestroy() {
@@ -45,8 +67,8 @@ void GameplayStarter::Load() {
     const LevelPackEntry* entry =
         level_ ? content_.levelPacksConfig.GetLevel(level_->first(), level_->second()) : nullptr;
     hintShown_ = entry && entry->IsTutorial();
-    Log(level_ ? "[Gameplay] Level " + LevelUtils::GetLevelName(*level_)
-               : std::string("[Gameplay] A generated level"));
+    levelName_->text = level_ ? LevelUtils::GetLevelName(*level_) : std::string("Random level");
+    Log("[Gameplay] " + levelName_->text);
     scenes().LoadScene(GAMEPLAY_SCENE);
 }
 

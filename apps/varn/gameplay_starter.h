@@ -1,7 +1,8 @@
 // Until the level-pack screens exist, the main scene plays levels straight away: the starter loads
 // the board scene "Gameplay" on the chosen level (pack 0, level 0 for a new player, or a freshly
 // generated one), moves on to the next level of the catalogue a moment after each win, keeps the
-// board clear of the screen's top and bottom bands, and answers the desktop keys.
+// board clear of the screen's top and bottom bands (the level's name above it, the desktop keys
+// below), and answers those keys.
 //
 // Lives on a kept object in the main scene for the rest of the run; the board content must
 // outlive it.
@@ -9,9 +10,11 @@
 
 #include <optional>
 
+#include "apps/varn/sfx_player.h"
 #include "board/gameplay_scene.h"
 #include "board/level_utils.h"
 #include "platform/scene/component.h"
+#include "platform/ui/text.h"
 
 namespace varn {
 
@@ -23,8 +26,9 @@ class GameplayStarter : public platform::Component {
     static constexpr float NEXT_LEVEL_DELAY = 1.2f;
 
     // No level: a generated one each time.
-    GameplayStarter(const BoardContent& content, std::optional<Level> level)
-        : content_(content), level_(level) {}
+    GameplayStarter(const BoardContent& content, std::optional<Level> level,
+                    platform::AudioDriver audio)
+        : content_(content), level_(level), sfx_(audio) {}
 
     // Desktop keys: 'r' restarts the level, 'h' toggles the hint, 'n' and 'p' go to the next and
     // previous level. Other keys are ignored.
@@ -37,6 +41,7 @@ class GameplayStarter : public platform::Component {
   protected:
     void Awake() override;
     void Start() override { Load(); }
+    void Update() override { sfx_.Update(time().deltaTime()); }
     void LateUpdate() override { KeepBoardInSafeBand(); }
     void OnDestroy() override;
 
@@ -45,10 +50,13 @@ class GameplayStarter : public platform::Component {
     void GoTo(int step);
     void ToggleHint();
     static void KeepBoardInSafeBand();
+    void BuildLabels();
 
     const BoardContent& content_;
     std::optional<Level> level_;
     bool hintShown_ = false;
+    SfxPlayer sfx_;
+    platform::Text* levelName_ = nullptr;
 };
 
 }  // namespace varn

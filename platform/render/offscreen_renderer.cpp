@@ -16,7 +16,8 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) {
         throw std::invalid_argument("Off-screen renderer size must be positive, got " +
                                     std::to_string(width) + " x " + std::to_string(height));
     }
-    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    // SDL's software blending has its fast paths for this format.
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface_) {
         throw std::runtime_error(std::string("Cannot make the off-screen surface: ") +
                                  SDL_GetError());

@@ -118,6 +118,21 @@ TEST_F(OffscreenRendererTest, ReusesTheIdsOfDestroyedTextures) {
     EXPECT_NE(second, white);
 }
 
+TEST_F(OffscreenRendererTest, AReusedTextureIdNeverShowsTheOldPicture) {
+    // A part stretched the same way twice is kept as a scaled copy; the copy must go with its
+    // texture.
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer.Draw(Box(white, {0, 0, 40, 40}, Color::white()));
+        renderer.RenderFrame(kBackground);
+    }
+    renderer.DestroyTexture(white);
+    Bitmap clear(8, 8);  // transparent: nothing shows
+    ASSERT_EQ(renderer.CreateTexture(clear), white);
+    renderer.Draw(Box(white, {0, 0, 40, 40}, Color::white()));
+    renderer.RenderFrame(kBackground);
+    EXPECT_EQ(renderer.ReadPixels().At(20, 20), kBackgroundPixel);
+}
+
 TEST_F(OffscreenRendererTest, ScreenshotIsThePaintedFrame) {
     renderer.Draw(Box(white, {0, 0, 32, 48}, ColorFromRgb(0xff8000)));
     renderer.RenderFrame(kBackground);

@@ -12,6 +12,9 @@
 namespace platform {
 namespace {
 
+// How long a scaled copy that no draw asked for is kept: two seconds at 60 frames a second.
+constexpr long KEEP_UNUSED_FRAMES = 120;
+
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
@@ -34,6 +37,10 @@ void SdlRenderer::DestroyRenderer() {
     if (!renderer_) {
         return;
     }
+    for (auto& [key, copy] : scaled_) {
+        SDL_DestroyTexture(copy.sdl);
+    }
+    scaled_.clear();
     for (Texture& t : textures_) {
         if (t.sdl) {
             SDL_DestroyTexture(t.sdl);
@@ -103,6 +110,7 @@ const SdlRenderer::Texture* SdlRenderer::Find(TextureId id) const {
 
 void SdlRenderer::DestroyTexture(TextureId id) {
     if (const Texture* t = Find(id)) {
+        DropCopiesOf(id);
         SDL_DestroyTexture(t->sdl);
         textures_[id - 1] = {};
     }
@@ -145,6 +153,53 @@ void SdlRenderer::PaintQueue(Color background) {
         Paint(quad);
     }
     queue_.clear();
+    ++frame_;
+    DropUnusedCopies();
+}
+
+SDL_Texture* SdlRenderer::ScaledCopy(const Texture& texture, TextureId id, const SDL_Rect& src,
+                                     int w, int h) {
+    const auto [entry, first] = scaled_.try_emplace({id, src.x, src.y, src.w, src.h, w, h});
+    Scaled& copy = entry->second;
+    copy.lastFrame = frame_;
+    if (copy.sdl || first) {
+        return copy.sdl;
+    }
+    copy.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy.sdl) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy.sdl, SDL_BLENDMODE_BLEND);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, copy.sdl);
+    // A plain copy of the texels, tint and blending left for the draw.
+    SDL_SetTextureBlendMode(texture.sdl, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture.sdl, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture.sdl, 255);
+    SDL_RenderCopy(renderer_, texture.sdl, &src, nullptr);
+    SDL_SetTextureBlendMode(texture.sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, previous);
+    return copy.sdl;
+}
+
+void SdlRenderer::DropUnusedCopies() {
+    std::erase_if(scaled_, [this](const auto& entry) {
+        const bool unused = frame_ - entry.second.lastFrame > KEEP_UNUSED_FRAMES;
+        if (unused) {
+            SDL_DestroyTexture(entry.second.sdl);
+        }
+        return unused;
+    });
+}
+
+void SdlRenderer::DropCopiesOf(TextureId id) {
+    std::erase_if(scaled_, [id](const auto& entry) {
+        const bool of = std::get<0>(entry.first) == id;
+        if (of) {
+            SDL_DestroyTexture(entry.second.sdl);
+        }
+        return of;
+    });
 }
 
 void SdlRenderer::Paint(const Quad& quad) {
@@ -162,8 +217,6 @@ void SdlRenderer::Paint(const Quad& quad) {
     src.h = std::max(static_cast<int>(std::ceil(y1)) - src.y, 1);
     src.x = std::min(src.x, t->size.width - src.w);
     src.y = std::min(src.y, t->size.height - src.h);
-    SDL_SetTextureColorMod(t->sdl, ToByte(quad.tint.r), ToByte(quad.tint.g), ToByte(quad.tint.b));
-    SDL_SetTextureAlphaMod(t->sdl, ToByte(quad.tint.a));
     // Whole pixels for the edges and the turning point: pieces of a cut sprite then meet without
     // seams, also when turned, and the software renderer (which truncates) draws the same.
     const float left = std::round(quad.dest.x), top = std::round(quad.dest.y);
@@ -174,7 +227,17 @@ void SdlRenderer::Paint(const Quad& quad) {
     }
     const SDL_FPoint pivot{std::round(quad.dest.x + quad.pivot.x) - left,
                            std::round(quad.dest.y + quad.pivot.y) - top};
-    SDL_RenderCopyExF(renderer_, t->sdl, &src, &dst, quad.angle, &pivot, SDL_FLIP_NONE);
+    SDL_Texture* texture = t->sdl;
+    if (src.w != static_cast<int>(dst.w) || src.h != static_cast<int>(dst.h)) {
+        if (SDL_Texture* copy = ScaledCopy(*t, quad.texture, src, static_cast<int>(dst.w),
+                                           static_cast<int>(dst.h))) {
+            texture = copy;
+            src = {0, 0, static_cast<int>(dst.w), static_cast<int>(dst.h)};
+        }
+    }
+    SDL_SetTextureColorMod(texture, ToByte(quad.tint.r), ToByte(quad.tint.g), ToByte(quad.tint.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(quad.tint.a));
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, quad.angle, &pivot, SDL_FLIP_NONE);
 }
 
 Bitmap SdlRenderer::ReadPixels() {

@@ -21,7 +21,7 @@ struct SpritePlacement {
     Color tint = Color::white();
     int order = 0;
     bool sliced = false;
-    float hideFromBottom = 0;  // 0..1, ignored when sliced
+    float hideFromBottom = 0;  // 0..1 of the drawn height, sliced or not
 };
 
 void AppendSpriteQuads(const Sprite& sprite, const SpritePlacement& placement,

@@ -63,6 +63,25 @@ TEST(AppendSpriteQuads, HidesFromTheBottomOnlyWhatTheFractionSays) {
     ASSERT_EQ(quads.size(), 1u);
     EXPECT_EQ(quads[0].dest, (RectF{150, 50, 100, 75}));  // the top three quarters
     EXPECT_EQ(quads[0].pivot, (Vector2{50, 100}));        // still the whole sprite's tail
+
+    // Sliced, the cut runs through the drawn pieces: a 4-unit arrow emptied by 5/8 keeps its
+    // head (the top 1.5 units: a 0.5-unit corner band and a 1-unit slice of the middle).
+    const Sprite sliced{1, {32, 64}, 32, {0.5f, 0}};
+    placement.size = {1, 4};
+    placement.sliced = true;
+    placement.hideFromBottom = 0.625f;
+    quads.clear();
+    AppendSpriteQuads(sliced, placement, CAMERA, quads);
+    float top = 1e9f, bottom = -1e9f;
+    for (const Quad& q : quads) {
+        top = std::min(top, q.dest.y);
+        bottom = std::max(bottom, q.dest.MaxY());
+        EXPECT_EQ(q.dest.y + q.pivot.y, 150);  // all still turn about the tail
+    }
+    EXPECT_FLOAT_EQ(top, 150 - 400);
+    EXPECT_FLOAT_EQ(bottom, 150 - 250);
+    EXPECT_EQ(quads.size(), 4u);  // two columns of a corner band and a part of the middle band
+
     quads.clear();
     AppendSpriteQuads(Sprite{}, placement, CAMERA, quads);  // no texture, nothing to draw
     EXPECT_TRUE(quads.empty());

@@ -5,8 +5,9 @@
 namespace platform {
 namespace {
 
-// Rounded squares slice at their corners, connections at their round caps. The arrow and the
-// connection hang from their bottom edge so that they grow away from the tile they start on.
+// Rounded squares slice at their corners, connections at their round caps, the arrow below its
+// head (so that a long arrow keeps the head's shape). The arrow and the connection hang from
+// their bottom edge so that they grow away from the tile they start on.
 Sprite Describe(SpriteShape shape, PixelSize size) {
     Sprite sprite{0, size, 0, {0.5f, 0.5f}};
     switch (shape) {
@@ -19,6 +20,7 @@ Sprite Describe(SpriteShape shape, PixelSize size) {
             sprite.pivot = {0.5f, 0};
             break;
         case SpriteShape::Arrow:
+            sprite.border = size.height * 0.5f;  // the head is the top half, the tail the bottom
             sprite.pivot = {0.5f, 0};
             break;
         default:

@@ -21,6 +21,7 @@ TEST(SpriteSet, UploadsEveryShapeAndFreesItAfterwards) {
         EXPECT_EQ(set.Get(SpriteShape::RoundedSquare).border, 16);
         EXPECT_EQ(set.Get(SpriteShape::Connection).border, 8);  // its caps are half its width
         EXPECT_EQ(set.Get(SpriteShape::Arrow).pivot, (Vector2{0.5f, 0}));
+        EXPECT_EQ(set.Get(SpriteShape::Arrow).border, 32);
     }
     EXPECT_EQ(renderer.TextureSize(first), (PixelSize{}));
 }

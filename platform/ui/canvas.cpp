@@ -6,31 +6,32 @@
 
 namespace platform {
 
-float CanvasScaler::ScaleFactor() const {
-    return CanvasScaleFactor(Screen::Size(), referenceResolution, screenMatchMode,
-                             matchWidthOrHeight);
+const Canvas& Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (const GameObject* o = gameObject().parent(); o; o = o->parent()) {
+        if (const Canvas* canvas = o->GetComponent<Canvas>()) {
+            root = canvas;
+        }
+    }
+    return *root;
+}
+
+bool Canvas::isRootCanvas() const {
+    return &rootCanvas() == this;
 }
 
 float Canvas::scaleFactor() const {
+    if (!isRootCanvas()) {
+        return rootCanvas().scaleFactor();
+    }
     const CanvasScaler* scaler = gameObject().GetComponent<CanvasScaler>();
     return scaler && scaler->enabled() ? scaler->ScaleFactor() : 1;
 }
 
 Vector2 Canvas::size() const {
-    if (!isRootCanvas()) {
-        const RectF r = gameObject().GetComponent<RectTransform>()
-                            ? gameObject().GetComponent<RectTransform>()->rect()
-                            : RootFrame().local;
-        return {r.w, r.h};
-    }
-    const PixelSize screen = Screen::Size();
-    const float scale = scaleFactor();
-    return {screen.width / scale, screen.height / scale};
-}
-
-bool Canvas::isRootCanvas() const {
-    const GameObject* parent = gameObject().parent();
-    return !parent || !parent->GetComponentInParent<Canvas>();
+    const RectTransform* rect = gameObject().GetComponent<RectTransform>();
+    const RectF r = isRootCanvas() || !rect ? rootCanvas().RootFrame().local : rect->rect();
+    return {r.w, r.h};
 }
 
 UiFrame Canvas::RootFrame() const {

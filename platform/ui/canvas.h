@@ -15,9 +15,12 @@ class Canvas : public Component {
   public:
     int sortingOrder = 0;
 
+    // Pixels per canvas unit; a canvas inside another takes its root canvas's.
     float scaleFactor() const;
-    // The size in canvas units.
+    // The size in canvas units: the screen's for a root canvas, its rectangle's inside another.
     Vector2 size() const;
+    // The top-most canvas above this one, or this one.
+    const Canvas& rootCanvas() const;
     bool isRootCanvas() const;
     // The frame of a root canvas: centred on the screen.
     UiFrame RootFrame() const;

@@ -33,7 +33,8 @@ class GraphicsScene : public testing::Test {
         AddSprite("star", SpriteShape::Star, {0, 3}, GOLD);
         // The hint arrow, pointing west from its tail at (1, 1), emptied halfway from the tail.
         SpriteRenderer& arrow = AddSprite("arrow", SpriteShape::Arrow, {1, 1}, Color::white());
-        arrow.size = {1, 2};
+        arrow.size = {0.5f, 2};  // its natural width, so that the sliced head keeps its shape
+        arrow.drawMode = SpriteDrawMode::Sliced;
         arrow.transform().SetRotation(90);
         arrow.material.SetFloat(FILL, 0.5f);
         SpriteRenderer& link = AddSprite("connection", SpriteShape::Connection, {-2.4f, 0}, TEAL);

@@ -32,6 +32,14 @@ void Image::AppendQuads(const GraphicDraw& draw, std::vector<Quad>& out) const {
                           out);
         return;
     }
+    if (type == ImageType::Filled) {
+        const float fill = std::clamp(fillAmount, 0.0f, 1.0f);
+        rect.w *= fill;
+        Quad q = MakeQuad(draw, sprite.texture, rect);
+        q.source.w = fill;
+        out.push_back(q);
+        return;
+    }
     if (preserveAspect) {
         rect = FitAspect(rect, sprite.size);
     }

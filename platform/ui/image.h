@@ -1,7 +1,8 @@
 // An interface image: a sprite filling its rectangle, tinted. Without a sprite it is a plain
 // rectangle of its colour (a fade layer, a backdrop). Sliced images keep the sprite's corners at
 // their texel size in canvas units divided by `pixelsPerUnitMultiplier`, so a rounded panel of
-// any size keeps round corners.
+// any size keeps round corners. Filled images show the left `fillAmount` of the sprite, as
+// progress bars do.
 #pragma once
 
 #include "platform/render/sprite.h"
@@ -9,7 +10,7 @@
 
 namespace platform {
 
-enum class ImageType { Simple, Sliced };
+enum class ImageType { Simple, Sliced, Filled };
 
 class Image : public Graphic {
   public:
@@ -17,6 +18,7 @@ class Image : public Graphic {
     ImageType type = ImageType::Simple;
     float pixelsPerUnitMultiplier = 1;
     bool preserveAspect = false;  // Simple only: the sprite's shape, as large as fits, centred
+    float fillAmount = 1;         // Filled only: 0..1 of the width, from the left
 
     void AppendQuads(const GraphicDraw& draw, std::vector<Quad>& out) const override;
 };

@@ -52,6 +52,18 @@ TEST_F(RectTransformTest, OffsetsMoveOneCornerAndKeepTheOther) {
     EXPECT_EQ(area.ScreenRect(), (RectF{0, 30, 540, 880}));
 }
 
+TEST_F(RectTransformTest, ACanvasInsideAnotherIsLaidOutLikeAnElement) {
+    GameObject& tab = world.AddElement("Tab", canvas, {0, 100}, {600, 800});
+    Canvas& inner = tab.AddComponent<Canvas>();
+    EXPECT_FALSE(inner.isRootCanvas());
+    EXPECT_EQ(&inner.rootCanvas(), canvas.GetComponent<Canvas>());
+    EXPECT_FLOAT_EQ(inner.scaleFactor(), 0.5f);
+    EXPECT_EQ(inner.size(), (Vector2{600, 800}));
+    RectTransform& child =
+        *world.AddElement("Child", tab, {0, 0}, {100, 100}).GetComponent<RectTransform>();
+    EXPECT_EQ(child.ScreenRect(), (RectF{245, 405, 50, 50}));
+}
+
 TEST_F(RectTransformTest, ElementsOutsideACanvasUseTheScreen) {
     GameObject& loose = world.scenes.CreateGameObject("Loose");
     RectTransform& rect = loose.AddComponent<RectTransform>();
