@@ -11,7 +11,8 @@ namespace varn {
 // A path moves this many steps from one cell centre to the next, a frame after each, slow
 // enough for the tip (which trails the finger by a few frames) to turn every corner with it.
 inline constexpr int PATH_STEPS_PER_CELL = 8;
-// Frames the finger rests on a path's last cell before lifting, so the tip reaches it.
+// Frames the finger rests on a path's last cell before lifting, so the tip reaches it: lifting
+// earlier sends the tip back to the tile it stood on and the last step is lost.
 inline constexpr int PATH_SETTLE_FRAMES = 6;
 // wait-idle gives up after 10 s of frames.
 inline constexpr int WAIT_IDLE_MAX_FRAMES = 600;
