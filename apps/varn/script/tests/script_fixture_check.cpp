@@ -11,6 +11,8 @@
 // Usage: varn_script_fixture_check VARN SCRIPT REPORT DATA_DIR [ARGS...]. DATA_DIR is made anew
 // as the run's data folder. Exit 0 when every expectation holds.
 #include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,9 +23,6 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
-
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "apps/varn/game_preferences.h"
 #include "framework/preferences.h"
@@ -46,10 +45,14 @@ struct Expectations {
     bool newPlayer = false;
 };
 
+// Throws std::runtime_error for an expectation it cannot read, so that a typo fails the test
+// rather than check nothing.
 Expectations ReadExpectations(const std::string& script) {
     Expectations expected;
     std::ifstream in(script);
+    int lineNumber = 0;
     for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
         std::istringstream words(line);
         std::string tag;
         words >> tag;
@@ -57,8 +60,12 @@ Expectations ReadExpectations(const std::string& script) {
         std::getline(words >> std::ws, rest);
         if (tag == "#expect") {
             const auto space = rest.find(' ');
-            expected.values.emplace_back(rest.substr(0, space),
-                                         Json::parse(rest.substr(space + 1)));
+            const Json value = Json::parse(rest.substr(space + 1), nullptr, false);
+            if (value.is_discarded()) {
+                throw std::runtime_error(script + ":" + std::to_string(lineNumber) +
+                                         ": the expected value is no JSON");
+            }
+            expected.values.emplace_back(rest.substr(0, space), value);
         } else if (tag == "#expect-status") {
             expected.status = std::stoi(rest);
         } else if (tag == "#expect-error") {
@@ -71,6 +78,9 @@ Expectations ReadExpectations(const std::string& script) {
             Expectations::Png png;
             std::istringstream(rest) >> png.file >> png.width >> png.height;
             expected.pngs.push_back(png);
+        } else if (tag.starts_with("#expect")) {
+            throw std::runtime_error(script + ":" + std::to_string(lineNumber) +
+                                     ": unknown expectation '" + tag + "'");
         }
     }
     return expected;
@@ -183,7 +193,13 @@ int main(int argc, char** argv) {
     }
     const std::string varn = argv[1], script = argv[2], report = argv[3];
     const std::filesystem::path data = argv[4];
-    const Expectations expected = ReadExpectations(script);
+    Expectations expected;
+    try {
+        expected = ReadExpectations(script);
+    } catch (const std::runtime_error& error) {
+        std::cerr << "varn_script_fixture_check: " << error.what() << "\n";
+        return 2;
+    }
     std::filesystem::remove(report);
     PrepareDataFolder(data, expected.newPlayer);
     std::vector<std::string> command{varn, "--headless", "--script", script, "--report", report};
