@@ -262,6 +262,7 @@ HintView& HintFactory::CreateHintView(Transform& parent) {
     holder.transform().SetLocalRotation(-90);  // the arrow sprite points up; the view east
     view.forwardArrowRenderer =
         &AddSprite(holder, "Arrow", sprites.Get(SpriteShape::Arrow), HINT_WIDTH, BoardLayers::HINT);
+    view.forwardArrowRenderer->drawMode = platform::SpriteDrawMode::Sliced;  // the head keeps size
     view.forwardArrowRenderer->SetEnabled(false);
     view.outlineSpriteRenderer =
         &AddSprite(object, "Ring", sprites.Get(SpriteShape::Ring), RING_SIZE, BoardLayers::HINT);

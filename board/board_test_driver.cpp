@@ -19,6 +19,8 @@ constexpr int SETTLE_FRAMES = 30;  // a teleport, a return to the tile centre, a
 
 BoardTestDriver::BoardTestDriver(BoardContent& content, bool drawing) {
     platform::Screen::SetSize({1080, 1920});
+    // As the app reserves at start-up: the victory wave of a large board runs hundreds of tweens.
+    driver_.engine().tweens().SetCapacity(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
     if (drawing) {
         renderer_ = std::make_unique<platform::OffscreenRenderer>(1080, 1920);
         sprites_ = std::make_unique<platform::SpriteSet>(*renderer_);

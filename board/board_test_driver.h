@@ -27,6 +27,7 @@ class BoardTestDriver {
 
     // Pointer moves per cell of a drag.
     static constexpr int STEPS_PER_CELL = 8;
+    static constexpr int TWEEN_CAPACITY = 1000, SEQUENCE_CAPACITY = 200;
 
     // With `drawing`, sprites are drawn and screenshots can be taken (a 1080 × 1920 picture).
     BoardTestDriver(BoardContent& content, bool drawing);

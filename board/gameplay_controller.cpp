@@ -1,6 +1,5 @@
 #include "board/gameplay_controller.h"
 
-#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <variant>
@@ -96,12 +95,6 @@ void GameplayController::Initialize(std::unique_ptr<LevelModel> level, bool hint
     gameplayModel->GameplayWon.Add<&GameplayController::OnGameplayWon>(this);
     gameplayModel->Initialize();
     gameplayInitialized = true;
-    // The victory wave runs some eight tweens per tile at its height.
-    constexpr int TWEENS_PER_TILE = 8, SEQUENCES = 100;
-    const auto size = levelModel_->size();
-    platform::Engine::Current().tweens().SetCapacity(
-        std::max(platform::TweenManager::DEFAULT_TWEEN_CAPACITY, TWEENS_PER_TILE * size.x * size.y),
-        SEQUENCES);
     levelView = &LevelViewFactory::CreateLevelView(*levelModel_);
     levelView->Initialize(*levelModel_);
     MovementAnimationController::Initialize(*levelView, *gameplayModel, hintsEnabled);

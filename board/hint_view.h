@@ -16,8 +16,8 @@ class HintView : public platform::Component {
     platform::SpriteRenderer* forwardArrowRenderer = nullptr;
     platform::Transform* outlineTransform = nullptr;
     platform::SpriteRenderer* outlineSpriteRenderer = nullptr;
-    // The arrow's starting length, in tile steps.
-    float SIZE_CAP = 0.35f;
+    // The arrow's starting length, in tile steps: about its head.
+    float SIZE_CAP = 0.6f;
     float antiFill = 0;
     float sizeMax = 0;
     bool animatingForward = false;
