@@ -13,6 +13,7 @@ void VarnApi::StarsChanged(int stars, int totalStars) {
 }
 
 void VarnApi::GameplayWon(int stars, int totalStars) {
+    GameplayWonRaised.Raise(stars, totalStars);
     if (initialized_ && hooks_.gameplayWon)
         hooks_.gameplayWon(stars, totalStars);
 }

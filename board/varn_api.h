@@ -44,6 +44,9 @@ class VarnApi {
     static void StarsChanged() { StarsChanged(0, 0); }
     static void GameplayWon(int stars, int totalStars);
     static void GameplayWon() { GameplayWon(0, 0); }
+    // Raised by every GameplayWon, with or without Init: for watchers of the board's results that
+    // are not the framework (scripted play reports whether the win went out).
+    static inline Callback<int, int> GameplayWonRaised;
     // The clip's length in seconds, 0 when nothing plays (no Init, or no sound hook).
     static float PlaySfx(std::string_view clip, float volume = 1, float delay = 0);
 

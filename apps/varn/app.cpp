@@ -11,6 +11,7 @@
 #include "apps/varn/game_preferences.h"
 #include "apps/varn/game_scenes.h"
 #include "apps/varn/gameplay_starter.h"
+#include "apps/varn/script/scripted_play.h"
 #include "core/log.h"
 #include "framework/content_folder.h"
 #include "platform/engine/engine.h"
@@ -149,6 +150,15 @@ int RunApp(const AppOptions& options) {
                                                                 : platform::AudioDriver::Device);
         });
         engine.scenes().LoadScene(FIRST_SCENE);
+        if (!options.script.empty()) {
+            // The script's letter keys do what the window's do.
+            HeadlessGame game(engine, renderer, [&engine](char key) {
+                if (auto* starter = engine.scenes().FindObjectOfType<GameplayStarter>()) {
+                    starter->OnKey(key);
+                }
+            });
+            return RunScriptedPlay(options.script, options.report, game);
+        }
         Run(options, engine, renderer, window.get());
         return 0;
     } catch (const std::exception& e) {

@@ -7,7 +7,8 @@
 
 namespace varn {
 
-// The process's exit status: 0, or 1 after logging what went wrong.
+// The process's exit status: 0, or 1 after logging what went wrong; a script run's as
+// RunScriptedPlay gives it (apps/varn/script/scripted_play.h).
 int RunApp(const AppOptions& options);
 
 }  // namespace varn

@@ -32,7 +32,35 @@ platform::PixelSize ParseSize(const std::string& text) {
     if (parts.size() != 2) {
         throw std::invalid_argument("--size must be WIDTHxHEIGHT, got '" + text + "'");
     }
-    return {ParseInt(parts[0], 1, "--size width"), ParseInt(parts[1], 1, "--size height")};
+    const platform::PixelSize size{ParseInt(parts[0], 1, "--size width"),
+                                   ParseInt(parts[1], 1, "--size height")};
+    if (size.width > MAX_SCREEN_SIDE || size.height > MAX_SCREEN_SIDE) {
+        throw std::invalid_argument("--size sides must be at most " +
+                                    std::to_string(MAX_SCREEN_SIDE) + " pixels, got '" + text +
+                                    "'");
+    }
+    return size;
+}
+
+// A script plays headless, through its own frames and screenshots, on a phone-sized screen
+// unless --size says otherwise.
+void CheckScriptOptions(AppOptions& options, bool sizeGiven) {
+    if (options.script.empty()) {
+        if (!options.report.empty()) {
+            throw std::invalid_argument("--report goes with --script");
+        }
+        return;
+    }
+    if (!options.headless) {
+        throw std::invalid_argument("--script runs headless only: add --headless");
+    }
+    if (options.frames || !options.screenshot.empty()) {
+        throw std::invalid_argument(
+            "--frames and --screenshot do not go with --script: use the script's own commands");
+    }
+    if (!sizeGiven) {
+        options.size = {1080, 1920};
+    }
 }
 
 platform::ScreenInsets ParseInsets(const std::string& text) {
@@ -51,6 +79,7 @@ platform::ScreenInsets ParseInsets(const std::string& text) {
 
 AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     AppOptions options;
+    bool sizeGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string& {
@@ -67,6 +96,7 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
             options.screenshot = value();
         } else if (arg == "--size") {
             options.size = ParseSize(value());
+            sizeGiven = true;
         } else if (arg == "--safe-area") {
             options.safeArea = ParseInsets(value());
         } else if (arg == "--level") {
@@ -78,6 +108,10 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
             }
         } else if (arg == "--random") {
             options.randomLevel = true;
+        } else if (arg == "--script") {
+            options.script = value();
+        } else if (arg == "--report") {
+            options.report = value();
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else {
@@ -87,6 +121,7 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     if (options.level && options.randomLevel) {
         throw std::invalid_argument("--level and --random cannot be used together");
     }
+    CheckScriptOptions(options, sizeGiven);
     return options;
 }
 

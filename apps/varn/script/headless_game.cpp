@@ -1,0 +1,144 @@
+#include "apps/varn/script/headless_game.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "board/animation_sequencer.h"
+#include "board/board_factories.h"
+#include "board/gameplay_camera.h"
+#include "board/gameplay_scene.h"
+#include "board/movement_animation_controller.h"
+#include "board/tip_view.h"
+#include "board/varn_api.h"
+#include "platform/time/game_time.h"
+
+namespace varn {
+namespace {
+
+using VarnFramework::Utils::AnimationSequencer::AnimationSequencer;
+using VarnFramework::Utils::Math::Point2D;
+
+constexpr int FIRST_SCREEN_MAX_FRAMES = 600;
+constexpr int SETTLED_SCENE_FRAMES = 30;
+
+}  // namespace
+
+HeadlessGame::HeadlessGame(platform::Engine& engine, platform::Renderer& renderer,
+                           LetterKey letterKey)
+    : engine_(engine), renderer_(renderer), letterKey_(std::move(letterKey)) {
+    VarnApi::GameplayWonRaised.Add<&HeadlessGame::OnGameplayWon>(this);
+}
+
+HeadlessGame::~HeadlessGame() {
+    VarnApi::GameplayWonRaised.Remove<&HeadlessGame::OnGameplayWon>(this);
+}
+
+void HeadlessGame::WaitForFirstScreen() {
+    std::string scene = SceneName();
+    // The board scene takes a few frames to set up a generated level; other scenes just settle.
+    for (int frame = 0, same = 0; frame < FIRST_SCREEN_MAX_FRAMES && !Board(); ++frame) {
+        StepFrames(1);
+        same = SceneName() == scene ? same + 1 : 0;
+        scene = SceneName();
+        if (scene != GAMEPLAY_SCENE && same >= SETTLED_SCENE_FRAMES) {
+            return;
+        }
+    }
+}
+
+platform::Vector2 HeadlessGame::ScreenSize() const {
+    const platform::PixelSize size = renderer_.OutputSize();
+    return {static_cast<float>(size.width), static_cast<float>(size.height)};
+}
+
+void HeadlessGame::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        engine_.StepAtTargetRate();
+    }
+}
+
+void HeadlessGame::StepSeconds(double seconds) {
+    const double frames = seconds * engine_.time().targetFrameRate();
+    StepFrames(static_cast<int>(std::ceil(frames - platform::GameTime::EPSILON)));
+}
+
+void HeadlessGame::PressKey(std::string_view name) {
+    if (name == "back") {
+        engine_.input().BackKey();
+    } else {
+        letterKey_(name.front());
+    }
+}
+
+void HeadlessGame::SaveScreenshot(const std::filesystem::path& file) {
+    renderer_.SaveScreenshot(file.string());
+}
+
+std::string HeadlessGame::SceneName() const {
+    return engine_.scenes().GetActiveScene().name();
+}
+
+std::optional<ScriptedGame::Level> HeadlessGame::CurrentLevel() const {
+    // The bridge carries (-1, -1) while a generated level plays.
+    const Level level = VarnApi::currentLevel;
+    if (!Board() || level.first() < 0 || level.second() < 0) {
+        return std::nullopt;
+    }
+    return level;
+}
+
+GameplayController* HeadlessGame::Board() const {
+    auto* controller = engine_.scenes().FindObjectOfType<GameplayController>();
+    return controller && controller->levelView ? controller : nullptr;
+}
+
+const GameplayModel* HeadlessGame::Rules() const {
+    const GameplayController* board = Board();
+    return board ? board->gameplayModel.get() : nullptr;
+}
+
+platform::Vector2 HeadlessGame::CellCentre(Point2D cell) const {
+    const GameplayController* board = Board();
+    const auto* camera = engine_.scenes().FindObjectOfType<GameplayCamera>();
+    // The board can go in the middle of a path: the next level comes a moment after a win.
+    if (!board || !camera) {
+        throw std::runtime_error("no board is playing (scene '" + SceneName() + "')");
+    }
+    const platform::Vector3 local =
+        BoardPlacement(cell, *board->levelModel()) + platform::Vector3(0.5f, 0.5f, 0);
+    return camera->WorldToPointer(board->levelView->transform().TransformPoint(local));
+}
+
+std::optional<HintData> HeadlessGame::ShownHint() const {
+    const auto* movement = engine_.scenes().FindObjectOfType<MovementAnimationController>();
+    // The board redraws its hint after every change, so what it shows is the solver's answer.
+    if (!Board() || !movement || !movement->hintsEnabled || !movement->hintsModel) {
+        return std::nullopt;
+    }
+    return movement->hintsModel->GetNextHint();
+}
+
+bool HeadlessGame::WinReported() const {
+    const GameplayController* board = Board();
+    return board && reportedBoard_.Get() == board;
+}
+
+void HeadlessGame::OnGameplayWon(int, int) {
+    reportedBoard_ = Board();
+}
+
+// A teleporting tip stays in its moving state after its sequence has finished, until it has
+// grown back on the twin.
+bool HeadlessGame::AnimationsIdle() const {
+    const AnimationSequencer* sequencer = AnimationSequencer::Find(engine_.scenes());
+    if (sequencer && sequencer->sequenceCount() > 0) {
+        return false;
+    }
+    const std::vector<TipView*> tips = engine_.scenes().FindObjectsOfType<TipView>();
+    return std::none_of(tips.begin(), tips.end(), [](const TipView* tip) { return tip->isMoving; });
+}
+
+}  // namespace varn

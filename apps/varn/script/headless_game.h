@@ -1,0 +1,63 @@
+// HeadlessGame: the running game, headless, as a play script sees it. It drives the game's own
+// engine the way the window's event loop does (pointer events into the engine's input, the back
+// key, the desktop letter keys, one frame of the target rate at a time) and reads back what is on
+// the screen: the scene, the board the board scene plays, the hint it shows, and whether its win
+// went out through the bridge VarnApi.
+//
+// Borrows the engine and the renderer the game draws into; both must outlive it.
+#pragma once
+
+#include <functional>
+
+#include "apps/varn/script/scripted_game.h"
+#include "board/gameplay_controller.h"
+#include "platform/engine/engine.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/ref.h"
+
+namespace varn {
+
+class HeadlessGame : public ScriptedGame {
+  public:
+    // What a letter key does in the game.
+    using LetterKey = std::function<void(char)>;
+
+    HeadlessGame(platform::Engine& engine, platform::Renderer& renderer, LetterKey letterKey);
+    ~HeadlessGame() override;
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    // Steps until the game shows its first screen: a board playing, or a scene that has stayed
+    // for half a second. At most 10 s.
+    void WaitForFirstScreen();
+
+    platform::Vector2 ScreenSize() const override;
+    void StepFrames(int frames) override;
+    void StepSeconds(double seconds) override;
+    std::int64_t FrameCount() const override { return engine_.time().frameCount(); }
+    void PointerDown(platform::Vector2 pixel) override { engine_.input().PointerDown(pixel); }
+    void PointerMove(platform::Vector2 pixel) override { engine_.input().PointerMove(pixel); }
+    void PointerUp(platform::Vector2 pixel) override { engine_.input().PointerUp(pixel); }
+    void PressKey(std::string_view name) override;
+    void SaveScreenshot(const std::filesystem::path& file) override;
+    std::string SceneName() const override;
+    std::optional<Level> CurrentLevel() const override;
+    const GameplayModel* Rules() const override;
+    platform::Vector2 CellCentre(VarnFramework::Utils::Math::Point2D cell) const override;
+    std::optional<HintData> ShownHint() const override;
+    bool WinReported() const override;
+    bool AnimationsIdle() const override;
+
+  private:
+    // The board scene's controller once its board is set up, else null.
+    GameplayController* Board() const;
+    void OnGameplayWon(int stars, int totalStars);
+
+    platform::Engine& engine_;
+    platform::Renderer& renderer_;
+    LetterKey letterKey_;
+    // The board that reported its win; a restart or the next level makes a board of its own.
+    platform::Ref<GameplayController> reportedBoard_;
+};
+
+}  // namespace varn

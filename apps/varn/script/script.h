@@ -1,0 +1,85 @@
+// A play script: the commands a designer, a tester or an end-to-end test writes to drive the game
+// from outside, one a line, read before anything runs so that a typo on the last line stops the
+// run before the first frame. `#` starts a comment; blank lines are skipped.
+//
+//   frames N                     advance N frames
+//   seconds S                    advance S seconds of game time
+//   down X Y | move X Y | up X Y one pointer event, then one frame
+//   tap X Y                      down, frame, up, frame
+//   drag X0 Y0 X1 Y1 [FRAMES]    down, FRAMES evenly spread moves (12 by default), up
+//   key NAME                     press and release: back, or a letter a-z
+//   cell X Y                     tap the centre of board cell (X, Y) as drawn now
+//   path X0 Y0 X1 Y1 ... Xn Yn   a finger drawing a path through those cell centres
+//   solve                        play the level's stored solution with paths
+//   screenshot FILE              save the current frame as PNG (the rest of the line)
+//   wait-idle                    advance until no board animation runs, at most 10 s
+//
+// Screen points are fractions of the screen, 0..1 from the top-left corner; cells are board
+// coordinates (x to the east, y to the north, from the bottom-left cell).
+#pragma once
+
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/point2d.h"
+#include "platform/scene/math.h"
+
+namespace varn {
+
+// Longest single advance a script may ask for: one hour of game time.
+inline constexpr int MAX_SCRIPT_FRAMES = 60 * 60 * 60;
+inline constexpr int DEFAULT_DRAG_FRAMES = 12;
+
+struct ScriptCommand {
+    enum class Kind {
+        Frames,
+        Seconds,
+        Down,
+        Move,
+        Up,
+        Tap,
+        Drag,
+        Key,
+        Cell,
+        Path,
+        Solve,
+        Screenshot,
+        WaitIdle
+    };
+
+    Kind kind;
+    // 1-based line of the script it came from.
+    int line = 0;
+    // frames N; the moves of a drag.
+    int frames = 0;
+    double seconds = 0;
+    // Screen fractions: one point, or a drag's start and end.
+    std::vector<platform::Vector2> points{};
+    // Board cells: one for cell, two or more for path.
+    std::vector<VarnFramework::Utils::Math::Point2D> cells{};
+    // The key's name or the screenshot's file.
+    std::string text{};
+};
+
+struct Script {
+    // Where it was read from, for messages: a file name, or "stdin".
+    std::string source;
+    std::vector<ScriptCommand> commands{};
+};
+
+// A script that cannot be read or a command that failed: "play.script:7: unknown command 'jmp'".
+class ScriptError : public std::runtime_error {
+  public:
+    ScriptError(const std::string& source, int line, const std::string& problem)
+        : std::runtime_error(source + ":" + std::to_string(line) + ": " + problem) {}
+};
+
+// Throws ScriptError naming the first malformed line.
+Script ParseScript(std::istream& text, const std::string& source);
+// Reads the file, or standard input for "-". Throws ScriptError for a malformed line and
+// std::runtime_error when the file cannot be opened.
+Script ReadScript(const std::string& file);
+
+}  // namespace varn

@@ -1,0 +1,68 @@
+#include "apps/varn/script/script_report.h"
+
+#include "core/multilayer_tile_model.h"
+
+namespace varn {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using VarnFramework::Utils::Math::Point2D;
+
+Json Pair(Point2D p) {
+    return Json::array({p.x, p.y});
+}
+
+Json Tips(const LevelModel& level) {
+    Json tips = Json::array();
+    for (const auto& [tipID, tip] : level.tips) {
+        tips.push_back({{"id", tipID}, {"cell", Pair(tip->position)}});
+    }
+    return tips;
+}
+
+Json Tiles(const LevelModel& level) {
+    Json tiles = Json::array();
+    for (int x = 0; x < level.size().x; ++x) {
+        for (int y = 0; y < level.size().y; ++y) {
+            const TileModel* tile = level.GetTile(x, y);
+            if (!tile) {
+                continue;
+            }
+            Json entry{{"id", tile->id}, {"cell", Pair(tile->position)}, {"value", tile->value}};
+            if (const auto* layered = dynamic_cast<const MultilayerTileModel*>(tile)) {
+                entry["value2"] = layered->value2;
+            }
+            tiles.push_back(entry);
+        }
+    }
+    return tiles;
+}
+
+Json Hint(const std::optional<HintData>& hint) {
+    if (!hint) {
+        return nullptr;
+    }
+    return {{"targetTileID", hint->targetTileID}, {"direction", Pair(hint->direction)}};
+}
+
+}  // namespace
+
+Json ScriptReport(const ScriptedGame& game) {
+    const GameplayModel* rules = game.Rules();
+    const std::optional<ScriptedGame::Level> level = game.CurrentLevel();
+    const std::optional<GameplayModel::Points>& points =
+        rules ? rules->points() : std::optional<GameplayModel::Points>();
+    Json report;
+    report["scene"] = game.SceneName();
+    report["level"] = level ? Json::array({level->first(), level->second()}) : Json(nullptr);
+    report["won"] = rules && rules->gameplayWon();
+    report["reported"] = game.WinReported();
+    report["stars"] = points ? Json::array({points->first(), points->second()}) : Json{0, 0};
+    report["tips"] = rules ? Tips(rules->levelModel()) : Json::array();
+    report["tiles"] = rules ? Tiles(rules->levelModel()) : Json::array();
+    report["hint"] = Hint(game.ShownHint());
+    report["frames"] = game.FrameCount();
+    return report;
+}
+
+}  // namespace varn

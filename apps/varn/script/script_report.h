@@ -1,0 +1,18 @@
+// The report a play script ends with: what a player would see on the screen at the end, as one
+// JSON object:
+//   {"scene":..,"level":[pack,level] or null,"won":..,"reported":..,"stars":[covered,total],
+//    "tips":[{"id":..,"cell":[x,y]}],"tiles":[{"id":..,"cell":[x,y],"value":..(,"value2":..)}],
+//    "hint":{"targetTileID":..,"direction":[x,y]} or null,"frames":N}
+// Tiles are listed column by column (x, then y); value2 only for multilayer tiles. Without a
+// board the board fields are empty: not won, no stars, no tips or tiles, no hint.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "apps/varn/script/scripted_game.h"
+
+namespace varn {
+
+nlohmann::ordered_json ScriptReport(const ScriptedGame& game);
+
+}  // namespace varn

@@ -1,0 +1,51 @@
+#include "apps/varn/script/script_report.h"
+
+#include <gtest/gtest.h>
+
+#include "apps/varn/script/fake_game.h"
+#include "core/test_boards.h"
+
+namespace varn {
+namespace {
+
+using VarnFramework::Utils::Math::Point2D;
+
+TEST(ScriptReport, TellsTheBoardAsPlayedWithValue2OnlyOnMultilayerTiles) {
+    // Tip 0 (colour 1) crosses the multilayer tile north, tip 1 (colour 2) east; one star.
+    FakeGame game({".A.", "bMB", ".a*"});
+    game.rules->HandlePlayerMove(0, Point2D::N);
+    game.rules->HandlePlayerMove(1, Point2D::E);
+    game.level = ScriptedGame::Level(2, 7);
+    game.hint = HintData(5, Point2D::E, 1);
+    game.StepFrames(42);
+
+    const auto report = ScriptReport(game);
+    EXPECT_EQ(report.dump(),
+              R"({"scene":"Gameplay","level":[2,7],"won":false,"reported":false,"stars":[0,1],)"
+              R"("tips":[{"id":0,"cell":[1,1]},{"id":1,"cell":[1,1]}],)"
+              R"("tiles":[{"id":0,"cell":[0,0],"value":0},{"id":1,"cell":[0,1],"value":2},)"
+              R"({"id":2,"cell":[0,2],"value":0},{"id":3,"cell":[1,0],"value":1},)"
+              R"({"id":4,"cell":[1,1],"value":1,"value2":2},{"id":5,"cell":[1,2],"value":0},)"
+              R"({"id":6,"cell":[2,0],"value":0},{"id":7,"cell":[2,1],"value":0},)"
+              R"({"id":8,"cell":[2,2],"value":0}],)"
+              R"("hint":{"targetTileID":5,"direction":[1,0]},"frames":42})");
+}
+
+TEST(ScriptReport, WonAndReportedFollowTheBoard) {
+    FakeGame game({"aA"});
+    game.rules->HandlePlayerMove(0, Point2D::E);
+    EXPECT_EQ(ScriptReport(game)["won"], true);
+    EXPECT_EQ(ScriptReport(game)["reported"], false);
+    game.winReported = true;
+    EXPECT_EQ(ScriptReport(game)["reported"], true);
+}
+
+TEST(ScriptReport, WithoutABoardHasEmptyBoardFields) {
+    FakeGame game;
+    EXPECT_EQ(ScriptReport(game).dump(),
+              R"({"scene":"Main","level":null,"won":false,"reported":false,"stars":[0,0],)"
+              R"("tips":[],"tiles":[],"hint":null,"frames":0})");
+}
+
+}  // namespace
+}  // namespace varn

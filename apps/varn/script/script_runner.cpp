@@ -1,0 +1,167 @@
+#include "apps/varn/script/script_runner.h"
+
+#include <stdexcept>
+
+#include "apps/varn/script/solution_strokes.h"
+#include "core/log.h"
+
+namespace varn {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+using platform::Lerp;
+using platform::Vector2;
+using VarnFramework::Utils::Math::Point2D;
+
+Vector2 ToPixels(const ScriptedGame& game, Vector2 fraction) {
+    const Vector2 size = game.ScreenSize();
+    return {fraction.x * size.x, fraction.y * size.y};
+}
+
+const GameplayModel& Board(const ScriptedGame& game) {
+    const GameplayModel* rules = game.Rules();
+    if (!rules) {
+        throw std::runtime_error("no board is playing (scene '" + game.SceneName() + "')");
+    }
+    return *rules;
+}
+
+void ExpectOnBoard(const ScriptedGame& game, Point2D cell) {
+    const Point2D size = Board(game).levelModel().size();
+    if (!Board(game).levelModel().ValidatePosition(cell)) {
+        throw std::runtime_error("cell (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) +
+                                 ") is outside the " + std::to_string(size.x) + "x" +
+                                 std::to_string(size.y) + " board");
+    }
+}
+
+void Tap(ScriptedGame& game, Vector2 pixel) {
+    game.PointerDown(pixel);
+    game.StepFrames(1);
+    game.PointerUp(pixel);
+    game.StepFrames(1);
+}
+
+void Drag(ScriptedGame& game, Vector2 from, Vector2 to, int moves) {
+    game.PointerDown(from);
+    game.StepFrames(1);
+    for (int i = 1; i <= moves; ++i) {
+        game.PointerMove(Lerp(from, to, static_cast<float>(i) / moves));
+        game.StepFrames(1);
+    }
+    game.PointerUp(to);
+    game.StepFrames(1);
+}
+
+// Cell centres are read as the finger gets there: the board may still be settling.
+void DrawPath(ScriptedGame& game, const std::vector<Point2D>& cells) {
+    Vector2 at = game.CellCentre(cells.front());
+    game.PointerDown(at);
+    game.StepFrames(1);
+    for (std::size_t c = 1; c < cells.size(); ++c) {
+        const Vector2 from = at;
+        const Vector2 to = game.CellCentre(cells[c]);
+        for (int i = 1; i <= PATH_STEPS_PER_CELL; ++i) {
+            game.PointerMove(Lerp(from, to, static_cast<float>(i) / PATH_STEPS_PER_CELL));
+            game.StepFrames(1);
+        }
+        at = to;
+    }
+    game.StepFrames(PATH_SETTLE_FRAMES);
+    game.PointerUp(at);
+    game.StepFrames(1);
+}
+
+void WaitIdle(ScriptedGame& game) {
+    int frames = 0;
+    do {
+        game.StepFrames(1);
+    } while (!game.AnimationsIdle() && ++frames < WAIT_IDLE_MAX_FRAMES);
+}
+
+void Solve(ScriptedGame& game) {
+    const GameplayModel& rules = Board(game);
+    for (const auto& [tipID, moves] : rules.moves()) {
+        if (!moves.empty()) {
+            throw std::runtime_error("solve plays from the start, but tip " +
+                                     std::to_string(tipID) +
+                                     " has already moved (restart with 'key r')");
+        }
+    }
+    const std::vector<Stroke> strokes = SolutionStrokes(rules.levelModel());
+    if (strokes.empty()) {
+        throw std::runtime_error("the level has no stored solution");
+    }
+    for (const Stroke& stroke : strokes) {
+        // A teleport or the last drag may still be animating the tip the next stroke presses on.
+        WaitIdle(game);
+        DrawPath(game, stroke);
+    }
+}
+
+void Screenshot(ScriptedGame& game, const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder)) {
+        throw std::runtime_error("screenshot folder '" + folder.string() + "' does not exist");
+    }
+    game.SaveScreenshot(file);
+}
+
+void Run(const Script& script, const ScriptCommand& command, ScriptedGame& game) {
+    switch (command.kind) {
+        case Kind::Frames:
+            return game.StepFrames(command.frames);
+        case Kind::Seconds:
+            return game.StepSeconds(command.seconds);
+        case Kind::Down:
+            game.PointerDown(ToPixels(game, command.points[0]));
+            return game.StepFrames(1);
+        case Kind::Move:
+            game.PointerMove(ToPixels(game, command.points[0]));
+            return game.StepFrames(1);
+        case Kind::Up:
+            game.PointerUp(ToPixels(game, command.points[0]));
+            return game.StepFrames(1);
+        case Kind::Tap:
+            return Tap(game, ToPixels(game, command.points[0]));
+        case Kind::Drag:
+            return Drag(game, ToPixels(game, command.points[0]), ToPixels(game, command.points[1]),
+                        command.frames);
+        case Kind::Key:
+            game.PressKey(command.text);
+            return game.StepFrames(1);
+        case Kind::Cell:
+            ExpectOnBoard(game, command.cells[0]);
+            return Tap(game, game.CellCentre(command.cells[0]));
+        case Kind::Path:
+            for (Point2D cell : command.cells) {
+                ExpectOnBoard(game, cell);
+            }
+            return DrawPath(game, command.cells);
+        case Kind::Solve:
+            return Solve(game);
+        case Kind::Screenshot:
+            return Screenshot(game, command.text);
+        case Kind::WaitIdle:
+            WaitIdle(game);
+            if (!game.AnimationsIdle()) {
+                LogWarning("[Script] " + script.source + ":" + std::to_string(command.line) +
+                           ": wait-idle: the board is still animating after 10 s; going on");
+            }
+            return;
+    }
+}
+
+}  // namespace
+
+void RunScript(const Script& script, ScriptedGame& game) {
+    for (const ScriptCommand& command : script.commands) {
+        try {
+            Run(script, command, game);
+        } catch (const std::runtime_error& error) {
+            throw ScriptError(script.source, command.line, error.what());
+        }
+    }
+}
+
+}  // namespace varn

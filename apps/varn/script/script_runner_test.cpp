@@ -1,0 +1,183 @@
+#include "apps/varn/script/script_runner.h"
+
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "apps/varn/script/fake_game.h"
+#include "apps/varn/script/solution_strokes.h"
+#include "core/log_capture.h"
+#include "core/test_boards.h"
+#include "platform/storage/temp_folder.h"
+
+namespace varn {
+namespace {
+
+using ::testing::HasSubstr;
+using VarnFramework::Utils::Math::Point2D;
+
+void Play(const std::string& text, ScriptedGame& game) {
+    std::istringstream in(text);
+    RunScript(ParseScript(in, "play.script"), game);
+}
+
+std::string RunError(const std::string& text, ScriptedGame& game) {
+    try {
+        Play(text, game);
+    } catch (const ScriptError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+// Teleport pair T on the top row, warp pair < > on the bottom row; tip 0 (colour 1) crosses the
+// teleport, tip 1 (colour 2) the warp.
+const std::vector<std::string> CROSSINGS = {"aT.TA", "<B.b>"};
+const std::vector<ScriptedStep> CROSSINGS_SOLUTION = {
+    {0, 'E'}, {0, 'E'}, {1, 'E'}, {1, 'E'}, {1, 'E'}};
+
+TEST(RunScript, PointerCommandsAreEventsAtScreenFractionsAFrameApart) {
+    FakeGame game;
+    Play("tap 0.5 0.25\ndown 0 0\nmove 1 1\nup 1 0.5\n", game);
+    ASSERT_EQ(game.events.size(), 5u);
+    const std::tuple<std::string, float, float, std::int64_t> expected[] = {{"down", 500, 500, 0},
+                                                                            {"up", 500, 500, 1},
+                                                                            {"down", 0, 0, 2},
+                                                                            {"move", 1000, 2000, 3},
+                                                                            {"up", 1000, 1000, 4}};
+    for (std::size_t i = 0; i < game.events.size(); ++i) {
+        const auto& [kind, x, y, frame] = expected[i];
+        EXPECT_EQ(game.events[i].kind, kind) << i;
+        EXPECT_EQ(game.events[i].pixel, (platform::Vector2{x, y})) << i;
+        EXPECT_EQ(game.events[i].frame, frame) << i;
+    }
+    EXPECT_EQ(game.FrameCount(), 5);
+}
+
+TEST(RunScript, DragSpreadsItsMovesEvenlyOverItsFrames) {
+    FakeGame game;
+    Play("drag 0 0 0.4 0.2 4", game);
+    std::vector<std::string> seen;
+    for (const FakeGame::Event& e : game.events) {
+        std::ostringstream line;
+        line << e.kind << " " << e.pixel.x << "," << e.pixel.y << " @" << e.frame;
+        seen.push_back(line.str());
+    }
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"down 0,0 @0", "move 100,100 @1", "move 200,200 @2",
+                                        "move 300,300 @3", "move 400,400 @4", "up 400,400 @5"}));
+    EXPECT_EQ(game.FrameCount(), 6);
+}
+
+TEST(RunScript, CellTapsTheCellCentreAsDrawn) {
+    FakeGame game(CROSSINGS);
+    Play("cell 3 1", game);
+    ASSERT_EQ(game.events.size(), 2u);
+    EXPECT_EQ(game.events[0].kind, "down");
+    EXPECT_EQ(game.events[0].pixel, game.CellCentre({3, 1}));
+    EXPECT_EQ(game.events[1].kind, "up");
+}
+
+TEST(RunScript, PathDrawsTheTipThroughEveryCell) {
+    FakeGame game({"a...", "...A"});
+    Play("path 0 1 1 1 1 0 2 0 3 0", game);
+    EXPECT_TRUE(game.rules->gameplayWon());
+    EXPECT_EQ(game.board->GetTip(0)->position, (Point2D{3, 0}));
+    // Small steps, each in a frame of its own, then a rest before the finger lifts.
+    const int moves = 4 * PATH_STEPS_PER_CELL;
+    EXPECT_EQ(game.events.size(), moves + 2u);
+    EXPECT_EQ(game.FrameCount(), 1 + moves + PATH_SETTLE_FRAMES + 1);
+}
+
+TEST(RunScript, SolvePlaysTheStoredSolutionAcrossTeleportsAndWarps) {
+    FakeGame game(CROSSINGS);
+    StoreSolution(*game.board, CROSSINGS_SOLUTION);
+    Play("solve", game);
+    EXPECT_TRUE(game.rules->gameplayWon());
+    EXPECT_EQ(game.rules->moves().Find(0)->size(), 2u);
+    EXPECT_EQ(game.rules->moves().Find(1)->size(), 3u);
+}
+
+TEST(SolutionStrokes, EndADragAtATeleportAndGiveAWarpADragOfItsOwn) {
+    FakeGame game(CROSSINGS);
+    StoreSolution(*game.board, CROSSINGS_SOLUTION);
+    EXPECT_EQ(SolutionStrokes(*game.board), (std::vector<Stroke>{{{0, 1}, {1, 1}},
+                                                                 {{3, 1}, {4, 1}},
+                                                                 {{3, 0}, {4, 0}},
+                                                                 {{4, 0}, {5, 0}},
+                                                                 {{0, 0}, {1, 0}}}));
+}
+
+TEST(RunScript, SolveRefusesABoardThatIsNotFresh) {
+    FakeGame game(CROSSINGS);
+    StoreSolution(*game.board, CROSSINGS_SOLUTION);
+    EXPECT_EQ(RunError("path 3 0 4 0\nsolve", game),
+              "play.script:2: solve plays from the start, but tip 1 has already moved (restart "
+              "with 'key r')");
+    FakeGame unsolved(CROSSINGS);
+    EXPECT_EQ(RunError("solve", unsolved), "play.script:1: the level has no stored solution");
+}
+
+TEST(RunScript, BoardCommandsNeedABoardAndCellsOnIt) {
+    FakeGame game(CROSSINGS);
+    EXPECT_EQ(RunError("frames 2\ncell 5 0", game),
+              "play.script:2: cell (5, 0) is outside the 5x2 board");
+    EXPECT_EQ(RunError("path 0 1 0 2", game),
+              "play.script:1: cell (0, 2) is outside the 5x2 board");
+    FakeGame noBoard;
+    EXPECT_EQ(RunError("cell 0 0", noBoard), "play.script:1: no board is playing (scene 'Main')");
+    EXPECT_EQ(RunError("solve", noBoard), "play.script:1: no board is playing (scene 'Main')");
+}
+
+TEST(RunScript, AFailedCommandStopsTheScript) {
+    FakeGame game;
+    EXPECT_THAT(RunError("frames 3\ncell 0 0\nframes 100", game), HasSubstr("play.script:2:"));
+    EXPECT_EQ(game.FrameCount(), 3);
+}
+
+TEST(RunScript, WaitIdleStepsUntilTheBoardRestsAndGivesUpAfterTenSeconds) {
+    FakeGame game;
+    game.busyFrames = 40;
+    Play("wait-idle", game);
+    EXPECT_EQ(game.FrameCount(), 40);
+    // Already idle: still one frame, so that what the last command started gets to run.
+    Play("wait-idle", game);
+    EXPECT_EQ(game.FrameCount(), 41);
+
+    game.busyFrames = 100000;
+    LogCapture log;
+    Play("wait-idle", game);
+    EXPECT_EQ(game.FrameCount(), 41 + WAIT_IDLE_MAX_FRAMES);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].second,
+              "[Script] play.script:1: wait-idle: the board is still animating after 10 s; going "
+              "on");
+}
+
+TEST(RunScript, ScreenshotRefusesAMissingFolderAndPassesOnWriteErrors) {
+    platform::TempFolder folder;
+    FakeGame game;
+    const std::string shot = (folder.Path() / "shot.png").string();
+    Play("screenshot " + shot, game);
+    ASSERT_EQ(game.events.size(), 1u);
+    EXPECT_EQ(game.events[0].kind, "screenshot " + shot);
+
+    const std::string missing = (folder.Path() / "nowhere").string();
+    EXPECT_EQ(RunError("screenshot " + missing + "/shot.png", game),
+              "play.script:1: screenshot folder '" + missing + "' does not exist");
+    EXPECT_EQ(RunError("screenshot " + folder.Path().string(), game),
+              "play.script:1: cannot write '" + folder.Path().string() + "'");
+}
+
+TEST(RunScript, KeysArePressedByName) {
+    FakeGame game;
+    Play("key back\nkey h", game);
+    ASSERT_EQ(game.events.size(), 2u);
+    EXPECT_EQ(game.events[0].kind, "key back");
+    EXPECT_EQ(game.events[1].kind, "key h");
+    EXPECT_EQ(game.FrameCount(), 2);
+}
+
+}  // namespace
+}  // namespace varn

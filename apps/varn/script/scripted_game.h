@@ -1,0 +1,62 @@
+// ScriptedGame: the game as a play script sees it. The script runner drives it only through what
+// a player has (frames passing, pointer events at screen pixels, key presses) and reads back what
+// a player would see (the scene, the board as drawn, the hint shown, whether the win went out).
+// The game's headless run implements it; tests use a fake.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/gameplay_model.h"
+#include "core/hint_data.h"
+#include "core/point2d.h"
+#include "core/tuple.h"
+#include "platform/scene/math.h"
+
+namespace varn {
+
+class ScriptedGame {
+  public:
+    using Level = VarnFramework::Utils::Structures::Tuple<int, int>;
+
+    virtual ~ScriptedGame() = default;
+
+    // Width and height of the screen in pixels.
+    virtual platform::Vector2 ScreenSize() const = 0;
+
+    virtual void StepFrames(int frames) = 0;
+    // As many frames as it takes game time to pass `seconds`.
+    virtual void StepSeconds(double seconds) = 0;
+    virtual std::int64_t FrameCount() const = 0;
+
+    // Pointer events at pixels from the top-left corner, seen by the game in the next frame.
+    virtual void PointerDown(platform::Vector2 pixel) = 0;
+    virtual void PointerMove(platform::Vector2 pixel) = 0;
+    virtual void PointerUp(platform::Vector2 pixel) = 0;
+    // A press and release of "back" or a letter "a" to "z".
+    virtual void PressKey(std::string_view name) = 0;
+
+    // The frame as drawn now; throws std::runtime_error naming the file when it cannot be written.
+    virtual void SaveScreenshot(const std::filesystem::path& file) = 0;
+
+    virtual std::string SceneName() const = 0;
+    // The level the board plays; none for a random level or when no board is loaded.
+    virtual std::optional<Level> CurrentLevel() const = 0;
+    // The rules of the board on screen; null while no board is playing.
+    virtual const GameplayModel* Rules() const = 0;
+    // Where the centre of a board cell is drawn now, in pixels. Defined for any coordinates, off
+    // the grid too (one step beyond an edge is where a warp leads). Throws std::runtime_error
+    // while no board is playing.
+    virtual platform::Vector2 CellCentre(VarnFramework::Utils::Math::Point2D cell) const = 0;
+    // The hint the board shows now; none while hints are off or nothing is left to hint.
+    virtual std::optional<HintData> ShownHint() const = 0;
+    // Whether the board has reported its win to the framework.
+    virtual bool WinReported() const = 0;
+    // No board animation is running and no tip is moving (being dragged or teleporting).
+    virtual bool AnimationsIdle() const = 0;
+};
+
+}  // namespace varn

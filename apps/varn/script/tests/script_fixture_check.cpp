@@ -1,0 +1,212 @@
+// Plays a script with the game itself, `varn --headless --script SCRIPT --report REPORT ARGS...`,
+// and checks the report at its end against the script's own expectations, written as comments
+// so the script stays a plain play script:
+//   #expect POINTER JSON     the report's value at the JSON pointer equals JSON
+//   #expect-status N         the run's exit status (0 unless given)
+//   #expect-error TEXT       the report's "error" holds TEXT
+//   #expect-message TEXT     what the run printed on its error output holds TEXT
+//   #expect-png FILE W H     the run saved FILE as a W x H PNG picture
+//   #new-player              the game starts as on a first run; otherwise as for a player who
+//                            has accepted the consent screen
+// Usage: varn_script_fixture_check VARN SCRIPT REPORT DATA_DIR [ARGS...]. DATA_DIR is made anew
+// as the run's data folder. Exit 0 when every expectation holds.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "apps/varn/game_preferences.h"
+#include "framework/preferences.h"
+#include "framework/scene_behaviours.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct Expectations {
+    std::vector<std::pair<std::string, Json>> values;
+    int status = 0;
+    std::vector<std::string> errors;
+    std::vector<std::string> messages;
+    struct Png {
+        std::string file;
+        int width, height;
+    };
+    std::vector<Png> pngs;
+    bool newPlayer = false;
+};
+
+// Throws std::runtime_error for an expectation it cannot read, so that a typo fails the test
+// rather than check nothing.
+Expectations ReadExpectations(const std::string& script) {
+    Expectations expected;
+    std::ifstream in(script);
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        std::istringstream words(line);
+        std::string tag;
+        words >> tag;
+        std::string rest;
+        std::getline(words >> std::ws, rest);
+        if (tag == "#expect") {
+            const auto space = rest.find(' ');
+            const Json value = Json::parse(rest.substr(space + 1), nullptr, false);
+            if (value.is_discarded()) {
+                throw std::runtime_error(script + ":" + std::to_string(lineNumber) +
+                                         ": the expected value is no JSON");
+            }
+            expected.values.emplace_back(rest.substr(0, space), value);
+        } else if (tag == "#expect-status") {
+            expected.status = std::stoi(rest);
+        } else if (tag == "#expect-error") {
+            expected.errors.push_back(rest);
+        } else if (tag == "#expect-message") {
+            expected.messages.push_back(rest);
+        } else if (tag == "#new-player") {
+            expected.newPlayer = true;
+        } else if (tag == "#expect-png") {
+            Expectations::Png png;
+            std::istringstream(rest) >> png.file >> png.width >> png.height;
+            expected.pngs.push_back(png);
+        } else if (tag.starts_with("#expect")) {
+            throw std::runtime_error(script + ":" + std::to_string(lineNumber) +
+                                     ": unknown expectation '" + tag + "'");
+        }
+    }
+    return expected;
+}
+
+// Width and height from a PNG's header; (0, 0) when the file is no PNG.
+std::pair<int, int> PngSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!in || !std::equal(signature, signature + 8, header)) {
+        return {0, 0};
+    }
+    auto word = [&](int at) {
+        return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3];
+    };
+    return {word(16), word(20)};
+}
+
+int Check(const Expectations& expected, int status, const std::string& messages,
+          const std::string& reportFile) {
+    int failures = 0;
+    auto fail = [&](const std::string& what) {
+        std::cerr << "FAILED: " << what << "\n";
+        ++failures;
+    };
+    if (status != expected.status) {
+        fail("exit status " + std::to_string(status) + ", expected " +
+             std::to_string(expected.status));
+    }
+    Json report;
+    if (std::ifstream in(reportFile); in) {
+        report = Json::parse(in);
+        std::cout << report.dump(2) << "\n";
+    }
+    for (const auto& [pointer, value] : expected.values) {
+        const Json::json_pointer at(pointer);
+        if (!report.contains(at)) {
+            fail(pointer + " is missing from the report");
+        } else if (report[at] != value) {
+            fail(pointer + " is " + report[at].dump() + ", expected " + value.dump());
+        }
+    }
+    for (const std::string& text : expected.errors) {
+        if (!report.contains("error") ||
+            report["error"].get<std::string>().find(text) == std::string::npos) {
+            fail("the report's error does not hold '" + text + "'");
+        }
+    }
+    for (const std::string& text : expected.messages) {
+        if (messages.find(text) == std::string::npos) {
+            fail("the run's messages do not hold '" + text + "'");
+        }
+    }
+    for (const auto& png : expected.pngs) {
+        if (PngSize(png.file) != std::pair(png.width, png.height)) {
+            fail(png.file + " is no " + std::to_string(png.width) + "x" +
+                 std::to_string(png.height) + " PNG");
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+// A fresh data folder, for a returning player one whose consent is stored.
+void PrepareDataFolder(const std::filesystem::path& folder, bool newPlayer) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    setenv("VARN_DATA_DIR", folder.c_str(), 1);
+    if (!newPlayer) {
+        const varn::GamePreferences preferences;
+        VarnFramework::Storage::Preferences().SetInt(VarnFramework::loading::CONSENT_KEY, 1);
+    }
+}
+
+// Runs the command with its error output into `messages`; its exit status, or -1.
+int Run(const std::vector<std::string>& command, const std::filesystem::path& messages) {
+    std::vector<char*> argv;
+    for (const std::string& arg : command) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 5) {
+        std::cerr << "usage: varn_script_fixture_check VARN SCRIPT REPORT DATA_DIR [ARGS...]\n";
+        return 2;
+    }
+    const std::string varn = argv[1], script = argv[2], report = argv[3];
+    const std::filesystem::path data = argv[4];
+    Expectations expected;
+    try {
+        expected = ReadExpectations(script);
+    } catch (const std::runtime_error& error) {
+        std::cerr << "varn_script_fixture_check: " << error.what() << "\n";
+        return 2;
+    }
+    std::filesystem::remove(report);
+    PrepareDataFolder(data, expected.newPlayer);
+    std::vector<std::string> command{varn, "--headless", "--script", script, "--report", report};
+    command.insert(command.end(), argv + 5, argv + argc);
+    const std::filesystem::path messagesFile = data / "messages.txt";
+    const int status = Run(command, messagesFile);
+    const std::string messages = ReadAll(messagesFile);
+    std::cerr << messages;
+    return Check(expected, status, messages, report);
+}
