@@ -15,8 +15,10 @@
 #include "core/log.h"
 #include "framework/content_folder.h"
 #include "platform/engine/engine.h"
+#include "platform/log/log_sinks.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/render/window_renderer.h"
+#include "platform/storage/data_folder.h"
 #include "platform/ui/display.h"
 
 namespace varn {
@@ -115,10 +117,20 @@ std::optional<LevelUtils::Level> StartLevel(const AppOptions& options, const Boa
     return level;
 }
 
+// Lines go to stderr and to varn.log in the data folder; the previous run's log is kept beside
+// it as varn.previous.log, so the file never grows without end.
+void InstallLogFile() {
+    const std::filesystem::path path = DataFolder() / "varn.log";
+    std::error_code error;
+    std::filesystem::rename(path, DataFolder() / "varn.previous.log", error);
+    SetLogSink(FanOutLogSink({StderrLogSink(), FileLogSink(path)}));
+}
+
 }  // namespace
 
 int RunApp(const AppOptions& options) {
     try {
+        InstallLogFile();
         if (options.headless) {
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
