@@ -3,36 +3,12 @@
 // is none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
+#include "bench/allocation_counter.h"
 #include "board/board_test_driver.h"
 #include "board/level_utils.h"
 #include "board/varn_api.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// Counts every allocation for the idle frame's report. GCC cannot see that these replacements
-// pair malloc with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -123,14 +99,14 @@ BENCHMARK(BM_FrameDuringVictoryWave);
 void BM_IdleFrame(benchmark::State& state) {
     Bench bench;
     bench.board.StepFrames(60);
-    const long before = g_allocations.load();
+    const long before = AllocationCount();
     long frames = 0;
     for (auto _ : state) {
         bench.board.StepFrames(1);
         ++frames;
     }
     state.counters["allocations_per_frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_IdleFrame);
 

@@ -2,19 +2,15 @@
 // with hints on, after each of them.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/allocation_counter.h"
 #include "core/gameplay_model.h"
 #include "core/hints_model.h"
 #include "core/test_boards.h"
 
 namespace {
-
-std::atomic<long> allocations{0};
 
 using VarnFramework::Utils::Math::Point2D;
 
@@ -72,10 +68,10 @@ void NextHintOn8Tips(benchmark::State& state) {
             rules.HandlePlayerMove(tip, Point2D::E);
     const HintsModel hints(rules);
 
-    const long before = allocations.load();
+    const long before = AllocationCount();
     for (auto _ : state)
         benchmark::DoNotOptimize(hints.GetNextHint());
-    const long allocated = allocations.load() - before;
+    const long allocated = AllocationCount() - before;
     state.counters["allocations"] = static_cast<double>(allocated);
     if (allocated != 0)
         state.SkipWithError("GetNextHint allocated memory");
@@ -85,19 +81,3 @@ void NextHintOn8Tips(benchmark::State& state) {
 BENCHMARK(NextHintOn8Tips);
 
 }  // namespace
-
-// Counts every allocation so the hint benchmark can prove it makes none. GCC cannot see that
-// these replacements pair malloc with free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
