@@ -9,6 +9,7 @@
 
 #include "board/test_frames.h"
 #include "board/varn_api.h"
+#include "core/test_folder.h"
 
 namespace {
 
@@ -98,12 +99,7 @@ TEST(ParseColor, ReadsBothFormsAndNamesBadText) {
 
 class SkinFolder : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder = std::filesystem::path(testing::TempDir()) /
-                 testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
+    void SetUp() override { folder = FreshTestFolder("varn_skins"); }
     void Write(const char* name, const char* text) { std::ofstream(folder / name) << text; }
     std::string ReadError() {
         try {

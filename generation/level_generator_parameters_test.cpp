@@ -1,4 +1,5 @@
 #include "generation/level_generator_parameters.h"
+#include "core/test_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -86,11 +87,7 @@ TEST(LevelGeneratorParameters, WarpsNeedBoardsAtLeastTwoWide) {
 
 class ParameterSetFolder : public testing::Test {
   protected:
-    void SetUp() override {
-        folder = std::filesystem::path(testing::TempDir()) / "varn_parameter_sets";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
+    void SetUp() override { folder = FreshTestFolder("varn_parameter_sets"); }
     void TearDown() override { std::filesystem::remove_all(folder); }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(folder / name) << text;

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/level_record.h"
+#include "core/test_folder.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ const char* GRID = R"({"stars": 1, "isTutorial": true, "id": 0, "size": {"x": 1,
 class CatalogueFiles : public testing::Test {
   protected:
     void SetUp() override {
-        folder = std::filesystem::path(testing::TempDir()) / "varn_catalogue";
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = FreshTestFolder("varn_catalogue");
         Write("grid.json", GRID);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/level_record.h"
+#include "core/test_folder.h"
 #include "generation/level_packs_config.h"
 
 namespace {
@@ -34,13 +35,7 @@ Outcome RunCommand(int (*command)(const CommandContext&), std::vector<std::strin
 
 class ToolFiles : public testing::Test {
   protected:
-    void SetUp() override {
-        folder = std::filesystem::path(testing::TempDir()) /
-                 ("varn_generation_commands_" +
-                  std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
+    void SetUp() override { folder = FreshTestFolder("varn_generation_commands"); }
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::string Write(const std::string& name, const std::string& text) {
         std::ofstream(folder / name) << text;
