@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/test_frames.h"
+#include "platform/scene/test_frames.h"
 
 namespace VarnFramework::Utils::AnimationSequencer {
 namespace {
@@ -65,7 +65,7 @@ class SequencerTest : public ::testing::Test {
 
     std::vector<std::string> log;
     std::vector<std::int64_t> completions, allCompletions;
-    board::TestFrames frames;
+    platform::TestFrames frames;
     AnimationSequencer* sequencer = nullptr;
     Probe* probe = nullptr;
 };
@@ -171,7 +171,7 @@ TEST(BaseAnimationTest, TargetOfAnotherKindArrivesAsNull) {
             return 0.5f;
         }
     };
-    board::TestFrames frames;
+    platform::TestFrames frames;
     auto& other = frames.scenes.CreateGameObject("Other").AddComponent<AnimationSequencer>();
     Seen step;
     EXPECT_EQ(step.Execute(&other), 0.5f);

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "board/test_frames.h"
 #include "board/varn_api.h"
+#include "platform/scene/test_frames.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ class AudioControllerTest : public ::testing::Test {
     }
 
     std::vector<std::string> played;
-    board::TestFrames frames;
+    platform::TestFrames frames;
 };
 
 // Entry and exit of one teleport fill a frame or two apart and sound once.

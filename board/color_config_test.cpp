@@ -7,9 +7,9 @@
 #include <cmath>
 #include <fstream>
 
-#include "board/test_frames.h"
 #include "board/varn_api.h"
 #include "core/test_folder.h"
+#include "platform/scene/test_frames.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ TEST_F(SkinFolder, AnEmptyFolderIsAnError) {
 
 TEST(ColorConfigProvider, ChoosesTheBridgeSkinOrARandomOne) {
     const ColorConfigContainer container = ReadColorConfigContainer(SKINS);
-    board::TestFrames frames;
+    platform::TestFrames frames;
     VarnApi::currentSkin = "starpack";
     const auto& named =
         frames.scenes.CreateGameObject("P").AddComponent<ColorConfigProvider>(container);

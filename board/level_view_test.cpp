@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "board/test_frames.h"
 #include "board/varn_api.h"
 #include "platform/render/screen.h"
+#include "platform/scene/test_frames.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST_P(FitScale, ScalesTheContentBoxIntoTheSafeArea) {
     const FitCase& c = GetParam();
     platform::Screen::SetSize(c.screen);
     VarnApi::SetSafeArea(c.safeArea);
-    board::TestFrames frames;
+    platform::TestFrames frames;
     auto& camera = frames.scenes.CreateGameObject("Camera").AddComponent<platform::Camera>();
     camera.orthographicSize = 5;
     auto& factory = frames.scenes.CreateGameObject("Factory").AddComponent<LevelViewFactory>(

@@ -7,32 +7,13 @@
 #include <vector>
 
 #include "core/log.h"
+#include "platform/scene/test_frames.h"
 
 namespace platform {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// The scene layer stepped in the engine's frame order, without the rest of the engine.
-struct World {
-    GameTime time;
-    RoutineScheduler routines{time};
-    DelayedCalls calls{time};
-    SceneManager scenes{time, routines, calls};
-
-    void Step() {
-        time.Advance(1.0 / 60);
-        scenes.BeginFrame();
-        scenes.RunStart();
-        scenes.RunUpdate();
-        routines.RunFrame();
-        calls.RunDue();
-        scenes.RunLateUpdate();
-        routines.RunEndOfFrame();
-        scenes.EndFrame();
-    }
-};
 
 // Writes every hook it receives, with its object's name, to a shared log.
 class Probe : public Component {
@@ -64,7 +45,7 @@ class Probe : public Component {
 class SceneLifecycle : public ::testing::Test {
   protected:
     std::vector<std::string> log;  // outlives the world, whose teardown still logs
-    World world;
+    TestFrames world;
 };
 
 TEST_F(SceneLifecycle, HooksRunInLifecycleOrderAcrossTheFirstFrames) {
@@ -330,7 +311,7 @@ TEST_F(SceneLoading, BadRequestsAreRefusedWithAClearLine) {
 
 TEST(SceneSearch, FindsByTypeInCreationOrderSkippingInactiveUnlessAsked) {
     std::vector<std::string> log;
-    World world;
+    TestFrames world;
     struct Special : Probe {
         using Probe::Probe;
     };

@@ -1,18 +1,18 @@
 // The engine's scene, routine and delayed-call layers stepped at a fixed 60 frames per second, in
-// the engine's frame order, for the board's tests.
+// the engine's frame order, without the rest of the engine. Test code only.
 #pragma once
 
 #include "platform/scene/scene_manager.h"
 
-namespace board {
+namespace platform {
 
 struct TestFrames {
     static constexpr double FRAME = 1.0 / 60;
 
-    platform::GameTime time;
-    platform::RoutineScheduler routines{time};
-    platform::DelayedCalls calls{time};
-    platform::SceneManager scenes{time, routines, calls};
+    GameTime time;
+    RoutineScheduler routines{time};
+    DelayedCalls calls{time};
+    SceneManager scenes{time, routines, calls};
 
     void Step() {
         time.Advance(FRAME);
@@ -27,4 +27,4 @@ struct TestFrames {
     }
 };
 
-}  // namespace board
+}  // namespace platform
