@@ -1,7 +1,7 @@
 // The board's colour schemes (skins): each gives every path colour value its colour, the colour of
 // empty tiles and flashes, the background and its ambient particles. The schemes are content, one
 // JSON file each in content/skins/, read in file-name order:
-//   {"name": "classic", "tileDedicatedColors": ["#FF330A", ...], "tileForegroundColor": "#2B3143",
+//   {"name": "default", "tileDedicatedColors": ["#FF330A", ...], "tileForegroundColor": "#2B3143",
 //    "flashColor": "#FFFFFF8C", "backgroundColor": "#1C1F2B", "particles": [{"count": 24, ...,
 //    "color": "#F7E08A"}]}
 // Colours are "#RRGGBB" or "#RRGGBBAA".
@@ -46,7 +46,7 @@ struct ColorConfigContainer {
 platform::Color ParseColor(std::string_view text);
 
 // Every *.json file of `folder`, in file-name order. Throws std::runtime_error naming the file and
-// the field ("00_classic.json: tileDedicatedColors[3]: ...") for a broken scheme, and for a folder
+// the field ("00_default.json: tileDedicatedColors[3]: ...") for a broken scheme, and for a folder
 // without schemes.
 ColorConfigContainer ReadColorConfigContainer(const std::filesystem::path& folder);
 

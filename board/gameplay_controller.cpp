@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <variant>
 
-#include "board/level_utils.h"
+#include "progression/level_utils.h"
 #include "board/movement_animation_controller.h"
 #include "board/varn_api.h"
 #include "core/gameplay_event_data_factory.h"
@@ -20,7 +20,7 @@ using VarnFramework::Utils::AnimationSequencer::AnimationSequencer;
 namespace {
 
 // The level's index counted over all numbered packs: how seeded levels are numbered when baked.
-int32_t LevelNumber(const LevelPacksConfig& catalogue, int packID, int levelID) {
+int32_t LevelNumber(const LevelPackCatalogue& catalogue, int packID, int levelID) {
     if (packID == StarPackData::ID) {
         int32_t before = 0;
         for (const LevelPackData& pack : catalogue.levelPacks)

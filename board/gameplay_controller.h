@@ -19,18 +19,18 @@
 #include "board/level_view.h"
 #include "core/gameplay_model.h"
 #include "core/serialized_gameplay_event_data.h"
-#include "generation/level_packs_config.h"
+#include "progression/level_pack_data.h"
 #include "platform/scene/component.h"
 
 class GameplayController : public platform::Component {
   public:
-    explicit GameplayController(const LevelPacksConfig* levelPacksConfig)
+    explicit GameplayController(const LevelPackCatalogue* levelPacksConfig)
         : levelPacksConfig(levelPacksConfig) {}
 
     std::unique_ptr<GameplayModel> gameplayModel;
     LevelView* levelView = nullptr;
     bool gameplayInitialized = false;
-    const LevelPacksConfig* levelPacksConfig;
+    const LevelPackCatalogue* levelPacksConfig;
     bool generatorCallbackAttached = false;
     VarnFramework::Utils::AnimationSequencer::AnimationSequencer* animationSequencer = nullptr;
 

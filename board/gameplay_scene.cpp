@@ -13,7 +13,7 @@
 
 BoardContent LoadBoardContent(const std::filesystem::path& contentDir) {
     BoardContent content;
-    content.levelPacksConfig = ReadLevelPacksConfig(contentDir / "levels" / "catalogue.json");
+    content.levelPacksConfig = ReadLevelPackCatalogue(contentDir / "levels" / "catalogue.json");
     content.colorConfigContainer = ReadColorConfigContainer(contentDir / "skins");
     content.generatorParameters = LoadLevelGeneratorParameterSets(contentDir / "generator");
     return content;

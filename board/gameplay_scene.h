@@ -13,12 +13,12 @@
 #include "board/color_config.h"
 #include "generation/level_generator.h"
 #include "generation/level_generator_parameters.h"
-#include "generation/level_packs_config.h"
+#include "progression/level_pack_data.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/sprites/sprite_set.h"
 
 struct BoardContent {
-    LevelPacksConfig levelPacksConfig;
+    LevelPackCatalogue levelPacksConfig;
     ColorConfigContainer colorConfigContainer;
     std::vector<LevelGeneratorParameters> generatorParameters;
     // Null draws blank sprites (logic-only runs).

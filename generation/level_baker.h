@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "generation/level_generator_parameters.h"
-#include "generation/level_packs_config.h"
+#include "progression/level_pack_data.h"
 
 struct BakeProgress {
     int done = 0;
@@ -30,7 +30,7 @@ struct BakeResult {
 
 class LevelBaker {
   public:
-    LevelBaker(LevelPacksConfig& levelPacksConfig,
+    LevelBaker(LevelPackCatalogue& levelPacksConfig,
                const std::vector<LevelGeneratorParameters>& generatorParameters)
         : levelPacksConfig(levelPacksConfig), generatorParameters(generatorParameters) {}
 
@@ -53,6 +53,6 @@ class LevelBaker {
     int levelCountInPreviousPacks = 0;
 
   private:
-    LevelPacksConfig& levelPacksConfig;
+    LevelPackCatalogue& levelPacksConfig;
     const std::vector<LevelGeneratorParameters>& generatorParameters;
 };

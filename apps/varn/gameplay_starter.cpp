@@ -17,7 +17,7 @@ constexpr float TOP_BAND = 0.14f, BOTTOM_BAND = 0.10f, SIDE_MARGIN = 0.04f;
 constexpr platform::Color MUTED{0.55f, 0.58f, 0.67f, 1};
 constexpr const char* KEYS = "R restart   ·   H hint   ·   N next   ·   P previous";
 
-int PackSize(const LevelPacksConfig& catalogue, int packID) {
+int PackSize(const LevelPackCatalogue& catalogue, int packID) {
     const LevelPackData* pack = catalogue.GetPack(packID);
     return pack ? pack->NumLevels() : 0;
 }
@@ -63,7 +63,7 @@ void GameplayStarter::Load() {
     CancelInvoke("NextLevel");
     VarnApi::currentLevel = level_.value_or(Level{-1, -1});
     VarnApi::currentSkin =
-        level_ && level_->first() == LevelUtils::STAR_PACK_ID ? "starpack" : "classic";
+        level_ && level_->first() == LevelUtils::STAR_PACK_ID ? "starpack" : "default";
     const LevelPackEntry* entry =
         level_ ? content_.levelPacksConfig.GetLevel(level_->first(), level_->second()) : nullptr;
     hintShown_ = entry && entry->IsTutorial();
@@ -105,7 +105,7 @@ void GameplayStarter::ToggleHint() {
         VarnApi::HintsDeactivated.Raise();
 }
 
-GameplayStarter::Level GameplayStarter::Step(const LevelPacksConfig& catalogue, Level level,
+GameplayStarter::Level GameplayStarter::Step(const LevelPackCatalogue& catalogue, Level level,
                                              int step) {
     const int pack = level.first(), id = level.second() + step;
     if (id >= 0 && id < PackSize(catalogue, pack))

@@ -12,7 +12,7 @@
 
 #include "apps/varn/sfx_player.h"
 #include "board/gameplay_scene.h"
-#include "board/level_utils.h"
+#include "progression/level_utils.h"
 #include "platform/scene/component.h"
 #include "platform/ui/text.h"
 
@@ -36,7 +36,7 @@ class GameplayStarter : public platform::Component {
 
     // The level after (step 1) or before (step -1) `level` in catalogue order; the same level at
     // either end of the catalogue.
-    static Level Step(const LevelPacksConfig& catalogue, Level level, int step);
+    static Level Step(const LevelPackCatalogue& catalogue, Level level, int step);
 
   protected:
     void Awake() override;

@@ -16,8 +16,8 @@ LevelPackEntry Seeded() {
     return entry;
 }
 
-LevelPacksConfig Catalogue() {
-    LevelPacksConfig catalogue;
+LevelPackCatalogue Catalogue() {
+    LevelPackCatalogue catalogue;
     for (int size : {3, 0, 2}) {
         LevelPackData pack;
         for (int i = 0; i < size; ++i)
@@ -30,7 +30,7 @@ LevelPacksConfig Catalogue() {
 }
 
 TEST(GameplayStarter, StepsThroughTheCatalogueAndStopsAtItsEnds) {
-    const LevelPacksConfig catalogue = Catalogue();
+    const LevelPackCatalogue catalogue = Catalogue();
     struct Case {
         Level from;
         int step;
@@ -47,7 +47,7 @@ TEST(GameplayStarter, StepsThroughTheCatalogueAndStopsAtItsEnds) {
 }
 
 TEST(GameplayStarter, CrossesIntoTheNextPack) {
-    LevelPacksConfig catalogue = Catalogue();
+    LevelPackCatalogue catalogue = Catalogue();
     catalogue.levelPacks[1].SetLevel(0, Seeded());
     EXPECT_EQ(GameplayStarter::Step(catalogue, Level{0, 2}, 1), Level(1, 0));
     EXPECT_EQ(GameplayStarter::Step(catalogue, Level{2, 0}, -1), Level(1, 0));
