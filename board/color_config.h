@@ -46,7 +46,7 @@ struct ColorConfigContainer {
 platform::Color ParseColor(std::string_view text);
 
 // Every *.json file of `folder`, in file-name order. Throws std::runtime_error naming the file and
-// the field ("00_default.json: tileDedicatedColors[3]: ...") for a broken scheme, and for a folder
+// the field ("00_classic.json: tileDedicatedColors[3]: ...") for a broken scheme, and for a folder
 // without schemes.
 ColorConfigContainer ReadColorConfigContainer(const std::filesystem::path& folder);
 
