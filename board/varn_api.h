@@ -14,6 +14,7 @@
 #include "core/callback.h"
 #include "core/tuple.h"
 #include "platform/render/geometry.h"
+#include "progression/level_pack_data.h"
 
 struct VarnApiHooks {
     // The level-lifecycle model's StarsChanged and GameplayWon.
@@ -36,7 +37,12 @@ class VarnApi {
     static inline Callback<> HintsActivated;
     static inline Callback<> HintsDeactivated;
 
+    // The level catalogue the framework plays from (its configuration asset, remote values
+    // applied); null while none is handed over, and the board then reads its own.
+    static inline const LevelPackCatalogue* levelPacksConfig = nullptr;
+
     static void Init(VarnApiHooks hooks);
+    static const VarnApiHooks& Hooks() { return hooks_; }
     static bool IsInitialized() { return initialized_; }
 
     // Forwarded to the framework once Init has run; ignored before.

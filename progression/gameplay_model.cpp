@@ -8,6 +8,12 @@ namespace VarnFramework::Gameplay {
 
 GameplayModel::~GameplayModel() {
     RoutineRunner::StopRoutine(loading);
+    // The bridge's hooks point here (InitVarnApi); the board's reports go nowhere from now on.
+    VarnApiHooks hooks = VarnApi::Hooks();
+    hooks.starsChanged = {};
+    hooks.gameplayWon = {};
+    VarnApi::Init(std::move(hooks));
+    VarnApi::levelPacksConfig = nullptr;
 }
 
 const Level& GameplayModel::CurrentLevel() const {
