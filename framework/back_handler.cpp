@@ -12,22 +12,23 @@
 namespace VarnFramework::Tabs {
 namespace {
 
-// The engine whose runner polls, and the polling routine: a new engine needs a new routine.
-const platform::Engine* pollingEngine = nullptr;
-platform::RoutineHandle polling;
+// The runner whose object runs the polling routine; the routine lives exactly as long as it.
+platform::Ref<RoutineRunner> pollingRunner;
 
-// The drawing position of the last graphic at or under each object, back to front.
+// Each object's drawing position, back to front: its own graphic's, or for an object that draws
+// nothing itself, that of the last graphic drawn beneath it.
 std::unordered_map<const platform::GameObject*, int> DrawingDepths(
     const platform::SceneManager& scenes) {
-    std::unordered_map<const platform::GameObject*, int> depths;
+    std::unordered_map<const platform::GameObject*, int> own, beneath;
     int order = 0;
     platform::VisitGraphics(scenes, [&](const platform::UiVisit& visit) {
-        ++order;
-        for (const platform::GameObject* object = &visit.graphic.gameObject(); object;
-             object = object->parent())
-            depths[object] = order;
+        const platform::GameObject* object = &visit.graphic.gameObject();
+        own[object] = ++order;
+        for (object = object->parent(); object; object = object->parent())
+            beneath[object] = order;
     });
-    return depths;
+    own.merge(beneath);  // keeps an object's own position where it has one
+    return own;
 }
 
 }  // namespace
@@ -57,11 +58,10 @@ void BackManager::RemoveHandler(BackHandler& handler) {
 }
 
 void BackManager::EnsurePolling() {
-    platform::Engine& engine = platform::Engine::Current();
-    if (pollingEngine == &engine && engine.routines().IsRunning(polling))
+    if (pollingRunner)
         return;
-    polling = RoutineRunner::StartRoutine(Poll());
-    pollingEngine = polling ? &engine : nullptr;
+    if (RoutineRunner::StartRoutine(Poll()))
+        pollingRunner = platform::Ref<RoutineRunner>(RoutineRunner::Instance());
 }
 
 BackHandler* BackManager::TopHandler() {

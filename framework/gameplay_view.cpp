@@ -21,8 +21,9 @@ void GameplayView::Refresh() {
     platform::Camera* camera = FindBoardCamera();
     if (!camera) {
         if (!missingLogged)
-            LogError("[Gameplay] GameplayCamera not found. Make sure to add this script to the main "
-                     "camera inside Gameplay scene.");
+            LogError(
+                "[Gameplay] GameplayCamera not found. Make sure to add this script to the main "
+                "camera inside Gameplay scene.");
         missingLogged = true;
         return;
     }
@@ -54,7 +55,8 @@ void GameplayView::Deactivate() {
 }
 
 void GameplayView::ReleaseTexture() {
-    if (platform::Camera* camera = boardCamera.Get(); camera && camera->targetTexture.texture == texture.texture)
+    if (platform::Camera* camera = boardCamera.Get();
+        camera && camera->targetTexture.texture == texture.texture)
         camera->targetTexture = {};
     if (renderer && texture.texture)
         renderer->DestroyTexture(texture.texture);

@@ -63,7 +63,8 @@ void ScreenContainer::TransitionScreen(int index, bool animate) {
     const float duration = animate ? SlideDuration(index) : 0;
     slide = TweenAnchoredPosition(*rect, {-static_cast<float>(index) * CanvasWidth(), 0}, duration)
                 .SetEase(platform::Ease::OutBack)
-                .OnComplete([this] { CallbackExtensions::Dispatch(OnTransitionComplete, currentIndex); });
+                .OnComplete(
+                    [this] { CallbackExtensions::Dispatch(OnTransitionComplete, currentIndex); });
     currentIndex = index;
 }
 

@@ -104,9 +104,10 @@ void TabToggle::Refresh() {
         animation.Join(Tweens()
                            .LocalMoveY(icon->transform(), lifted ? ICON_LIFT : 0, DURATION)
                            .SetEase(isActive ? Ease::OutBack : platform::DEFAULT_EASE));
-        const Color color = isActive ? (isGameplay ? Color::white() : activeColor)
-                                     : (isGameplay ? Color::white().WithAlpha(INACTIVE_GAMEPLAY_ALPHA)
-                                                   : normalColor);
+        const Color color =
+            isActive
+                ? (isGameplay ? Color::white() : activeColor)
+                : (isGameplay ? Color::white().WithAlpha(INACTIVE_GAMEPLAY_ALPHA) : normalColor);
         animation.Join(TweenColor(*icon, color, DURATION));
     }
 }

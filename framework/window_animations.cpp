@@ -18,8 +18,7 @@ std::string Describe(const platform::Ref<platform::RectTransform>& rect) {
 
 DefaultWindowAnimation::DefaultWindowAnimation(platform::RectTransform* rect,
                                                platform::RectTransform* parent,
-                                               platform::CanvasGroup* canvasGroup,
-                                               std::string name)
+                                               platform::CanvasGroup* canvasGroup, std::string name)
     : rect(rect), parent(parent), canvasGroup(canvasGroup), name(std::move(name)) {}
 
 float DefaultWindowAnimation::OffscreenDistance() const {
@@ -34,13 +33,14 @@ float DefaultWindowAnimation::OffscreenDistance() const {
 float DefaultWindowAnimation::Show() {
     if (canvasGroup)
         canvasGroup->alpha = 0;
-    RoutineRunner::StartRoutine([](DefaultWindowAnimation* self,
-                                   platform::Ref<platform::RectTransform> rect) -> platform::Routine {
-        for (int frame = 0; frame < SETTLE_FRAMES; ++frame)
-            co_await platform::EndOfFrame();
-        if (rect && !self->hiding)  // the window may be gone, and this animation with it
-            self->Drop();
-    }(this, rect));
+    RoutineRunner::StartRoutine(
+        [](DefaultWindowAnimation* self,
+           platform::Ref<platform::RectTransform> rect) -> platform::Routine {
+            for (int frame = 0; frame < SETTLE_FRAMES; ++frame)
+                co_await platform::EndOfFrame();
+            if (rect && !self->hiding)  // the window may be gone, and this animation with it
+                self->Drop();
+        }(this, rect));
     return DURATION;
 }
 

@@ -63,8 +63,10 @@ void WindowModel::ShowNow(Window& window) {
         group->catchesTouches = true;
     }
     windows.emplace_back(window);
-    if (windowCanvas)
+    if (windowCanvas) {
         window.transform().SetParent(&WindowsParent(), false);
+        window.transform().SetAsLastSibling();  // a window made earlier may be shown later
+    }
     window.AnimateShow();
     RefreshFade();
     windowShown->Dispatch(&window);

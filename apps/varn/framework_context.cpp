@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_module.h"
 #include "framework/config_module.h"
+#include "framework/window_module.h"
 #include "platform/engine/engine.h"
 
 namespace varn {
@@ -16,6 +17,7 @@ void FrameworkContextInitializer::InitializeContext() {
 
 void FrameworkContext::AddModules() {
     Add<VarnFramework::Config::ConfigModule>();
+    Add<VarnFramework::Windows::WindowModule>();
     Add<VarnFramework::Analytics::AnalyticsModule>();
 }
 
