@@ -34,9 +34,7 @@ void GameplayStarter::Awake() {
                            Log("[Gameplay] Won with " + std::to_string(stars) + " of " +
                                std::to_string(totalStars) + " stars.");
                            Invoke("NextLevel", NEXT_LEVEL_DELAY, [this] { GoTo(1); });
-                       },
-                   .playSfx = [this](std::string_view clip, float volume,
-                                     float delay) { return sfx_.Play(clip, volume, delay); }});
+                       }});
 }
 
 void GameplayStarter::BuildLabels() {
