@@ -3,8 +3,8 @@
 namespace VarnFramework::Audio {
 
 void AudioManager::Refresh(bool sfxEnabled, bool musicEnabled) {
-    const platform::MixerSnapshot& target = sfxEnabled ? (musicEnabled ? both : sfx)
-                                                       : (musicEnabled ? music : none);
+    const platform::MixerSnapshot& target =
+        sfxEnabled ? (musicEnabled ? both : sfx) : (musicEnabled ? music : none);
     mixer.TransitionTo(target, transitionDuration);
 }
 

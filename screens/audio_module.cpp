@@ -40,7 +40,8 @@ void AudioModule::MapBindings() {
 
 void AudioModule::Initialize() {
     if (!injectionBinder->HasBinding<AudioClipsConfig>()) {
-        LogError("[Audio] There is no AudioClipsConfig asset; buttons, tabs and windows are silent.");
+        LogError(
+            "[Audio] There is no AudioClipsConfig asset; buttons, tabs and windows are silent.");
         missingClipsConfig = std::make_unique<AudioClipsConfig>();
         injectionBinder->BindValue(*missingClipsConfig);
     }

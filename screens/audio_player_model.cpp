@@ -33,8 +33,8 @@ platform::AudioSourceComponent* AudioPlayerModel::PlaySfx(const AudioClipData& c
         return nullptr;
     source->source().SetClip(clip);
     source->source().PlayDelayed(delay);
-    RoutineRunner::StartRoutine(ReleaseAfter(static_cast<float>(clip->seconds) + delay,
-                                             audioSourceFactory.Get(), source));
+    RoutineRunner::StartRoutine(
+        ReleaseAfter(static_cast<float>(clip->seconds) + delay, audioSourceFactory.Get(), source));
     return source;
 }
 

@@ -3,8 +3,8 @@
 #include "analytics/analytics_module.h"
 #include "framework/config_module.h"
 #include "platform/audio/clip_synth.h"
-#include "screens/audio_module.h"
 #include "platform/engine/engine.h"
+#include "screens/audio_module.h"
 
 namespace varn {
 

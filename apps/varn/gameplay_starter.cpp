@@ -28,13 +28,11 @@ void GameplayStarter::Awake() {
     scenes().DontDestroyOnLoad(gameObject());
     KeepBoardInSafeBand();
     BuildLabels();
-    VarnApi::Init({.starsChanged = {},
-                   .gameplayWon =
-                       [this](int stars, int totalStars) {
-                           Log("[Gameplay] Won with " + std::to_string(stars) + " of " +
-                               std::to_string(totalStars) + " stars.");
-                           Invoke("NextLevel", NEXT_LEVEL_DELAY, [this] { GoTo(1); });
-                       }});
+    VarnApi::Init({.starsChanged = {}, .gameplayWon = [this](int stars, int totalStars) {
+                       Log("[Gameplay] Won with " + std::to_string(stars) + " of " +
+                           std::to_string(totalStars) + " stars.");
+                       Invoke("NextLevel", NEXT_LEVEL_DELAY, [this] { GoTo(1); });
+                   }});
 }
 
 void GameplayStarter::BuildLabels() {

@@ -262,8 +262,8 @@ void AudioSource::Start(double alreadyPlayed) {
     played_ = alreadyPlayed;
     appliedVolume_ = system_->ChannelVolume(*this);
     LogDebug("[Audio] Playing '" + clip_->name + "'" + (playingLoop_ ? " in a loop" : "") +
-             " on the " + GroupName(playingGroup_) + " group, heard at " +
-             Fixed2(HeardVolume()) + (system_->open_ ? "." : " (silent: no device)."));
+             " on the " + GroupName(playingGroup_) + " group, heard at " + Fixed2(HeardVolume()) +
+             (system_->open_ ? "." : " (silent: no device)."));
     if (system_->open_ && clip_->chunk != nullptr) {
         Mix_Volume(channel_, appliedVolume_);  // before the first sample, so nothing blares
         Mix_PlayChannel(channel_, clip_->chunk, playingLoop_ ? -1 : 0);

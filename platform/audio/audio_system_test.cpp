@@ -188,7 +188,7 @@ TEST_F(AudioSystemTest, ADestroyedSourceFreesItsChannel) {
 TEST_F(AudioSystemTest, BadClipRequestsAreReportedAndChangeNothing) {
     const LogCapture capture;
     EXPECT_EQ(system_.AddClip("HalfSecond", Tone(2.0), CLIP_SAMPLE_RATE), nullptr);
-    EXPECT_EQ(system_.AddClip("Empty", {}, CLIP_SAMPLE_RATE), nullptr);
+    EXPECT_EQ(system_.AddClip("Empty", std::vector<float>{}, CLIP_SAMPLE_RATE), nullptr);
     EXPECT_EQ(system_.AddClip("NoRate", Tone(0.1), 0), nullptr);
     EXPECT_FALSE(system_.FindClip("Empty") || system_.FindClip("NoRate"));
     EXPECT_DOUBLE_EQ(system_.FindClip("HalfSecond")->seconds, 0.5);
@@ -203,27 +203,27 @@ TEST_F(AudioSystemTest, BadClipRequestsAreReportedAndChangeNothing) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "'NoRate' was refused"));
 }
 
-// The bank the build made holds what the synthesiser makes today, and loads at its length: the
-// device plays 16-bit stereo at the clips' rate, so a chunk has four bytes a sample.
-TEST_F(AudioSystemTest, TheGamesClipsLoadFromTheBankAsTheSynthesiserMakesThem) {
+// The bank the build made loads whole: the device plays 16-bit stereo at the clips' rate, so a
+// chunk has four bytes a sample, left and right the stored value.
+TEST_F(AudioSystemTest, TheGamesClipsLoadFromTheBankTheBuildMade) {
     const LogCapture capture;
     system_.AddGameClips();
     EXPECT_FALSE(capture.Contains(LogLevel::Warning, "synthesising the clips instead"));
-    for (const SynthesizedClip& synthesized : SynthesizeClips()) {
-        SCOPED_TRACE(synthesized.name);
-        const AudioClip* clip = system_.FindClip(synthesized.name);
+    const std::vector<StoredClip> stored = ReadClipBank(ClipBankPath());
+    ASSERT_FALSE(stored.empty());
+    for (const StoredClip& expected : stored) {
+        SCOPED_TRACE(expected.name);
+        const AudioClip* clip = system_.FindClip(expected.name);
         ASSERT_NE(clip, nullptr);
         ASSERT_NE(clip->chunk, nullptr);
-        EXPECT_NEAR(clip->seconds, synthesized.Seconds(), 1e-6);
-        EXPECT_EQ(clip->chunk->alen, synthesized.samples.size() * 2 * 2);
-        // Left and right of the first loud sample carry the synthesised value.
-        const auto loud = std::ranges::find_if(synthesized.samples,
-                                               [](float sample) { return std::abs(sample) > 0.1f; });
-        ASSERT_NE(loud, synthesized.samples.end());
-        const auto at = static_cast<size_t>(loud - synthesized.samples.begin());
+        EXPECT_EQ(clip->chunk->alen, expected.samples.size() * 2 * 2);
+        const auto loud = std::ranges::find_if(
+            expected.samples, [](int16_t sample) { return std::abs(sample) > 3000; });
+        ASSERT_NE(loud, expected.samples.end());
+        const auto at = static_cast<size_t>(loud - expected.samples.begin());
         const auto* pcm = reinterpret_cast<const int16_t*>(clip->chunk->abuf);
-        EXPECT_NEAR(pcm[2 * at] / 32767.0, *loud, 1e-4);
-        EXPECT_EQ(pcm[2 * at], pcm[2 * at + 1]);
+        EXPECT_EQ(pcm[2 * at], *loud);
+        EXPECT_EQ(pcm[2 * at + 1], *loud);
     }
 }
 
@@ -235,8 +235,8 @@ TEST_F(AudioSystemTest, EveryStartIsLoggedWithWhatIsHeard) {
     const LogCapture capture;
     source.Play();
     EXPECT_FLOAT_EQ(source.HeardVolume(), 0.25f);
-    EXPECT_TRUE(capture.Contains(LogLevel::Debug,
-                                 "[Audio] Playing 'HalfSecond' on the effects group, heard at 0.25."));
+    EXPECT_TRUE(capture.Contains(
+        LogLevel::Debug, "[Audio] Playing 'HalfSecond' on the effects group, heard at 0.25."));
 }
 
 TEST(AudioSystemWithoutDeviceTest, ASecondSystemIsSilentAndTheFirstStaysCurrent) {

@@ -29,16 +29,16 @@ class Reader {
     Reader(const std::filesystem::path& file, std::string bytes)
         : file_(file), bytes_(std::move(bytes)) {}
 
-    uint32_t U32(const char* what) {
+    uint32_t U32(std::string_view what) {
         const std::string_view raw = Take(4, what);
         uint32_t value = 0;
         for (int i = 3; i >= 0; --i)
             value = value << 8 | static_cast<uint8_t>(raw[static_cast<size_t>(i)]);
         return value;
     }
-    std::string_view Take(size_t count, const char* what) {
+    std::string_view Take(size_t count, std::string_view what) {
         if (bytes_.size() - at_ < count)
-            Fail(std::string("it ends inside ") + what);
+            Fail("it ends inside " + std::string(what));
         const std::string_view taken = std::string_view(bytes_).substr(at_, count);
         at_ += count;
         return taken;
