@@ -16,6 +16,7 @@
 #include "framework/preferences.h"
 #include "framework/scene_behaviours.h"
 #include "framework/window_factory.h"
+#include "platform/audio/audio_system.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/render/camera.h"
 #include "platform/render/offscreen_renderer.h"
@@ -33,6 +34,7 @@ constexpr int HEIGHT = 960;
 struct GameRun {
     // `accepted`: as if the player had accepted on an earlier start.
     explicit GameRun(MainSceneContent content = {}, bool accepted = false) {
+        audio.AddGameClips();
         if (accepted)
             VarnFramework::Storage::Preferences().SetInt(VarnFramework::loading::CONSENT_KEY, 1);
         RegisterGameScenes(
@@ -54,6 +56,7 @@ struct GameRun {
 
     GamePreferences preferences;
     platform::OffscreenRenderer renderer{WIDTH, HEIGHT};
+    platform::AudioSystem audio{platform::AudioDriver::Dummy};
     platform::HeadlessDriver driver;
     platform::Display display{driver.engine(), renderer};
 };
