@@ -48,7 +48,6 @@ class VarnApi {
     static inline const LevelPackCatalogue* levelPacksConfig = nullptr;
 
     static void Init(VarnApiHooks hooks);
-    static const VarnApiHooks& Hooks() { return hooks_; }
     static bool IsInitialized() { return initialized_; }
     // An empty `audio` takes the sound away again (the framework's audio is going).
     static void InitAudio(VarnApiAudio audio) { audio_ = std::move(audio); }

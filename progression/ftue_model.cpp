@@ -2,11 +2,6 @@
 
 namespace VarnFramework::FTUE {
 
-FTUEModel::~FTUEModel() {
-    if (gameplayLoaded)
-        gameplayLoaded->RemoveListener<&FTUEModel::OnGameplayLoaded>(this);
-}
-
 void FTUEModel::Init() {
     isFTUE = ComputeFTUE();
     gameplayLoaded->AddListener<&FTUEModel::OnGameplayLoaded>(this);

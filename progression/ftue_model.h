@@ -3,7 +3,8 @@
 // its tutorial phase and the tab bar stays hidden. Each level load checks again; when the phase
 // ends, FTUERefreshSignal(false) is raised once.
 //
-// One instance, made and injected by the context; Init() is called once by the FTUE module.
+// One instance, made and injected by the context; Init() is called once by the FTUE module. It
+// listens for as long as the context lives, which its signals do too.
 #pragma once
 
 #include "framework/injection_container.h"
@@ -14,8 +15,6 @@ namespace VarnFramework::FTUE {
 
 class FTUEModel final : public Context::Injectable {
   public:
-    ~FTUEModel() override;
-
     void Init();
     bool IsFTUE() const { return isFTUE; }
     // Tutorial levels at the start of pack 0; 0 without a pack 0 and when every level of it is one.

@@ -9,10 +9,7 @@ namespace VarnFramework::Gameplay {
 GameplayModel::~GameplayModel() {
     RoutineRunner::StopRoutine(loading);
     // The bridge's hooks point here (InitVarnApi); the board's reports go nowhere from now on.
-    VarnApiHooks hooks = VarnApi::Hooks();
-    hooks.starsChanged = {};
-    hooks.gameplayWon = {};
-    VarnApi::Init(std::move(hooks));
+    VarnApi::Init({});
     VarnApi::levelPacksConfig = nullptr;
 }
 
@@ -44,7 +41,8 @@ void GameplayModel::GameplayWon(int stars, int totalStars) {
     winData = GameplayWinData{.packID = CurrentLevel().first(),
                               .levelID = CurrentLevel().second(),
                               .stars = stars,
-                              .totalStars = totalStars};
+                              .totalStars = totalStars,
+                              .starLevelWinData = {}};
     gameplayWon->Dispatch(*winData);
 }
 
@@ -60,7 +58,9 @@ platform::Routine GameplayModel::Load() {
     co_await platform::WaitSeconds(OVERLAY_FADE_SECONDS);
     platform::AsyncOperation scene =
         platform::Engine::Current().scenes().LoadSceneAsync(GAMEPLAY_SCENE);
-    co_await platform::WaitUntil([scene] { return scene.isDone(); });
+    // Made outside the co_await: GCC 12 destroys temporaries of a co_await expression twice.
+    const platform::Wait loaded = platform::WaitUntil([scene] { return scene.isDone(); });
+    co_await loaded;
     co_await platform::EndOfFrame();
     loading = {};
     gameplayLoaded->Dispatch(level);

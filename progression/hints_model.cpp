@@ -5,8 +5,6 @@
 namespace VarnFramework::Gameplay {
 
 HintsModel::~HintsModel() {
-    if (gameplayLoaded)
-        gameplayLoaded->RemoveListener<&HintsModel::OnGameplayLoaded>(this);
     RoutineRunner::StopRoutine(cta);
 }
 

@@ -24,8 +24,7 @@ namespace VarnFramework::LevelPacks {
 
 class StarPackModel;
 
-class LevelPacksModel final : public Storage::JSONSave<LevelPacksSave>,
-                              public Context::Injectable {
+class LevelPacksModel final : public Storage::JSONSave<LevelPacksSave>, public Context::Injectable {
   public:
     using Level = LevelUtils::Level;
 
@@ -75,3 +74,6 @@ class LevelPacksModel final : public Storage::JSONSave<LevelPacksSave>,
 };
 
 }  // namespace VarnFramework::LevelPacks
+
+// Injected fields need the whole class of what they hold.
+#include "progression/star_pack_model.h"  // IWYU pragma: export

@@ -49,3 +49,6 @@ class StarPackModel final : public Storage::JSONSave<LevelPackSaveData>,
 };
 
 }  // namespace VarnFramework::LevelPacks
+
+// Injected fields need the whole class of what they hold.
+#include "progression/level_packs_model.h"  // IWYU pragma: export

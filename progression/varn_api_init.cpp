@@ -7,10 +7,9 @@ namespace VarnFramework::Gameplay {
 
 void InitVarnApi(Context::InjectionContainer& injectionBinder) {
     GameplayModel& model = injectionBinder.GetInstance<GameplayModel>();
-    VarnApiHooks hooks = VarnApi::Hooks();
-    hooks.starsChanged = [&model](int stars, int total) { model.StarsChanged(stars, total); };
-    hooks.gameplayWon = [&model](int stars, int total) { model.GameplayWon(stars, total); };
-    VarnApi::Init(std::move(hooks));
+    VarnApi::Init(
+        {.starsChanged = [&model](int stars, int total) { model.StarsChanged(stars, total); },
+         .gameplayWon = [&model](int stars, int total) { model.GameplayWon(stars, total); }});
     VarnApi::levelPacksConfig = &injectionBinder.GetInstance<LevelPacks::LevelPacksConfig>();
 }
 

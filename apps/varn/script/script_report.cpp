@@ -1,6 +1,7 @@
 #include "apps/varn/script/script_report.h"
 
 #include "core/multilayer_tile_model.h"
+#include "progression/level_utils.h"
 
 namespace varn {
 namespace {
@@ -54,13 +55,17 @@ Json ScriptReport(const ScriptedGame& game) {
         rules ? rules->points() : std::optional<GameplayModel::Points>();
     Json report;
     report["scene"] = game.SceneName();
-    report["level"] = level ? Json::array({level->first(), level->second()}) : Json(nullptr);
+    report["level"] = level ? Json(LevelUtils::GetLevelName(*level)) : Json(nullptr);
+    report["levelID"] = level ? Json::array({level->first(), level->second()}) : Json(nullptr);
     report["won"] = rules && rules->gameplayWon();
     report["reported"] = game.WinReported();
     report["stars"] = points ? Json::array({points->first(), points->second()}) : Json{0, 0};
     report["tips"] = rules ? Tips(rules->levelModel()) : Json::array();
     report["tiles"] = rules ? Tiles(rules->levelModel()) : Json::array();
     report["hint"] = Hint(game.ShownHint());
+    const std::optional<int> hints = game.Hints();
+    report["hints"] = hints ? Json(*hints) : Json(nullptr);
+    report["skin"] = game.Skin();
     report["frames"] = game.FrameCount();
     return report;
 }

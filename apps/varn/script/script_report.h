@@ -1,8 +1,10 @@
 // The report a play script ends with: what a player would see on the screen at the end, as one
 // JSON object:
-//   {"scene":..,"level":[pack,level] or null,"won":..,"reported":..,"stars":[covered,total],
-//    "tips":[{"id":..,"cell":[x,y]}],"tiles":[{"id":..,"cell":[x,y],"value":..(,"value2":..)}],
-//    "hint":{"targetTileID":..,"direction":[x,y]} or null,"frames":N}
+//   {"scene":..,"level":"1-1" or null,"levelID":[pack,level] or null,"won":..,"reported":..,
+//    "stars":[covered,total],"tips":[{"id":..,"cell":[x,y]}],
+//    "tiles":[{"id":..,"cell":[x,y],"value":..(,"value2":..)}],
+//    "hint":{"targetTileID":..,"direction":[x,y]} or null,"hints":N or null,"skin":..,"frames":N}
+// "level" names the level as players do ("1-1", "★-2"); "hints" is the player's hint balance.
 // Tiles are listed column by column (x, then y); value2 only for multilayer tiles. Without a
 // board the board fields are empty: not won, no stars, no tips or tiles, no hint.
 #pragma once
