@@ -41,7 +41,7 @@ Level LargestLevel(BoardTestDriver& board) {
 }
 
 struct Bench {
-    BoardTestDriver board{Content(), false};
+    BoardTestDriver board{Content()};
     Level level = LargestLevel(board);
 
     Bench() {
@@ -59,7 +59,7 @@ void BM_FrameDuringDrag(benchmark::State& state) {
     const auto& [tipID, moves] = *board.levelModel().hints.begin();
     const auto from = board.levelModel().GetTip(tipID)->position;
     const auto toward = board.levelModel().GetTile(moves.front().destinationID)->position;
-    const auto a = board.CellCentreOnScreen(from), b = board.CellCentreOnScreen(toward);
+    const auto a = board.CellCentre(from), b = board.CellCentre(toward);
     board.driver().PointerDown(a);
     board.StepFrames(1);
     state.SetLabel(LevelUtils::GetLevelName(bench.level) + ", " +

@@ -12,6 +12,7 @@
 #include "core/log.h"
 #include "core/log_capture.h"
 #include "core/test_boards.h"
+#include "platform/render/screen.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ const std::vector<TestBoard>& Boards() {
          {{0, 'E'}, {0, 'E'}, {0, 'E'}, {1, 'E'}, {1, 'E'}, {1, 'E'}},
          2},
         {"tutorial", {"a..A"}, {{0, 'E'}, {0, 'E'}, {0, 'E'}}, 0, true},
+        {"tall", {"A.", "..", "a."}, {{0, 'N'}, {0, 'N'}}, 0},
     };
     return boards;
 }
@@ -141,7 +143,7 @@ class BoardPlay : public ::testing::Test {
     BridgeLog log;
     std::vector<std::string> sounds;
     BoardContent content = TestContent();
-    BoardTestDriver board{content, false};
+    BoardTestDriver board{content};
 };
 
 TEST_F(BoardPlay, EverySpecialTileKindIsWonByDraggingItsSolution) {
@@ -158,6 +160,59 @@ TEST_F(BoardPlay, EverySpecialTileKindIsWonByDraggingItsSolution) {
         EXPECT_EQ(log.won[0].totalStars, points.second());
         EXPECT_EQ(board.controller().animationSequencer->sequenceCount(), 0);
     }
+}
+
+platform::Vector2 Centre(platform::RectF rect) {
+    return {rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
+}
+
+// Found from the drawing alone: the tip where its sprite is drawn, the tile drawn straight above
+// it on the screen. Dragging from one to the other lays the path onto that tile, and touching
+// where the path began cuts it; on a board away from the screen's middle row, at two window sizes.
+TEST_F(BoardPlay, DragsAndTouchesLandOnTheTileDrawnUnderThePointer) {
+    struct Window {
+        platform::PixelSize size;
+        platform::RectF safeArea;
+    };
+    for (const Window& window :
+         {Window{{1080, 1920}, {40, 160, 1000, 1500}}, Window{{600, 800}, {0, 420, 600, 380}}}) {
+        SCOPED_TRACE(window.size.width);
+        platform::Screen::SetSize(window.size);
+        VarnApi::SetSafeArea(window.safeArea);
+        Load("tall");
+        const platform::Vector2 tip =
+            Centre(board.DrawnRect(*board.levelView().GetTip(0)->spriteRenderer));
+        const TileView* start = nullptr;
+        const TileView* above = nullptr;
+        float aboveBy = 0;
+        for (const auto& [id, tile] : board.levelView().tiles) {
+            const platform::Vector2 at = Centre(board.DrawnRect(*tile->spriteRenderer1));
+            if (platform::Distance(at, tip) < 1)
+                start = tile;
+            else if (std::abs(at.x - tip.x) < 1 && at.y < tip.y &&
+                     (!above || tip.y - at.y < aboveBy))
+                above = tile, aboveBy = tip.y - at.y;
+        }
+        ASSERT_NE(start, nullptr);
+        ASSERT_NE(above, nullptr);
+        const platform::Vector2 to = Centre(board.DrawnRect(*above->spriteRenderer1));
+        board.PointerDown(tip);
+        board.StepFrames(1);
+        for (int i = 1; i <= 8; ++i) {
+            board.PointerMove(platform::Lerp(tip, to, i / 8.0f));
+            board.StepFrames(1);
+        }
+        board.PointerUp(to);
+        board.StepFrames(30);
+        const TileModel& entered = *board.levelModel().GetTile(above->id);
+        EXPECT_EQ(board.levelModel().GetTip(0)->position, entered.position);
+        EXPECT_EQ(entered.value, board.levelModel().GetTip(0)->value);
+        board.driver().Tap(Centre(board.DrawnRect(*start->spriteRenderer1)));
+        board.StepFrames(30);
+        EXPECT_EQ(Moves(0), 0);
+        EXPECT_EQ(entered.value, 0);
+    }
+    platform::Screen::SetSize({1080, 1920});
 }
 
 TEST_F(BoardPlay, GameplayWonComesOnceAfterTheVictoryWaveWithTheStars) {
@@ -193,7 +248,7 @@ TEST_F(BoardPlay, ChainUndoOverTenTilesTakesAboutTenFrames) {
     board.DragAlongCells({0, 0}, cells);
     ASSERT_EQ(Moves(0), 10);
     sounds.clear();
-    board.driver().PointerDown(board.CellCentreOnScreen({0, 0}));
+    board.driver().PointerDown(board.CellCentre({0, 0}));
     board.StepFrames(1);  // the touch is dispatched and the chain starts
     EXPECT_EQ(Moves(0), 0);
     int frames = 1;
@@ -205,7 +260,7 @@ TEST_F(BoardPlay, ChainUndoOverTenTilesTakesAboutTenFrames) {
     EXPECT_LE(frames, 12);
     // Only the chain sounds: the tiles it empties keep quiet under it.
     EXPECT_THAT(sounds, ElementsAre("ChainUndo"));
-    board.driver().PointerUp(board.CellCentreOnScreen({0, 0}));
+    board.driver().PointerUp(board.CellCentre({0, 0}));
     board.StepFrames(10);
     EXPECT_LT(TipOffset(0), 0.01f);
     for (int x = 1; x <= 10; ++x)
@@ -217,8 +272,8 @@ TEST_F(BoardPlay, ChainUndoOverTenTilesTakesAboutTenFrames) {
 // enclosing parallel sequences have seen their children finish (a frame each).
 TEST_F(BoardPlay, TheVictoryWaveRunsTileByTileBeforeTheWinIsReported) {
     Load("corridor");
-    const platform::Vector2 from = board.CellCentreOnScreen({0, 0});
-    const platform::Vector2 to = board.CellCentreOnScreen({12, 0});
+    const platform::Vector2 from = board.CellCentre({0, 0});
+    const platform::Vector2 to = board.CellCentre({12, 0});
     board.driver().PointerDown(from);
     board.StepFrames(1);
     std::int64_t wonAt = -1;
@@ -266,12 +321,12 @@ TEST_F(BoardPlay, DraggingBackUndoesOneStep) {
 
 TEST_F(BoardPlay, AClosedDirectionMovesTheTipAtMostAFifthOfAStep) {
     Load("corridor");
-    const platform::Vector2 start = board.CellCentreOnScreen({0, 0});
+    const platform::Vector2 start = board.CellCentre({0, 0});
     board.driver().PointerDown(start);
     board.StepFrames(1);
     float largest = 0;
     for (Point2D toward : {Point2D{0, 1}, Point2D{-1, 0}}) {  // off the board, north and west
-        const platform::Vector2 away = board.CellCentreOnScreen(toward);
+        const platform::Vector2 away = board.CellCentre(toward);
         for (int i = 1; i <= 12; ++i) {
             board.driver().PointerMove(platform::Lerp(start, away, i / 8.0f));
             board.StepFrames(1);
@@ -320,17 +375,20 @@ TEST_F(BoardPlay, TheHintFollowsPlayAndGoesAtTheWin) {
     VarnApi::HintsDeactivated.Raise();
     EXPECT_FALSE(hint.forwardArrowRenderer->enabled());
     VarnApi::HintsActivated.Raise();
-    board.PlayTip(0, 1000);
+    std::vector<Point2D> rest;
+    for (int x = 2; x <= 12; ++x)
+        rest.push_back({x, 0});
+    board.DragAlongCells({1, 0}, rest);
     ASSERT_TRUE(board.gameplayModel().gameplayWon());
     EXPECT_FALSE(hint.forwardArrowRenderer->enabled());
 }
 
 TEST_F(BoardPlay, StarsAreReportedTheFrameAfterTheyChange) {
     Load("stars");
-    board.driver().PointerDown(board.CellCentreOnScreen({0, 1}));
+    board.driver().PointerDown(board.CellCentre({0, 1}));
     board.StepFrames(1);
-    const platform::Vector2 from = board.CellCentreOnScreen({0, 1});
-    const platform::Vector2 to = board.CellCentreOnScreen({1, 1});
+    const platform::Vector2 from = board.CellCentre({0, 1});
+    const platform::Vector2 to = board.CellCentre({1, 1});
     std::int64_t filled = -1;
     for (int i = 1; i <= 16 && filled < 0; ++i) {
         board.driver().PointerMove(platform::Lerp(from, to, std::min(1.0f, i / 8.0f)));
@@ -359,12 +417,12 @@ TEST_F(BoardPlay, StarsAreReportedTheFrameAfterTheyChange) {
 TEST_F(BoardPlay, ASecondTouchDuringAChainUndoIsIgnored) {
     Load("corridor");
     board.DragAlongCells({0, 0}, {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}});
-    board.driver().PointerDown(board.CellCentreOnScreen({4, 0}));
+    board.driver().PointerDown(board.CellCentre({4, 0}));
     board.StepFrames(1);
-    board.driver().PointerUp(board.CellCentreOnScreen({4, 0}));
-    board.driver().PointerDown(board.CellCentreOnScreen({2, 0}));  // while the chain runs
+    board.driver().PointerUp(board.CellCentre({4, 0}));
+    board.driver().PointerDown(board.CellCentre({2, 0}));  // while the chain runs
     board.StepFrames(1);
-    board.driver().PointerUp(board.CellCentreOnScreen({2, 0}));
+    board.driver().PointerUp(board.CellCentre({2, 0}));
     board.StepFrames(30);
     EXPECT_EQ(Moves(0), 4);
     board.TapCell({2, 0});  // once it is over, a touch cuts again
@@ -405,7 +463,7 @@ TEST(BoardPlayRandom, WithoutALevelARandomLevelIsGeneratedAndPlayable) {
     VarnApi::Init(
         {.starsChanged = {}, .gameplayWon = [&](int s, int) { won.push_back(s); }, .playSfx = {}});
     BoardContent content = TestContent();
-    BoardTestDriver board(content, false);
+    BoardTestDriver board(content);
     board.LoadLevel(std::nullopt);
     ASSERT_TRUE(board.WaitForBoard());
     EXPECT_FALSE(board.controller().levelView->hintView->forwardArrowRenderer->enabled());
@@ -425,7 +483,7 @@ TEST(BoardPlayRandom, ASeedThatGivesNoLevelFallsBackToASearchedLevel) {
     pack.SetLevel(0, LevelPackEntry{broken, ""});
     content.levelPacksConfig.levelPacks = {pack};
     LogCapture capture;
-    BoardTestDriver board(content, false);
+    BoardTestDriver board(content);
     {
         LevelGeneratorWrapper check(content.generatorParameters, content.clock);
         ASSERT_EQ(check.GeneratePrebakedLevel(broken.seed, 0), nullptr);

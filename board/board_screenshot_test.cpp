@@ -33,7 +33,7 @@ class ShippedLevels : public ::testing::Test {
 
 // The first level of every pack: each pack brings in another kind of tile.
 TEST_F(ShippedLevels, FirstLevelOfEveryPackIsWonByDraggingItsSolution) {
-    BoardTestDriver board(content, false);
+    BoardTestDriver board(content);
     for (int pack = 0; pack < content.levelPacksConfig.NumPacks(); ++pack) {
         SCOPED_TRACE(pack);
         won.clear();
@@ -51,7 +51,7 @@ TEST_F(ShippedLevels, Screenshots) {
     const std::filesystem::path folder =
         std::filesystem::path(VARN_TEST_OUTPUT_DIR) / "screenshots";
     std::filesystem::create_directories(folder);
-    BoardTestDriver board(content, true);
+    BoardTestDriver board(content);
     board.LoadLevel(VarnApi::Level{4, 2});
     ASSERT_TRUE(board.WaitForBoard());
     board.StepFrames(30);

@@ -1,12 +1,14 @@
 #include "board/board_test_driver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "board/board_factories.h"
+#include "board/drag_along_cells.h"
 #include "board/gameplay_camera.h"
 #include "board/varn_api.h"
-#include "core/warp_tile_model.h"
+#include "core/solution_strokes.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/world_drawing.h"
@@ -17,15 +19,13 @@ constexpr int SETTLE_FRAMES = 30;  // a teleport, a return to the tile centre, a
 
 }  // namespace
 
-BoardTestDriver::BoardTestDriver(BoardContent& content, bool drawing) {
+BoardTestDriver::BoardTestDriver(BoardContent& content) {
     platform::Screen::SetSize({1080, 1920});
     // As the app reserves at start-up: the victory wave of a large board runs hundreds of tweens.
     driver_.engine().tweens().SetCapacity(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
-    if (drawing) {
-        renderer_ = std::make_unique<platform::OffscreenRenderer>(1080, 1920);
-        sprites_ = std::make_unique<platform::SpriteSet>(*renderer_);
-        content.sprites = sprites_.get();
-    }
+    renderer_ = std::make_unique<platform::OffscreenRenderer>(1080, 1920);
+    sprites_ = std::make_unique<platform::SpriteSet>(*renderer_);
+    content.sprites = sprites_.get();
     RegisterGameplayScene(driver_.scenes(), content);
 }
 
@@ -51,72 +51,65 @@ GameplayController& BoardTestDriver::controller() const {
     return *controller;
 }
 
-platform::Vector2 BoardTestDriver::CellCentreOnScreen(Point2D cell) const {
-    const LevelView& view = levelView();
-    const platform::Vector3 local =
-        BoardPlacement(cell, levelModel()) + platform::Vector3(0.5f, 0.5f, 0);
-    const auto* camera = driver_.FindObjectOfType<GameplayCamera>();
-    return camera->WorldToPointer(view.transform().TransformPoint(local));
+platform::RectF BoardTestDriver::DrawnRect(const platform::SpriteRenderer& sprite) const {
+    std::vector<platform::Quad> quads;
+    if (sprite.isActiveAndEnabled())
+        sprite.AppendQuads(driver_.FindObjectOfType<GameplayCamera>()->camera->View(), quads);
+    if (quads.empty())
+        return {};
+    float left = quads[0].dest.x, top = quads[0].dest.y;
+    float right = left + quads[0].dest.w, bottom = top + quads[0].dest.h;
+    for (const platform::Quad& quad : quads) {
+        left = std::min(left, quad.dest.x);
+        top = std::min(top, quad.dest.y);
+        right = std::max(right, quad.dest.x + quad.dest.w);
+        bottom = std::max(bottom, quad.dest.y + quad.dest.h);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+platform::Vector2 BoardTestDriver::CellCentre(Point2D cell) const {
+    const auto drawnCentre = [this](int tileID) {
+        const platform::RectF rect = DrawnRect(*levelView().GetTile(tileID)->spriteRenderer1);
+        return platform::Vector2{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
+    };
+    if (const TileModel* tile = levelModel().GetTile(cell))
+        return drawnCentre(tile->id);
+    const auto pair = levelModel().FindTwoNearbyTilesID();
+    if (!pair)
+        throw std::logic_error("BoardTestDriver: a board of one tile has no drawn step");
+    const platform::Vector2 a = drawnCentre(pair->first()), b = drawnCentre(pair->second());
+    const float step = std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+    const Point2D offset = cell - levelModel().GetTile(pair->first())->position;
+    return {a.x + static_cast<float>(offset.x) * step, a.y - static_cast<float>(offset.y) * step};
 }
 
 void BoardTestDriver::DragAlongCells(Point2D from, const std::vector<Point2D>& cells) {
-    platform::Vector2 at = CellCentreOnScreen(from);
-    driver_.PointerDown(at);
-    driver_.StepFrames(1);
-    for (Point2D cell : cells) {
-        const platform::Vector2 to = CellCentreOnScreen(cell);
-        for (int i = 1; i <= STEPS_PER_CELL; ++i) {
-            driver_.PointerMove(platform::Lerp(at, to, static_cast<float>(i) / STEPS_PER_CELL));
-            driver_.StepFrames(1);
-        }
-        at = to;
-    }
-    driver_.PointerUp(at);
-    Settle();
+    std::vector<Point2D> stroke{from};
+    stroke.insert(stroke.end(), cells.begin(), cells.end());
+    DragStroke(stroke);
+}
+
+void BoardTestDriver::DragStroke(const std::vector<Point2D>& cells) {
+    ::DragAlongCells(*this, cells, STEPS_PER_CELL, 0);
+    driver_.StepFrames(SETTLE_FRAMES - 1);
 }
 
 void BoardTestDriver::TapCell(Point2D cell) {
-    driver_.Tap(CellCentreOnScreen(cell));
+    driver_.Tap(CellCentre(cell));
 }
 
 void BoardTestDriver::PlaySolution() {
-    for (const auto& [tipID, moves] : levelModel().hints)
-        PlayTip(tipID, static_cast<int>(moves.size()));
+    for (const Stroke& stroke : SolutionStrokes(levelModel()))
+        DragStroke(stroke);
 }
 
 void BoardTestDriver::PlayTip(int tipID, int moveCount) {
-    const auto* moves = levelModel().hints.Find(tipID);
-    if (!moves)
-        return;
-    Point2D from = levelModel().GetTip(tipID)->position;
-    std::vector<Point2D> cells;
-    const int count = std::min(moveCount, static_cast<int>(moves->size()));
-    for (int i = 0; i < count; ++i) {
-        const SerializedGameplayEventData& move = (*moves)[i];
-        const TileModel* source = levelModel().GetTile(move.sourceID);
-        const TileModel* destination = levelModel().GetTile(move.destinationID);
-        const bool warp = dynamic_cast<const WarpTileModel*>(source) &&
-                          source->position + move.direction != destination->position;
-        cells.push_back(warp ? source->position + move.direction : destination->position);
-        if (warp || move.secondaryDestinationID != -1) {
-            DragAlongCells(from, cells);
-            cells.clear();
-            from = move.secondaryDestinationID != -1
-                       ? levelModel().GetTile(move.secondaryDestinationID)->position
-                       : destination->position;
-        }
-    }
-    if (!cells.empty())
-        DragAlongCells(from, cells);
-}
-
-void BoardTestDriver::Settle() {
-    driver_.StepFrames(SETTLE_FRAMES);
+    for (const Stroke& stroke : TipSolutionStrokes(levelModel(), tipID, moveCount))
+        DragStroke(stroke);
 }
 
 void BoardTestDriver::SaveScreenshot(const std::string& path) {
-    if (!renderer_)
-        throw std::logic_error("BoardTestDriver: screenshots need a driver made with drawing");
     auto* camera = platform::Camera::main(driver_.scenes());
     std::vector<platform::Quad> quads;
     platform::AppendWorldQuads(driver_.scenes(), camera->View(), quads);

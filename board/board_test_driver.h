@@ -29,8 +29,9 @@ class BoardTestDriver {
     static constexpr int STEPS_PER_CELL = 8;
     static constexpr int TWEEN_CAPACITY = 1000, SEQUENCE_CAPACITY = 200;
 
-    // With `drawing`, sprites are drawn and screenshots can be taken (a 1080 × 1920 picture).
-    BoardTestDriver(BoardContent& content, bool drawing);
+    // Sprites are drawn, so that the tests find cells where they are drawn and can take
+    // screenshots (a 1080 × 1920 picture).
+    explicit BoardTestDriver(BoardContent& content);
 
     platform::HeadlessDriver& driver() { return driver_; }
     // Sets the bridge's level (none: a random one), loads "Gameplay" and runs its first frame.
@@ -44,8 +45,13 @@ class BoardTestDriver {
     LevelView& levelView() const { return *controller().levelView; }
     const LevelModel& levelModel() const { return *controller().levelModel(); }
 
-    // Where a cell's centre is on the screen, as a pointer position; any cell, on the board or not.
-    platform::Vector2 CellCentreOnScreen(Point2D cell) const;
+    // Where a cell's centre is drawn this frame, as a pointer position: the centre of its tile's
+    // background sprite as the renderer is given it. A cell with no tile (a hole, one step off an
+    // edge) lies whole tile steps, north up the screen, from the drawn tiles.
+    platform::Vector2 CellCentre(Point2D cell) const;
+    // Where a sprite is drawn this frame: the bounds of the quads it hands the renderer; empty
+    // when it draws nothing.
+    platform::RectF DrawnRect(const platform::SpriteRenderer& sprite) const;
     // Presses on `from`, moves through each of `cells` in STEPS_PER_CELL steps a frame apart, and
     // releases on the last one.
     void DragAlongCells(Point2D from, const std::vector<Point2D>& cells);
@@ -56,12 +62,16 @@ class BoardTestDriver {
     // The first `moveCount` moves of one tip's stored solution.
     void PlayTip(int tipID, int moveCount);
 
+    void PointerDown(platform::Vector2 at) { driver_.PointerDown(at); }
+    void PointerMove(platform::Vector2 at) { driver_.PointerMove(at); }
+    void PointerUp(platform::Vector2 at) { driver_.PointerUp(at); }
+
     void StepFrames(int frames) { driver_.StepFrames(frames); }
-    // Draws the current frame and saves it as PNG. Needs `drawing`.
+    // Draws the current frame and saves it as PNG.
     void SaveScreenshot(const std::string& path);
 
   private:
-    void Settle();
+    void DragStroke(const std::vector<Point2D>& cells);
 
     platform::HeadlessDriver driver_;
     std::unique_ptr<platform::OffscreenRenderer> renderer_;

@@ -2,14 +2,13 @@
 
 #include "platform/engine/engine.h"
 
+// Pointer positions and the camera's screen points are both pixels from the top-left corner.
 platform::Vector3 GameplayCamera::ScreenToWorld(platform::Vector2 screenPoint) const {
-    const float fromBottom = static_cast<float>(camera->pixelHeight()) - screenPoint.y;
-    return camera->ScreenToWorldPoint({screenPoint.x, fromBottom, 0});
+    return camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
 }
 
 platform::Vector2 GameplayCamera::WorldToPointer(platform::Vector3 world) const {
-    const platform::Vector3 screen = camera->WorldToScreenPoint(world);
-    return {screen.x, static_cast<float>(camera->pixelHeight()) - screen.y};
+    return camera->WorldToScreenPoint(world).xy();
 }
 
 void GameplayCamera::Awake() {

@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 
-#include "apps/varn/script/solution_strokes.h"
+#include "board/drag_along_cells.h"
 #include "core/log.h"
+#include "core/solution_strokes.h"
 
 namespace varn {
 namespace {
@@ -53,23 +54,8 @@ void Drag(ScriptedGame& game, Vector2 from, Vector2 to, int moves) {
     game.StepFrames(1);
 }
 
-// Cell centres are read as the finger gets there: the board may still be settling.
 void DrawPath(ScriptedGame& game, const std::vector<Point2D>& cells) {
-    Vector2 at = game.CellCentre(cells.front());
-    game.PointerDown(at);
-    game.StepFrames(1);
-    for (std::size_t c = 1; c < cells.size(); ++c) {
-        const Vector2 from = at;
-        const Vector2 to = game.CellCentre(cells[c]);
-        for (int i = 1; i <= PATH_STEPS_PER_CELL; ++i) {
-            game.PointerMove(Lerp(from, to, static_cast<float>(i) / PATH_STEPS_PER_CELL));
-            game.StepFrames(1);
-        }
-        at = to;
-    }
-    game.StepFrames(PATH_SETTLE_FRAMES);
-    game.PointerUp(at);
-    game.StepFrames(1);
+    DragAlongCells(game, cells, PATH_STEPS_PER_CELL, PATH_SETTLE_FRAMES);
 }
 
 void WaitIdle(ScriptedGame& game) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "apps/varn/script/fake_game.h"
-#include "apps/varn/script/solution_strokes.h"
 #include "core/log_capture.h"
 #include "core/test_boards.h"
 #include "platform/storage/temp_folder.h"
@@ -97,16 +96,6 @@ TEST(RunScript, SolvePlaysTheStoredSolutionAcrossTeleportsAndWarps) {
     EXPECT_TRUE(game.rules->gameplayWon());
     EXPECT_EQ(game.rules->moves().Find(0)->size(), 2u);
     EXPECT_EQ(game.rules->moves().Find(1)->size(), 3u);
-}
-
-TEST(SolutionStrokes, EndADragAtATeleportAndGiveAWarpADragOfItsOwn) {
-    FakeGame game(CROSSINGS);
-    StoreSolution(*game.board, CROSSINGS_SOLUTION);
-    EXPECT_EQ(SolutionStrokes(*game.board), (std::vector<Stroke>{{{0, 1}, {1, 1}},
-                                                                 {{3, 1}, {4, 1}},
-                                                                 {{3, 0}, {4, 0}},
-                                                                 {{4, 0}, {5, 0}},
-                                                                 {{0, 0}, {1, 0}}}));
 }
 
 TEST(RunScript, SolveRefusesABoardThatIsNotFresh) {
