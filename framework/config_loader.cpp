@@ -4,8 +4,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/content_folder.h"
 #include "core/log.h"
-#include "framework/content_folder.h"
 
 namespace VarnFramework::Config {
 
