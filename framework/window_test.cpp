@@ -14,7 +14,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/ui_hit_test.h"
+#include "platform/ui/ui_hit_testing.h"
 
 namespace VarnFramework::Windows {
 namespace {
