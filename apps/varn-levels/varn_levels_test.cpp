@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "core/test_folder.h"
-
 #include <nlohmann/json.hpp>
 
 #include "core/test_folder.h"
@@ -202,7 +200,8 @@ struct HostileCase {
 
 // Whatever a clumsy or hostile user gives, the tool ends with a message and 1 or 2.
 TEST(VarnLevels, HostileInputEndsWithAMessageNeverAnAbort) {
-    const std::filesystem::path folder = FreshTestFolder("varn_levels_hostile");
+    const TestFolder temp;
+    const std::filesystem::path& folder = temp.Path();
     const std::string catalogue = (folder / "catalogue.json").string();
     const std::string catalogueText = R"({"levelPacks": [{"title": "T", "levels": [null]}],
         "starPack": {"title": "S", "starsToUnlock": [], "levels": []}})";
@@ -252,7 +251,6 @@ TEST(VarnLevels, HostileInputEndsWithAMessageNeverAnAbort) {
     }
     EXPECT_EQ(Slurp(catalogue), catalogueText);
     EXPECT_EQ(Slurp((blocked / "catalogue.json").string()), catalogueText);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
