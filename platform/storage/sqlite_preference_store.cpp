@@ -137,7 +137,8 @@ std::optional<PreferenceValue> ColumnValue(sqlite3_stmt* statement, int column) 
         }
         case SQLITE_FLOAT: {
             const double number = sqlite3_column_double(statement, column);
-            if (std::abs(number) <= std::numeric_limits<float>::max())
+            // Infinities are stored as such; a finite double beyond a float is not ours.
+            if (std::isinf(number) || std::abs(number) <= std::numeric_limits<float>::max())
                 return static_cast<float>(number);
             break;
         }
