@@ -129,6 +129,25 @@ TEST(GameplayEventDataFactory, StoredStepsRoundTrip) {
     EXPECT_EQ(unknown.destination, nullptr);
 }
 
+// A stored step keeps no warp flag: reading it back finds the warp from the tiles as the rules
+// do, and an ordinary step off a warp tile (not in its direction) stays ordinary.
+TEST(GameplayEventDataFactory, StoredWarpStepsReadBackAsWarps) {
+    auto level = BoardFromPicture({"<a.A>"});
+    GameplayModel rules(*level);
+    rules.Initialize();
+    rules.HandlePlayerMove(0, Point2D::W);
+    const GameplayEventData warp = rules.HandlePlayerMove(0, Point2D::W);
+    ASSERT_TRUE(warp.IsWarp());
+    const GameplayEventData ordinary = rules.HandlePlayerMove(0, Point2D::W);
+    ASSERT_FALSE(ordinary.IsWarp());
+    for (const GameplayEventData& step : {warp, ordinary}) {
+        EXPECT_EQ(GameplayEventDataFactory::CreateGameplayEventData(
+                      GameplayEventDataFactory::SerializeGameplayEventData(step), *level)
+                      .IsWarp(),
+                  step.IsWarp());
+    }
+}
+
 struct BrokenCase {
     const char* what;
     std::function<void(Json&)> breakIt;
