@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/content_folder.h"
+#include "core/content_folder.h"
 
 namespace VarnFramework::LevelPacks {
 

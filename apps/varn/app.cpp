@@ -14,16 +14,19 @@
 #include "apps/varn/gameplay_starter.h"
 #include "apps/varn/script/scripted_play.h"
 #include "board/gameplay_scene.h"
+#include "board/varn_api.h"
+#include "core/content_folder.h"
 #include "core/log.h"
 #include "economy/economy_model.h"
-#include "framework/content_folder.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log_sinks.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/render/window_renderer.h"
+#include "platform/sprites/color_symbols.h"
 #include "platform/storage/data_folder.h"
 #include "platform/ui/display.h"
+#include "screens/color_symbols_model.h"
 
 namespace varn {
 namespace {
@@ -116,7 +119,7 @@ StartLevel ChooseStartLevel(const AppOptions& options) {
     if (!options.level)
         return {};
     const LevelPackCatalogue catalogue =
-        ReadLevelPackCatalogue(VarnFramework::ContentFolder() / "levels" / "catalogue.json");
+        ReadLevelPackCatalogue(ContentFolder() / "levels" / "catalogue.json");
     if (!catalogue.GetLevel(options.level->first(), options.level->second())) {
         throw std::invalid_argument("--level " + LevelUtils::GetLevelName(*options.level) +
                                     ": the level catalogue has no such level");
@@ -153,7 +156,7 @@ int RunApp(const AppOptions& options) {
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
         }
-        Log("[App] Content from " + VarnFramework::ContentFolder().string());
+        Log("[App] Content from " + ContentFolder().string());
         Screen::SetSafeAreaInsets(options.safeArea);
         std::unique_ptr<WindowRenderer> window;
         std::unique_ptr<Renderer> offscreen;
@@ -173,8 +176,13 @@ int RunApp(const AppOptions& options) {
         Engine engine;
         Display display(engine, renderer);
         FrameworkContextInitializer::startLevel = ChooseStartLevel(options);
-        BoardContent board = LoadBoardContent(VarnFramework::ContentFolder(), false);
+        BoardContent board = LoadBoardContent(ContentFolder(), false);
         board.sprites = &display.graphics().sprites();
+        const ColorSymbolSet symbols(renderer);
+        board.symbols = &symbols;
+        // The settings model brings in the stored switch when the context starts.
+        VarnFramework::Settings::ColorSymbolsModel::onForThisRun = options.colorSymbols;
+        VarnApi::SetColorSymbols(options.colorSymbols);
         RegisterGameplayScene(engine.scenes(), board);
         RegisterGameScenes(engine.scenes(), display.graphics(), [&](Scene& scene) {
             scene.CreateGameObject("GameplayStarter")
