@@ -7,8 +7,8 @@
 #include "apps/varn/framework_context.h"
 #include "apps/varn/shell_scene.h"
 #include "apps/varn/ui_layout.h"
+#include "core/content_folder.h"
 #include "core/log.h"
-#include "framework/content_folder.h"
 #include "framework/preferences.h"
 #include "framework/scene_behaviours.h"
 #include "framework/varn_button.h"
@@ -38,7 +38,7 @@ constexpr const char* CONSENT_TEXT =
 
 // The privacy text shipped in the content folder.
 std::string PrivacyText() {
-    const auto path = VarnFramework::ContentFolder() / "privacy.txt";
+    const auto path = ContentFolder() / "privacy.txt";
     std::ifstream file(path);
     if (!file) {
         LogError("[Consent] The privacy text is missing: " + path.string() + ".");
