@@ -12,6 +12,7 @@
 #include "apps/varn/game_scenes.h"
 #include "apps/varn/gameplay_starter.h"
 #include "apps/varn/script/scripted_play.h"
+#include "board/varn_api.h"
 #include "core/content_folder.h"
 #include "core/log.h"
 #include "platform/audio/audio_system.h"
@@ -19,8 +20,10 @@
 #include "platform/log/log_sinks.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/render/window_renderer.h"
+#include "platform/sprites/color_symbols.h"
 #include "platform/storage/data_folder.h"
 #include "platform/ui/display.h"
+#include "screens/color_symbols_model.h"
 
 namespace varn {
 namespace {
@@ -157,6 +160,11 @@ int RunApp(const AppOptions& options) {
         Display display(engine, renderer);
         BoardContent board = LoadBoardContent(ContentFolder());
         board.sprites = &display.graphics().sprites();
+        const ColorSymbolSet symbols(renderer);
+        board.symbols = &symbols;
+        // The settings model brings in the stored switch when the context starts.
+        VarnFramework::Settings::ColorSymbolsModel::onForThisRun = options.colorSymbols;
+        VarnApi::SetColorSymbols(options.colorSymbols);
         const std::optional<LevelUtils::Level> level = StartLevel(options, board);
         RegisterGameplayScene(engine.scenes(), board);
         RegisterGameScenes(engine.scenes(), display.graphics(), [&](Scene& scene) {

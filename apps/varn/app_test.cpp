@@ -25,6 +25,8 @@ TEST(ParseAppOptions, ReadsTheCommandLine) {
     EXPECT_EQ(window.frames, 30);
     EXPECT_EQ(ParseAppOptions({}).frames, std::nullopt);
     EXPECT_EQ(ParseAppOptions({}).size, (platform::PixelSize{540, 960}));
+    EXPECT_FALSE(ParseAppOptions({}).colorSymbols);
+    EXPECT_TRUE(ParseAppOptions({"--color-symbols"}).colorSymbols);
 }
 
 TEST(ParseAppOptions, NamesWhatIsWrong) {
