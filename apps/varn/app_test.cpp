@@ -96,11 +96,14 @@ TEST(RunApp, HeadlessRunSavesTheLastFrame) {
 }
 
 TEST(RunApp, AnUnwritableScreenshotFailsTheRun) {
-    const TestDataFolder data;
-    AppOptions options;
-    options.headless = true;
-    options.screenshot = "/no/such/folder/shot.png";
-    EXPECT_EQ(RunApp(options), 1);
+    // /dev/full takes the file but not its bytes, as a full disk does.
+    for (const char* file : {"/no/such/folder/shot.png", "/dev/full"}) {
+        const TestDataFolder data;
+        AppOptions options;
+        options.headless = true;
+        options.screenshot = file;
+        EXPECT_EQ(RunApp(options), 1) << file;
+    }
 }
 
 }  // namespace
