@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/log/log_capture.h"
+#include "core/log_capture.h"
 #include "progression/star_pack_model.h"
 #include "progression/test_progress_world.h"
 
@@ -180,7 +180,7 @@ TEST(LevelPacksModel, StoredProgressIsReadBackAndAnUnreadableSaveIsKeptAside) {
     TestProgressWorld world(THREE_PACKS);
     const std::string broken = R"({"packs":[{"levels":[{"stars":"three"}]}]})";
     Storage::Preferences().SetString("LevelPacks.Save", broken);
-    platform::LogCapture log;
+    LogCapture log;
     EXPECT_EQ(world.Packs().CurrentLevel(), std::optional(Level(0, 0)));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "LevelPacks.Save"));
     EXPECT_EQ(world.Stored("LevelPacks.Save.corrupt"), broken);

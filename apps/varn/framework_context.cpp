@@ -4,6 +4,7 @@
 #include "apps/varn/gameplay_starter.h"
 #include "economy/economy_module.h"
 #include "framework/config_module.h"
+#include "framework/tab_module.h"
 #include "framework/window_module.h"
 #include "platform/audio/clip_synth.h"
 #include "platform/engine/engine.h"
@@ -23,6 +24,7 @@ void FrameworkContextInitializer::InitializeContext() {
     engine.time().SetTargetFrameRate(TARGET_FRAME_RATE);
     engine.tweens().SetCapacity(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
     VarnFramework::Gameplay::InitVarnApi(*injectionBinder);
+    tabModel->ShowTab(VarnFramework::Tabs::TabType::Gameplay, false);
     const std::optional<VarnFramework::Gameplay::Level> level =
         startLevel.level ? startLevel.level : levelPacksModel->CurrentLevel();
     if (level && !startLevel.none)
@@ -35,6 +37,7 @@ void FrameworkContext::AddModules() {
     Add<VarnFramework::Windows::WindowModule>();
     Add<VarnFramework::LevelPacks::LevelPacksModule>();
     Add<VarnFramework::Gameplay::GameplayModule>();
+    Add<VarnFramework::Tabs::TabModule>();
     Add<VarnFramework::AsyncLoader::AsyncLoaderModule>();
     Add<VarnFramework::Economy::EconomyModule>();
     Add<VarnFramework::FTUE::FTUEModule>();

@@ -14,6 +14,7 @@
 
 #include "analytics/analytics_service.h"
 #include "framework/injection_container.h"
+#include "framework/tab_model.h"
 #include "framework/varn_context.h"
 #include "framework/varn_context_view.h"
 #include "progression/gameplay_signals.h"
@@ -40,7 +41,8 @@ class FrameworkContextInitializer final : public VarnFramework::Context::IContex
     static inline StartLevel startLevel;
 
     // Logs "AppStart", asks for 60 frames per second, reserves the tweening capacity, hands the
-    // container to the bridge, loads the current level and starts the music.
+    // container to the bridge, shows the gameplay screen without a slide, loads the current level
+    // and starts the music.
     void InitializeContext() override;
 
   private:
@@ -51,6 +53,7 @@ class FrameworkContextInitializer final : public VarnFramework::Context::IContex
     VarnFramework::Context::Inject<VarnFramework::Gameplay::LoadGameplaySignal> loadGameplay{this};
     VarnFramework::Context::Inject<VarnFramework::Analytics::IAnalyticsService> analyticsService{
         this};
+    VarnFramework::Context::Inject<VarnFramework::Tabs::TabModel> tabModel{this};
     VarnFramework::Context::Inject<VarnFramework::Audio::AudioPlayerModel> audioPlayerModel{this};
 };
 
