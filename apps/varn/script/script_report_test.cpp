@@ -31,7 +31,8 @@ TEST(ScriptReport, TellsTheBoardAsPlayedWithValue2OnlyOnMultilayerTiles) {
         R"({"id":4,"cell":[1,1],"value":1,"value2":2},{"id":5,"cell":[1,2],"value":0},)"
         R"({"id":6,"cell":[2,0],"value":0},{"id":7,"cell":[2,1],"value":0},)"
         R"({"id":8,"cell":[2,2],"value":0}],)"
-        R"("hint":{"targetTileID":5,"direction":[1,0]},"hints":2,"skin":"ocean","frames":42})");
+        R"("hint":{"targetTileID":5,"direction":[1,0]},"hints":2,"skin":"ocean","tab":null,)"
+        R"("windows":[],"buttons":[],"texts":[],"frames":42})");
 }
 
 TEST(ScriptReport, NamesStarPackLevelsAsPlayersDo) {
@@ -55,7 +56,24 @@ TEST(ScriptReport, WithoutABoardHasEmptyBoardFields) {
     EXPECT_EQ(
         ScriptReport(game).dump(),
         R"({"scene":"Main","level":null,"levelID":null,"won":false,"reported":false,"stars":[0,0],)"
-        R"("tips":[],"tiles":[],"hint":null,"hints":null,"skin":"","frames":0})");
+        R"("tips":[],"tiles":[],"hint":null,"hints":null,"skin":"","tab":null,"windows":[],)"
+        R"("buttons":[],"texts":[],"frames":0})");
+}
+
+TEST(ScriptReport, TellsTheInterfaceWithButtonsInScreenFractions) {
+    FakeGame game;  // 1000 x 2000
+    game.tab = "Marketplace";
+    game.windows = {"SettingsWindow", "ResultWindow"};
+    game.buttons = {{"TabToggle:Gameplay", {250, 1500, 500, 500}, true},
+                    {"CloseWindowButton", {900, 100, 100, 200}, false}};
+    game.texts = {"Marketplace", "Shop"};
+    const auto report = ScriptReport(game);
+    EXPECT_EQ(report["tab"], "Marketplace");
+    EXPECT_EQ(report["windows"].dump(), R"(["SettingsWindow","ResultWindow"])");
+    EXPECT_EQ(report["buttons"].dump(),
+              R"([{"name":"TabToggle:Gameplay","rect":[0.25,0.75,0.5,0.25],"interactable":true},)"
+              R"({"name":"CloseWindowButton","rect":[0.9,0.05,0.1,0.1],"interactable":false}])");
+    EXPECT_EQ(report["texts"].dump(), R"(["Marketplace","Shop"])");
 }
 
 }  // namespace
