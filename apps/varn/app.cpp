@@ -99,6 +99,10 @@ int RunApp(const AppOptions& options) {
             UseHeadlessDrivers();
         }
         Log("[App] Content from " + ContentFolder().string());
+        // Content and options are checked before a window opens: a bad --level ends the run
+        // without a window flashing up.
+        FrameworkContextInitializer::startLevel = ChooseStartLevel(options);
+        BoardContent board = LoadBoardContent(ContentFolder(), false);
         Screen::SetSafeAreaInsets(options.safeArea);
         std::unique_ptr<WindowRenderer> window;
         std::unique_ptr<Renderer> offscreen;
@@ -117,8 +121,6 @@ int RunApp(const AppOptions& options) {
         audio.AddGameClips();
         Engine engine;
         Display display(engine, renderer);
-        FrameworkContextInitializer::startLevel = ChooseStartLevel(options);
-        BoardContent board = LoadBoardContent(ContentFolder(), false);
         board.sprites = &display.graphics().sprites();
         const ColorSymbolSet symbols(renderer);
         board.symbols = &symbols;
