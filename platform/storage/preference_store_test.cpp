@@ -258,7 +258,8 @@ TEST_F(SqliteFileTest, AFileSqliteCannotUseIsKeptAsideAndAFreshStoreStarts) {
          }},
         {"foreign table of our name",
          [](const std::filesystem::path& path) {
-             ExecuteOnFile(path, "CREATE TABLE preferences (name TEXT, setting INTEGER)");
+             // Only one of our statements fails on it: the failure must still be seen.
+             ExecuteOnFile(path, "CREATE TABLE preferences (key TEXT, setting INTEGER)");
          }},
         {"folder in place of the file",
          [](const std::filesystem::path& path) { std::filesystem::create_directories(path); }},

@@ -255,12 +255,16 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
         Db db = TryOpen(path, failure);
         auto statements = std::make_unique<Statements>();
         if (db) {
-            statements->get = Prepare(db.get(), "SELECT value FROM preferences WHERE key = ?1");
-            statements->put = Prepare(db.get(),
-                                      "INSERT INTO preferences (key, value) VALUES (?1, ?2)"
-                                      " ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-            statements->remove = Prepare(db.get(), "DELETE FROM preferences WHERE key = ?1");
-            if (statements->get && statements->put && statements->remove)
+            // The first statement that fails says why (a later success clears the error).
+            auto prepare = [&](Statement& statement, const char* sql) {
+                statement = Prepare(db.get(), sql);
+                return statement != nullptr;
+            };
+            if (prepare(statements->get, "SELECT value FROM preferences WHERE key = ?1") &&
+                prepare(statements->put,
+                        "INSERT INTO preferences (key, value) VALUES (?1, ?2)"
+                        " ON CONFLICT (key) DO UPDATE SET value = excluded.value") &&
+                prepare(statements->remove, "DELETE FROM preferences WHERE key = ?1"))
                 return std::unique_ptr<SqlitePreferenceStore>(
                     new SqlitePreferenceStore(path, db.release(), std::move(statements)));
             failure = Failure(db.get(), sqlite3_errcode(db.get()));
