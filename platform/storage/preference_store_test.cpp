@@ -292,6 +292,25 @@ TEST_F(SqliteFileTest, AFileSqliteCannotUseIsKeptAsideAndAFreshStoreStarts) {
     }
 }
 
+// A file from a newer SQLite (its write format above 2) is read but never written: kept aside,
+// its values carried over into the fresh store that replaces it.
+TEST_F(SqliteFileTest, AFileSqliteWillNotWriteGivesItsValuesToAFreshStore) {
+    Open()->SetInt("result_gdpr", 1);
+    std::string bytes = ReadBytes(path_);
+    bytes[18] = 3;  // the write format version
+    std::ofstream(path_, std::ios::binary) << bytes;
+    {
+        const LogCapture capture;
+        auto store = Open();
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "it can be read but not written"));
+        EXPECT_EQ(store->GetInt("result_gdpr"), 1);
+        EXPECT_TRUE(store->SetInt("Rater.TryCount", 3));
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("result_gdpr"), 1);
+    EXPECT_EQ(store->GetInt("Rater.TryCount"), 3);
+}
+
 // A main file emptied behind the game's back: SQLite would take it for a new store and delete
 // the log beside it. The loss is said, and the log is kept for a look.
 TEST_F(SqliteFileTest, AnEmptyFileIsReportedAndItsLogKept) {
