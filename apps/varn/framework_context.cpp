@@ -3,6 +3,7 @@
 #include "analytics/analytics_module.h"
 #include "framework/config_module.h"
 #include "framework/tab_module.h"
+#include "framework/ui_module.h"
 #include "framework/window_module.h"
 #include "platform/audio/clip_synth.h"
 #include "platform/engine/engine.h"
@@ -23,6 +24,7 @@ void FrameworkContextInitializer::InitializeContext() {
 void FrameworkContext::AddModules() {
     Add<VarnFramework::Config::ConfigModule>();
     Add<VarnFramework::Windows::WindowModule>();
+    Add<VarnFramework::UI::UIModule>();
     Add<VarnFramework::Tabs::TabModule>();
     Add<VarnFramework::Audio::AudioModule>();
     Add<VarnFramework::Analytics::AnalyticsModule>();
