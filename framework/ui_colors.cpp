@@ -1,9 +1,13 @@
 #include "framework/ui_colors.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 
+#include "core/content_folder.h"
+#include "core/json_text.h"
 #include "core/log.h"
-#include "framework/config_model.h"
 #include "framework/tab_toggle.h"
 #include "framework/varn_toggle.h"
 #include "platform/scene/game_object.h"
@@ -39,38 +43,40 @@ platform::Color UIColorConfig::Get(ColorType type) const {
     return platform::Color::white();
 }
 
-const UIColorConfig* UIColor::Colors() {
-    if (colors)
-        return colors;
-    auto* context = Context::VarnContextBase::Started();
-    if (!context || !context->Container().HasBinding<Config::ConfigModel>())
-        return nullptr;
-    for (Config::AbstractConfig* config :
-         context->Container().GetInstance<Config::ConfigModel>().GetAllConfigs()) {
-        if ((colors = dynamic_cast<const UIColorConfig*>(config)))
-            break;
-    }
-    return colors;
+const UIColorConfig& UIColorConfig::Shipped() {
+    static UIColorConfig theme;
+    static const bool loaded = [] {
+        const std::filesystem::path path = ContentFolder() / "config" / "ui_colors.json";
+        try {
+            std::ifstream file(path);
+            if (!file)
+                throw std::runtime_error("cannot be read");
+            theme.Load(ReadJsonText(file), "UIColorConfig");
+        } catch (const std::exception& error) {
+            LogError("[UI] The colour theme " + path.string() + ": " + error.what() +
+                     "; every colour is white.");
+        }
+        return true;
+    }();
+    (void)loaded;
+    return theme;
 }
 
 void GraphicColor::Apply() {
-    const UIColorConfig* theme = Colors();
     auto* graphic = gameObject().GetComponent<platform::Graphic>();
     const int type = static_cast<int>(colorType);
-    if (theme && graphic && type >= 0 && type <= 3)
-        graphic->color = theme->Get(colorType);
+    if (graphic && type >= 0 && type <= 3)
+        graphic->color = Colors().Get(colorType);
 }
 
 void TabToggleColor::Apply() {
-    const UIColorConfig* theme = Colors();
-    if (auto* toggle = gameObject().GetComponent<Tabs::TabToggle>(); theme && toggle)
-        toggle->SetColors(theme->Get(ColorType::Normal), theme->Get(ColorType::Accent1));
+    if (auto* toggle = gameObject().GetComponent<Tabs::TabToggle>())
+        toggle->SetColors(Colors().Get(ColorType::Normal), Colors().Get(ColorType::Accent1));
 }
 
 void VarnToggleColor::Apply() {
-    const UIColorConfig* theme = Colors();
-    if (auto* toggle = gameObject().GetComponent<VarnToggle>(); theme && toggle)
-        toggle->SetActiveColor(theme->Get(ColorType::Accent2));
+    if (auto* toggle = gameObject().GetComponent<VarnToggle>())
+        toggle->SetActiveColor(Colors().Get(ColorType::Accent2));
 }
 
 }  // namespace VarnFramework::UI

@@ -2,9 +2,10 @@
 // that paint a graphic, a tab toggle or a switch with them when their view registers (their
 // Apply runs after injection).
 //
-// The theme is the first UIColorConfig among the loaded configuration assets, looked up on first
-// use; without one every colour is white. Colours are written "#rrggbb" or "#rrggbbaa"; a colour
-// that is not is white, with an error line naming it.
+// The theme is the game's own asset, content/config/ui_colors.json, read once on first use and
+// not through the context (so no remote value changes it); without it, or with a broken one,
+// every colour is white, after an error line. Colours are written "#rrggbb" or "#rrggbbaa"; a
+// colour that is not is white, with an error line naming it.
 #pragma once
 
 #include <string>
@@ -34,6 +35,9 @@ class UIColorConfig : public Config::Config<UIColorConfig> {
 
     // The colour of a type; white for a value outside the four.
     platform::Color Get(ColorType type) const;
+
+    // The shipped theme, read on the first call.
+    static const UIColorConfig& Shipped();
 };
 
 // "#rrggbb" or "#rrggbbaa"; white, after an error line naming the text, for anything else.
@@ -45,11 +49,7 @@ class UIColor : public VarnView {
     virtual void Apply() = 0;
 
   protected:
-    // The theme; null when no asset of it is loaded.
-    const UIColorConfig* Colors();
-
-  private:
-    const UIColorConfig* colors = nullptr;
+    const UIColorConfig& Colors() const { return UIColorConfig::Shipped(); }
 };
 
 class GraphicColor final : public UIColor {

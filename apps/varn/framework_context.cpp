@@ -3,7 +3,6 @@
 #include "analytics/analytics_module.h"
 #include "framework/config_module.h"
 #include "framework/tab_module.h"
-#include "framework/ui_module.h"
 #include "framework/window_module.h"
 #include "platform/audio/clip_synth.h"
 #include "platform/engine/engine.h"
@@ -24,7 +23,6 @@ void FrameworkContextInitializer::InitializeContext() {
 void FrameworkContext::AddModules() {
     Add<VarnFramework::Config::ConfigModule>();
     Add<VarnFramework::Windows::WindowModule>();
-    Add<VarnFramework::UI::UIModule>();
     Add<VarnFramework::Tabs::TabModule>();
     Add<VarnFramework::Audio::AudioModule>();
     Add<VarnFramework::Analytics::AnalyticsModule>();
