@@ -16,6 +16,7 @@
 #include "platform/desktop/frame_loop.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log_sinks.h"
+#include "platform/log/printable.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/render/window_renderer.h"
 #include "platform/sprites/color_symbols.h"
@@ -82,6 +83,9 @@ int RunApp(const AppOptions& options) {
             UseHeadlessDrivers();
         }
         Log("[App] Content from " + ContentFolder().string());
+        if (!options.link.empty()) {
+            Log("[App] Opened with the link '" + Printable(options.link) + "'.");
+        }
         Screen::SetSafeAreaInsets(options.safeArea);
         std::unique_ptr<WindowRenderer> window;
         std::unique_ptr<Renderer> offscreen;
