@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/json_text.h"
 #include "core/log.h"
 #include "framework/content_folder.h"
 
@@ -19,8 +20,8 @@ std::optional<nlohmann::ordered_json> ReadJsonFile(const std::filesystem::path& 
         return std::nullopt;
     }
     try {
-        return nlohmann::ordered_json::parse(file);
-    } catch (const nlohmann::json::parse_error& error) {
+        return ReadJsonText(file);
+    } catch (const JsonTextError& error) {
         LogError("[Config] Config file " + path.string() + " is not valid JSON: " + error.what());
         return std::nullopt;
     }

@@ -178,6 +178,11 @@ TEST(ConfigLoaderTest, BrokenAssetsAreLeftOutWithAnErrorNamingFileAndFault) {
         {R"({"class":"RocketConfig"})", "bad.json names an unknown class: RocketConfig."},
         {R"({"count":3})", "bad.json does not name its class in \"class\"."},
         {R"({"class":"PackConfig",)", "bad.json is not valid JSON"},
+        {R"({"class":"PackConfig","count":1e400})",
+         "bad.json is not valid JSON: number 1e400 at line 1, column 35 is out of range"},
+        {R"({"class":"PackConfig","x":)" + std::string(100000, '[') + std::string(100000, ']') +
+             "}",
+         "bad.json is not valid JSON: nested deeper than 64 levels"},
     };
     for (const Case& c : cases) {
         ConfigFolder folder;
@@ -229,8 +234,10 @@ TEST_F(ApplyJsonTest, OverwritesTheNamedFieldsOnlyThenLogsAndCallsOnChanged) {
 }
 
 TEST_F(ApplyJsonTest, TextThatDoesNotFitChangesNothing) {
-    const char* texts[] = {R"({"name":"new","count":"many"})", R"({"name":)", "[1,2]"};
-    for (const char* text : texts) {
+    const std::string texts[] = {R"({"name":"new","count":"many"})", R"({"name":)", "[1,2]",
+                                 R"({"name":"new","count":1e400})",
+                                 std::string(100000, '[') + std::string(100000, ']')};
+    for (const std::string& text : texts) {
         EXPECT_THROW(config.ApplyJson(text), std::invalid_argument) << text;
         EXPECT_EQ(config.name, "shipped") << text;
         EXPECT_EQ(config.count, 4) << text;

@@ -134,6 +134,11 @@ TEST_F(HttpRemoteConfigTest, BadAnswersAndBadValuesAreWarningsThatChangeNothing)
         {200, "not json", "[Config] Remote config answer is not a JSON object of config texts"},
         {200, R"({"RaterConfig":{"minLevel":8}})",
          "[Config] Remote value for RaterConfig is not a JSON text"},
+        {200, R"({"RaterConfig":1e400})",
+         "[Config] Remote config answer is not a JSON object of config texts (number 1e400 at "
+         "line 1, column 20 is out of range)"},
+        {200, R"({"RaterConfig":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "[Config] Remote config answer is not a JSON object of config texts (nested deeper"},
     };
     for (const Case& c : cases) {
         Storage::ScopedPreferences fresh;

@@ -116,12 +116,15 @@ TEST_F(JSONSaveTest, ReadingKeepsConstructorValuesForMissingMembersAndIgnoresUnk
 
 TEST_F(JSONSaveTest, AnUnreadableTextIsKeptAsideOnceAndTheRecordStartsFromDefaults) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* fault;
     };
     const Case cases[] = {
         {R"({"current":)", "parse error"},
         {R"({"current":"seven"})", "current: expected an integer, got a string"},
+        {R"({"current":1e400})", "number 1e400 at line 1, column 16 is out of range"},
+        {R"({"packs":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "nested deeper than 64 levels"},
         {R"([1,2])", "expected an object, got an array"},
     };
     for (const Case& c : cases) {

@@ -1,11 +1,13 @@
 #include "generation/level_baker.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "core/log.h"
@@ -46,6 +48,10 @@ BakeResult LevelBaker::Bake() {
     LevelPackData* levelPackData = levelPacksConfig.GetPack(levelPackID);
     if (!levelPackData)
         throw std::invalid_argument("no level pack with id " + std::to_string(levelPackID));
+    if (enlargePackSize && fillUpTo >= MAX_PACK_LEVELS)
+        throw std::invalid_argument("a pack holds at most " + std::to_string(MAX_PACK_LEVELS) +
+                                    " levels; cannot fill it up to index " +
+                                    std::to_string(fillUpTo));
     targetMaxID = fillUpTo < levelPackData->NumLevels() || enlargePackSize
                       ? fillUpTo
                       : levelPackData->NumLevels() - 1;
@@ -76,8 +82,17 @@ BakeResult LevelBaker::Bake() {
     };
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::jthread> workers;
-    for (int j = 0; j < std::max(1, jobs); ++j)
-        workers.emplace_back(work);
+    const size_t threads = std::clamp<size_t>(static_cast<size_t>(std::max(1, jobs)), 1,
+                                              std::max<size_t>(1, missing.size()));
+    try {
+        while (workers.size() < threads)
+            workers.emplace_back(work);
+    } catch (const std::system_error& error) {
+        LogWarning("[LevelBaker] Baking on " + std::to_string(workers.size()) + " of " +
+                   std::to_string(threads) + " threads: " + error.what());
+        if (workers.empty())
+            work();
+    }
     auto report = [&] {
         if (progress)
             progress(

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <string_view>
 
@@ -73,6 +74,11 @@ int main(int argc, char** argv) {
             return EXIT_USAGE;
         } catch (const LevelInputError& error) {
             std::cerr << error.what() << "\n";
+            return EXIT_REFUSED;
+        } catch (const std::exception& error) {
+            // Every known fault has its own message above; this keeps an unforeseen one from
+            // ending the tool without a word.
+            std::cerr << "varn-levels " << command.name << ": " << error.what() << "\n";
             return EXIT_REFUSED;
         }
     }
