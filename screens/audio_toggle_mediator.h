@@ -9,17 +9,17 @@
 
 namespace VarnFramework::Settings {
 
-template <class Toggle>
-class AudioToggleMediator : public VarnButtonMediator<Toggle> {
+template <class ToggleView>
+class AudioToggleMediator : public VarnButtonMediator<ToggleView> {
   public:
     void OnRegister() override {
         settingsModel->OnRefresh.template Add<&AudioToggleMediator::Refresh>(this);
-        VarnButtonMediator<Toggle>::OnRegister();
+        VarnButtonMediator<ToggleView>::OnRegister();
         Refresh();
     }
     void OnRemove() override {
         settingsModel->OnRefresh.template Remove<&AudioToggleMediator::Refresh>(this);
-        VarnButtonMediator<Toggle>::OnRemove();
+        VarnButtonMediator<ToggleView>::OnRemove();
     }
 
   protected:

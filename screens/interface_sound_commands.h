@@ -7,6 +7,7 @@
 #include "framework/tab_signals.h"
 #include "framework/varn_command.h"
 #include "framework/window.h"
+#include "framework/window_signals.h"
 #include "screens/audio_clips_config.h"
 #include "screens/audio_player_model.h"
 

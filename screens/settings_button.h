@@ -19,7 +19,7 @@ class SettingsButtonMediator final : public VarnButtonMediator<SettingsButton> {
 
   private:
     Context::Inject<Windows::WindowFactory> windowFactory{this};
-    Context::Inject<Tabs::TabModel> tabModel{this};
+    Context::Inject<Context::InjectionContainer> injectionBinder{this};
     Context::Inject<Analytics::IAnalyticsService> analyticsService{this};
 };
 

@@ -6,6 +6,7 @@
 #include "platform/audio/clip_synth.h"
 #include "platform/engine/engine.h"
 #include "screens/audio_module.h"
+#include "screens/settings_module.h"
 
 namespace varn {
 
@@ -21,6 +22,7 @@ void FrameworkContextInitializer::InitializeContext() {
 void FrameworkContext::AddModules() {
     Add<VarnFramework::Config::ConfigModule>();
     Add<VarnFramework::Windows::WindowModule>();
+    Add<VarnFramework::Settings::SettingsModule>();
     Add<VarnFramework::Audio::AudioModule>();
     Add<VarnFramework::Analytics::AnalyticsModule>();
 }
