@@ -77,8 +77,8 @@ TEST(JsonText, ManyMembersAreAllKeptInOrder) {
 }
 
 TEST(JsonText, StreamsThatCannotBeReadAreRefused) {
-    const std::filesystem::path folder = FreshTestFolder("varn_json_text");
-    std::ifstream fromFolder(folder);
+    const TestFolder folder;
+    std::ifstream fromFolder(folder.Path());
     EXPECT_THROW(
         {
             try {
@@ -89,7 +89,6 @@ TEST(JsonText, StreamsThatCannotBeReadAreRefused) {
             }
         },
         JsonTextError);
-    std::filesystem::remove_all(folder);
     std::istringstream text(R"({"a": [1, 2]})");
     EXPECT_EQ(ReadJsonText(text).dump(), R"({"a":[1,2]})");
 }

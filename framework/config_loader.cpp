@@ -4,9 +4,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/content_folder.h"
 #include "core/json_text.h"
 #include "core/log.h"
-#include "framework/content_folder.h"
 
 namespace VarnFramework::Config {
 

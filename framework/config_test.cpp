@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/log_capture.h"
+#include "core/test_folder.h"
 #include "framework/abstract_config.h"
 #include "framework/config_loader.h"
 #include "framework/config_model.h"
 #include "framework/test_world.h"
-#include "platform/log/log_capture.h"
-#include "platform/storage/temp_folder.h"
 
 namespace VarnFramework::Config {
 namespace {
@@ -52,7 +52,7 @@ class ConfigFolder {
         Write("manifest.json", manifest.dump());
     }
 
-    platform::TempFolder temp;
+    TestFolder temp;
     const std::filesystem::path& path = temp.Path();
 };
 
@@ -160,7 +160,7 @@ TEST(ConfigModelTest, AMissingClassIsAnError) {
     folder.WriteAssets({{"a.json", Asset("PackConfig", false, "a")}});
     ModelFixture fixture(folder);
     fixture.Model().Init();
-    platform::LogCapture log;
+    LogCapture log;
     EXPECT_EQ(fixture.Model().GetConfig<SkinConfig>(), nullptr);
     EXPECT_TRUE(log.Contains(
         LogLevel::Error,
@@ -188,7 +188,7 @@ TEST(ConfigLoaderTest, BrokenAssetsAreLeftOutWithAnErrorNamingFileAndFault) {
         ConfigFolder folder;
         folder.WriteAssets(
             {{"bad.json", c.text}, {"good.json", Asset("SkinConfig", false, "good")}});
-        platform::LogCapture log;
+        LogCapture log;
         const auto assets = LoaderFor(folder).Load();
         ASSERT_EQ(assets.size(), 1u) << c.text;
         EXPECT_EQ(assets[0]->ConfigID(), "SkinConfig");
@@ -199,7 +199,7 @@ TEST(ConfigLoaderTest, BrokenAssetsAreLeftOutWithAnErrorNamingFileAndFault) {
 TEST(ConfigLoaderTest, TheManifestCannotReachOutsideItsFolder) {
     ConfigFolder folder;
     folder.Write("manifest.json", R"(["../secret.json", 3])");
-    platform::LogCapture log;
+    LogCapture log;
     EXPECT_TRUE(LoaderFor(folder).Load().empty());
     EXPECT_TRUE(
         log.Contains(LogLevel::Error,
@@ -222,7 +222,7 @@ class ApplyJsonTest : public ::testing::Test {
 };
 
 TEST_F(ApplyJsonTest, OverwritesTheNamedFieldsOnlyThenLogsAndCallsOnChanged) {
-    platform::LogCapture log;
+    LogCapture log;
     config.ApplyJson(R"({"count":9,"unknown":true})");
     EXPECT_EQ(config.name, "shipped");
     EXPECT_EQ(config.count, 9);

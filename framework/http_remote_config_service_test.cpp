@@ -5,10 +5,10 @@
 #include <chrono>
 #include <thread>
 
-#include "framework/loopback_server.h"
+#include "core/log_capture.h"
 #include "framework/preferences.h"
 #include "framework/test_world.h"
-#include "platform/log/log_capture.h"
+#include "platform/net/test_http_server.h"
 
 namespace VarnFramework::Config {
 namespace {
@@ -35,7 +35,8 @@ std::unique_ptr<RaterConfig> Asset(bool remote, const std::string& id = "") {
 class HttpRemoteConfigTest : public ::testing::Test {
   protected:
     std::unique_ptr<HttpRemoteConfigService> MakeService() {
-        auto service = std::make_unique<HttpRemoteConfigService>(server.Url(), true, clock);
+        auto service =
+            std::make_unique<HttpRemoteConfigService>(server.Url("/config"), true, clock);
         service->OnChanged.Add([this] { ++changes; });
         return service;
     }
@@ -56,11 +57,11 @@ class HttpRemoteConfigTest : public ::testing::Test {
         return count;
     }
 
-    LoopbackServer server;
+    platform::TestHttpServer server;
     platform::ManualClock clock{platform::WallTime(std::chrono::hours(500000))};
     Storage::ScopedPreferences preferences;
     TestWorld world;
-    platform::LogCapture log;
+    LogCapture log;
     int changes = 0;
 };
 

@@ -4,8 +4,8 @@
 
 #include <map>
 
+#include "core/log_capture.h"
 #include "framework/test_world.h"
-#include "platform/log/log_capture.h"
 
 namespace VarnFramework::Storage {
 namespace {
@@ -130,7 +130,7 @@ TEST_F(JSONSaveTest, AnUnreadableTextIsKeptAsideOnceAndTheRecordStartsFromDefaul
     for (const Case& c : cases) {
         store.Delete("Progress.Save.corrupt");
         store.SetString("Progress.Save", c.text);
-        platform::LogCapture log;
+        LogCapture log;
         ProgressModel model;
         EXPECT_EQ(model.Record().current, -1) << c.text;
         EXPECT_EQ(store.GetString("Progress.Save.corrupt"), c.text);
@@ -142,7 +142,7 @@ TEST_F(JSONSaveTest, AnUnreadableTextIsKeptAsideOnceAndTheRecordStartsFromDefaul
     }
 
     store.SetString("Progress.Save", "second fault");
-    platform::LogCapture log;
+    LogCapture log;
     ProgressModel model;
     EXPECT_EQ(store.GetString("Progress.Save.corrupt"), "[1,2]");
     EXPECT_TRUE(log.Contains(LogLevel::Error,

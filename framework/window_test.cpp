@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "core/log_capture.h"
 #include "framework/close_window_button.h"
 #include "framework/test_world.h"
 #include "framework/varn_context_view.h"
 #include "framework/window_factory.h"
 #include "framework/window_module.h"
-#include "platform/log/log_capture.h"
 #include "platform/render/screen.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/ui_hit_test.h"
+#include "platform/ui/ui_hit_testing.h"
 
 namespace VarnFramework::Windows {
 namespace {
@@ -262,7 +262,7 @@ TEST_F(WindowsTest, AWindowMadeEarlierAndShownLaterIsDrawnOnTop) {
 }
 
 TEST_F(WindowsTest, AClassWithoutATemplateIsNamedAndShowsNothing) {
-    platform::LogCapture log;
+    LogCapture log;
     WindowFactoryData<MissingWindow> data = factory->CreateWindow<MissingWindow>();
     EXPECT_EQ(data.Instance(), nullptr);
     data.Show();
@@ -303,7 +303,7 @@ class BuiltInWindowsTest : public WindowsTest {
                                         ResourceWindowTemplates().end());
     }
 
-    platform::LogCapture log;
+    LogCapture log;
     std::size_t kept = 0;
 };
 

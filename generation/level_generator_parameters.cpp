@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "core/content_folder.h"
 #include "core/json_text.h"
 #include "core/level_record.h"
 
@@ -154,7 +155,5 @@ std::vector<LevelGeneratorParameters> LoadLevelGeneratorParameterSets(
 }
 
 std::filesystem::path DefaultParameterSetFolder() {
-    if (const char* dir = std::getenv("VARN_CONTENT_DIR"))
-        return std::filesystem::path(dir) / "generator";
-    return std::filesystem::path(VARN_SOURCE_CONTENT_DIR) / "generator";
+    return ContentFolder() / "generator";
 }

@@ -108,12 +108,11 @@ TEST(LevelGeneratorParameters, PrioritiesMustAddUpWithinAFloat) {
 
 class ParameterSetFolder : public testing::Test {
   protected:
-    void SetUp() override { folder = FreshTestFolder("varn_parameter_sets"); }
-    void TearDown() override { std::filesystem::remove_all(folder); }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(folder / name) << text;
     }
-    std::filesystem::path folder;
+    const TestFolder temp;
+    const std::filesystem::path folder = temp.Path();
 };
 
 TEST_F(ParameterSetFolder, LoadsSetsOrderedByIdAndRefusesDuplicateIds) {

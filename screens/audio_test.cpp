@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/varn_api.h"
+#include "core/log_capture.h"
 #include "framework/config_module.h"
 #include "framework/preferences.h"
 #include "framework/test_world.h"
@@ -15,7 +16,6 @@
 #include "framework/varn_context.h"
 #include "framework/varn_context_view.h"
 #include "platform/audio/audio_system.h"
-#include "platform/log/log_capture.h"
 #include "screens/audio_module.h"
 #include "screens/audio_player_model.h"
 #include "screens/audio_settings_model.h"
@@ -94,7 +94,7 @@ class AudioTest : public ::testing::Test {
     platform::AudioSystem audio{platform::AudioDriver::Dummy};
     TestAudioContent content{audio};
     TestWorld world;
-    platform::LogCapture log;
+    LogCapture log;
     Context::InjectionContainer* container = nullptr;
 };
 
@@ -275,7 +275,7 @@ TEST(AudioWithoutDeviceTest, TheFeatureRunsSilentWithoutASoundDevice) {
     ASSERT_FALSE(audio.IsOpen());
     TestAudioContent content{audio};
     TestWorld world;
-    const platform::LogCapture log;
+    const LogCapture log;
     auto& view =
         world.scenes.CreateGameObject("Context").AddComponent<VarnContextView<AudioContext>>();
     world.Step();

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <vector>
 
+#include "core/test_folder.h"
 #include "platform/audio/audio_system.h"
-#include "platform/storage/temp_folder.h"
 
 namespace VarnFramework::Audio {
 
@@ -38,7 +38,7 @@ struct TestAudioContent {
     TestAudioContent(const TestAudioContent&) = delete;
     TestAudioContent& operator=(const TestAudioContent&) = delete;
 
-    platform::TempFolder folder;
+    TestFolder folder;
 };
 
 }  // namespace VarnFramework::Audio

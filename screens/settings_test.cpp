@@ -10,6 +10,7 @@
 
 #include "analytics/analytics_module.h"
 #include "board/varn_api.h"
+#include "core/log_capture.h"
 #include "framework/config_module.h"
 #include "framework/preferences.h"
 #include "framework/tab_signals.h"
@@ -17,7 +18,6 @@
 #include "framework/varn_context_view.h"
 #include "framework/window_factory.h"
 #include "framework/window_module.h"
-#include "platform/log/log_capture.h"
 #include "platform/render/screen.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
@@ -136,7 +136,7 @@ class SettingsTest : public ::testing::Test {
     }
     int Played(const std::string& clip) const {
         int count = 0;
-        for (const platform::LogLine& line : log.Lines())
+        for (const LogLine& line : log.Lines())
             count += line.level == LogLevel::Debug &&
                      line.message.starts_with("[Audio] Playing '" + clip + "'");
         return count;
@@ -150,7 +150,7 @@ class SettingsTest : public ::testing::Test {
     platform::AudioSystem audio{platform::AudioDriver::Dummy};
     Audio::TestAudioContent content{audio};
     TestWorld world;
-    platform::LogCapture log;
+    LogCapture log;
     const std::filesystem::path data = content.folder.Path() / "data";
     Context::InjectionContainer* container = nullptr;
     Home::SettingsButton* settingsButton = nullptr;

@@ -7,9 +7,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -159,7 +161,34 @@ TEST(VarnLevels, UsageErrorsExitWithTwo) {
         << badMoves.err;
     EXPECT_EQ(Tool({"fly"}).status, 2);
     EXPECT_EQ(Tool({}).status, 2);
-    EXPECT_EQ(Tool({"check"}).status, 2);
+    EXPECT_EQ(Tool({"check", LEVEL, LEVEL}).status, 2);
+    EXPECT_EQ(Tool({"check", "--content"}).status, 2);
+}
+
+// Without a file, check reads the catalogue of the content folder: the build tree's own, or the
+// one --content names, wherever the option stands.
+TEST(VarnLevels, CheckWithoutAFileReadsTheContentFolder) {
+    const Outcome shipped = Tool({"check"});
+    EXPECT_EQ(shipped.status, 0) << shipped.err;
+    EXPECT_NE(shipped.out.find("content/levels/catalogue.json: "), std::string::npos)
+        << shipped.out;
+
+    const TestFolder content;
+    std::filesystem::create_directories(content.Path() / "levels");
+    std::ofstream(content.Path() / "levels" / "catalogue.json") << Slurp(LEVEL);  // no catalogue
+    for (const auto& args : {std::vector<std::string>{"--content", content.Path(), "check"},
+                             std::vector<std::string>{"check", "--content", content.Path()}}) {
+        const Outcome other = Tool(args);
+        EXPECT_EQ(other.status, 1);
+        EXPECT_NE(other.err.find((content.Path() / "levels" / "catalogue.json").string()),
+                  std::string::npos)
+            << other.err;
+    }
+
+    const Outcome missing = Tool({"--content", content.Path() / "nowhere", "check"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("nowhere (--content) is no folder"), std::string::npos)
+        << missing.err;
 }
 
 struct HostileCase {
@@ -171,7 +200,8 @@ struct HostileCase {
 
 // Whatever a clumsy or hostile user gives, the tool ends with a message and 1 or 2.
 TEST(VarnLevels, HostileInputEndsWithAMessageNeverAnAbort) {
-    const std::filesystem::path folder = FreshTestFolder("varn_levels_hostile");
+    const TestFolder temp;
+    const std::filesystem::path& folder = temp.Path();
     const std::string catalogue = (folder / "catalogue.json").string();
     const std::string catalogueText = R"({"levelPacks": [{"title": "T", "levels": [null]}],
         "starPack": {"title": "S", "starsToUnlock": [], "levels": []}})";
@@ -221,7 +251,6 @@ TEST(VarnLevels, HostileInputEndsWithAMessageNeverAnAbort) {
     }
     EXPECT_EQ(Slurp(catalogue), catalogueText);
     EXPECT_EQ(Slurp((blocked / "catalogue.json").string()), catalogueText);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

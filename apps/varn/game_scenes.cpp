@@ -8,8 +8,8 @@
 #include "apps/varn/settings_window_layout.h"
 #include "apps/varn/shell_scene.h"
 #include "apps/varn/ui_layout.h"
+#include "core/content_folder.h"
 #include "core/log.h"
-#include "framework/content_folder.h"
 #include "framework/preferences.h"
 #include "framework/scene_behaviours.h"
 #include "framework/varn_button.h"
@@ -39,7 +39,7 @@ constexpr const char* CONSENT_TEXT =
 
 // The privacy text shipped in the content folder.
 std::string PrivacyText() {
-    const auto path = VarnFramework::ContentFolder() / "privacy.txt";
+    const auto path = ContentFolder() / "privacy.txt";
     std::ifstream file(path);
     if (!file) {
         LogError("[Consent] The privacy text is missing: " + path.string() + ".");
