@@ -166,7 +166,8 @@ void RegisterGameScenes(SceneManager& scenes, const Graphics& graphics,
             scenes.CreateGameObject("FrameworkContext").AddComponent<FrameworkContextView>();
             RegisterSettingsWindow(graphics);
             BuildShell(scenes, graphics);
-            AddSettingsButton(MakeSafeAreaCanvas(scenes), graphics);
+            // The home screen's settings button.
+            AddSettingsButton(*scenes.Find("LevelPacksScreen"), graphics);
             content(scene);
             KeepAcrossLoads(scenes, scene);
         });

@@ -15,7 +15,7 @@ namespace varn {
 // earlier run of the main scene (its sprites are copied from `graphics`).
 void RegisterSettingsWindow(const platform::Graphics& graphics);
 
-// The gear button that opens the window, in the top-right corner of `parent`.
+// The gear button that opens the window, in the top-right corner of `parent` (the home screen).
 void AddSettingsButton(platform::GameObject& parent, const platform::Graphics& graphics);
 
 }  // namespace varn
