@@ -158,6 +158,8 @@ TEST_F(GameTest, TheSoundSwitchesChangeWhatIsHeardAndStayChangedAfterARestart) {
         GameRun run({}, true);
         platform::Mixer& mixer = run.audio.GetMixer();
         EXPECT_EQ(mixer.Current(), (MixerSnapshot{.effects = 1, .music = 1}));
+        run.TapOn("TabToggle:LevelPacks");  // the home screen holds the settings button
+        run.driver.StepSeconds(0.5);
         run.TapOn("SettingsButton");
         run.driver.StepSeconds(0.5);
         run.TapOn("MusicToggle");
@@ -175,6 +177,8 @@ TEST_F(GameTest, TheSoundSwitchesChangeWhatIsHeardAndStayChangedAfterARestart) {
     }
     GameRun again;
     EXPECT_EQ(again.audio.GetMixer().Current(), (MixerSnapshot{.effects = 0, .music = 0}));
+    again.TapOn("TabToggle:LevelPacks");
+    again.driver.StepSeconds(0.5);
     again.TapOn("SettingsButton");
     again.driver.StepSeconds(0.5);
     for (const char* name : {"SfxToggle", "MusicToggle"}) {
