@@ -15,6 +15,7 @@
 #include "screens/audio_module.h"
 #include "screens/gameplay_module.h"
 #include "screens/result_mediators.h"
+#include "screens/settings_module.h"
 
 namespace varn {
 
@@ -42,6 +43,7 @@ void FrameworkContext::AddModules() {
     Add<VarnFramework::Result::ResultModule>();
     Add<VarnFramework::AsyncLoader::AsyncLoaderModule>();
     Add<VarnFramework::Economy::EconomyModule>();
+    Add<VarnFramework::Settings::SettingsModule>();
     Add<VarnFramework::FTUE::FTUEModule>();
     Add<VarnFramework::Audio::AudioModule>();
     Add<VarnFramework::Analytics::AnalyticsModule>();
