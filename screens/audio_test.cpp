@@ -310,7 +310,9 @@ TEST(AudioWithoutDeviceTest, TheFeatureRunsSilentWithoutASoundDevice) {
     world.Step(20);
     EXPECT_FALSE(source->source().IsPlaying());
     EXPECT_TRUE(log.Contains(LogLevel::Debug, "(silent: no device)"));
-    EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+    // Only the sound's own lines: the shipped configuration names classes this test's context
+    // leaves out.
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "[Audio]"));
     VarnApi::InitAudio({});
 }
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "board/level_utils.h"
+#include "progression/level_utils.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 
