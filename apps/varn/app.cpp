@@ -19,6 +19,7 @@
 #include "platform/desktop/frame_loop.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log_sinks.h"
+#include "platform/log/printable.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/render/window_renderer.h"
 #include "platform/sprites/color_symbols.h"
@@ -99,6 +100,9 @@ int RunApp(const AppOptions& options) {
             UseHeadlessDrivers();
         }
         Log("[App] Content from " + ContentFolder().string());
+        if (!options.link.empty()) {
+            Log("[App] Opened with the link '" + Printable(options.link) + "'.");
+        }
         // Content and options are checked before a window opens: a bad --level ends the run
         // without a window flashing up.
         FrameworkContextInitializer::startLevel = ChooseStartLevel(options);
