@@ -9,6 +9,7 @@
 #include "apps/varn/game_scenes.h"
 #include "apps/varn/gameplay_starter.h"
 #include "apps/varn/script/scripted_play.h"
+#include "apps/varn/shell_scene.h"
 #include "board/gameplay_scene.h"
 #include "board/varn_api.h"
 #include "core/content_folder.h"
@@ -19,6 +20,7 @@
 #include "platform/desktop/frame_loop.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log_sinks.h"
+#include "platform/log/printable.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/render/window_renderer.h"
 #include "platform/sprites/color_symbols.h"
@@ -31,9 +33,12 @@ namespace {
 
 using namespace platform;
 
-// The window's letter keys and the script's go to the gameplay starter (r, h, n, p).
+// The window's letter keys and the script's: k opens the keys window, the others go to the
+// gameplay starter (r, h, n, p).
 void PassKey(Engine& engine, char key) {
-    if (auto* starter = engine.scenes().FindObjectOfType<GameplayStarter>()) {
+    if (key == 'k') {
+        ShowKeysHelp(engine.scenes());
+    } else if (auto* starter = engine.scenes().FindObjectOfType<GameplayStarter>()) {
         starter->OnKey(key);
     }
 }
@@ -99,6 +104,9 @@ int RunApp(const AppOptions& options) {
             UseHeadlessDrivers();
         }
         Log("[App] Content from " + ContentFolder().string());
+        if (!options.link.empty()) {
+            Log("[App] Opened with the link '" + Printable(options.link) + "'.");
+        }
         // Content and options are checked before a window opens: a bad --level ends the run
         // without a window flashing up.
         FrameworkContextInitializer::startLevel = ChooseStartLevel(options);
