@@ -283,6 +283,7 @@ HintView& HintFactory::CreateHintView(Transform& parent) {
         &AddSprite(holder, "Arrow", sprites.Get(SpriteShape::Arrow), HINT_WIDTH, BoardLayers::HINT);
     view.forwardArrowRenderer->drawMode = platform::SpriteDrawMode::Sliced;  // the head keeps size
     view.forwardArrowRenderer->SetEnabled(false);
+    view.forwardMaterial = &view.forwardArrowRenderer->material;
     view.outlineSpriteRenderer =
         &AddSprite(object, "Ring", sprites.Get(SpriteShape::Ring), RING_SIZE, BoardLayers::HINT);
     view.outlineSpriteRenderer->SetEnabled(false);
