@@ -155,7 +155,7 @@ TileView& CreateTeleport(const TileModel& tile, Transform& parent, const LevelMo
     view.effectRenderer3 =
         &AddSprite(graphics, "Ring3", sprites.Get(SpriteShape::Ring), RING_SIZE, BoardLayers::MARK);
     view.effectTransform3 = &view.effectRenderer3->transform();
-    view.Initialize(tile.id, colors.tileForegroundColor);
+    view.Initialize(tile.id, colors.tileForegroundColor, MarkColor(colors));
     return view;
 }
 
