@@ -13,17 +13,14 @@ using ::testing::ElementsAre;
 class AudioControllerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        VarnApi::Init({.starsChanged = {},
-                       .gameplayWon = {},
-                       .playSfx = [this](std::string_view clip, float, float) {
-                           played.push_back(std::string(clip) + "@" +
-                                            std::to_string(frames.time.frameCount()));
-                           return clip == "ChainUndo" ? 0.5f : 0.1f;
-                       }});
+        VarnApi::InitAudio({.playSfx = [this](std::string_view clip, float, float) {
+            played.push_back(std::string(clip) + "@" + std::to_string(frames.time.frameCount()));
+            return clip == "ChainUndo" ? 0.5f : 0.1f;
+        }});
         frames.scenes.CreateGameObject("Audio").AddComponent<AudioController>();
         frames.Step();
     }
-    void TearDown() override { VarnApi::Init({}); }
+    void TearDown() override { VarnApi::InitAudio({}); }
     void StepFrames(int count) {
         for (int i = 0; i < count; ++i)
             frames.Step();
@@ -57,14 +54,14 @@ TEST_F(AudioControllerTest, SingleUndoIsSilentWhileTheChainUndoSounds) {
 
 TEST(AudioControllerWithoutScene, StaticCallsDoNothing) {
     int calls = 0;
-    VarnApi::Init({.starsChanged = {}, .gameplayWon = {}, .playSfx = [&](auto, float, float) {
-                       ++calls;
-                       return 0.0f;
-                   }});
+    VarnApi::InitAudio({.playSfx = [&](auto, float, float) {
+        ++calls;
+        return 0.0f;
+    }});
     AudioController::PlayMoveSound();
     AudioController::PlayWinSound();
     EXPECT_EQ(calls, 0);
-    VarnApi::Init({});
+    VarnApi::InitAudio({});
 }
 
 }  // namespace

@@ -112,15 +112,15 @@ class BoardPlay : public ::testing::Test {
                        .gameplayWon =
                            [this](int s, int t) {
                                log.won.push_back({s, t, board.driver().frameCount()});
-                           },
-                       .playSfx =
-                           [this](std::string_view clip, float, float) {
-                               sounds.emplace_back(clip);
-                               return clip == "ChainUndo" ? 1.0f : 0.2f;
                            }});
+        VarnApi::InitAudio({.playSfx = [this](std::string_view clip, float, float) {
+            sounds.emplace_back(clip);
+            return clip == "ChainUndo" ? 1.0f : 0.2f;
+        }});
     }
     void TearDown() override {
         VarnApi::Init({});
+        VarnApi::InitAudio({});
         VarnApi::SetSafeArea({});
         VarnApi::currentSkin.clear();
     }
@@ -460,8 +460,7 @@ TEST_F(BoardPlay, TouchingAFilledTileCutsThePathBackToIt) {
 
 TEST(BoardPlayRandom, WithoutALevelARandomLevelIsGeneratedAndPlayable) {
     std::vector<int> won;
-    VarnApi::Init(
-        {.starsChanged = {}, .gameplayWon = [&](int s, int) { won.push_back(s); }, .playSfx = {}});
+    VarnApi::Init({.starsChanged = {}, .gameplayWon = [&](int s, int) { won.push_back(s); }});
     BoardContent content = TestContent();
     BoardTestDriver board(content);
     board.LoadLevel(std::nullopt);

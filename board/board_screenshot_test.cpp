@@ -16,9 +16,8 @@ class ShippedLevels : public ::testing::Test {
     void SetUp() override {
         VarnApi::SetSafeArea({40, 160, 1000, 1500});
         VarnApi::currentSkin = "classic";
-        VarnApi::Init({.starsChanged = {},
-                       .gameplayWon = [this](int stars, int) { won.push_back(stars); },
-                       .playSfx = {}});
+        VarnApi::Init(
+            {.starsChanged = {}, .gameplayWon = [this](int stars, int) { won.push_back(stars); }});
         content.clock = [] { return int64_t{777}; };
     }
     void TearDown() override {

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cmath>
 #include <fstream>
+#include <utility>
 
+#include "board/color_vision.h"
 #include "board/varn_api.h"
 #include "core/test_folder.h"
 #include "platform/scene/test_frames.h"
@@ -17,48 +17,16 @@ using ::testing::HasSubstr;
 
 const std::filesystem::path SKINS = std::filesystem::path(VARN_SOURCE_CONTENT_DIR) / "skins";
 
-// Colour-vision simulation after Machado, Oliveira and Fernandes (2009), full severity, applied in
-// linear RGB; distances are CIE76 in L*a*b*.
-using Rgb = std::array<double, 3>;
-using Matrix = std::array<Rgb, 3>;
-const std::array<Matrix, 4> VISIONS = {{
-    {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
-    {{{0.152286, 1.052583, -0.204868},
-      {0.114503, 0.786281, 0.099216},
-      {-0.003882, -0.048116, 1.051998}}},  // protanopia
-    {{{0.367322, 0.860646, -0.227968},
-      {0.280085, 0.672501, 0.047413},
-      {-0.011820, 0.042940, 0.968881}}},  // deuteranopia
-    {{{1.255528, -0.076749, -0.178779},
-      {-0.078411, 0.930809, 0.147602},
-      {0.004733, 0.691367, 0.303900}}},  // tritanopia
-}};
-
-double Linear(double c) {
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-Rgb Lab(platform::Color color, const Matrix& vision) {
-    const Rgb in = {Linear(color.r), Linear(color.g), Linear(color.b)};
-    Rgb rgb;
-    for (int i = 0; i < 3; ++i)
-        rgb[i] = std::clamp(vision[i][0] * in[0] + vision[i][1] * in[1] + vision[i][2] * in[2], 0.0,
-                            1.0);
-    const double x = (0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.95047;
-    const double y = 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
-    const double z = (0.0193 * rgb[0] + 0.1192 * rgb[1] + 0.9505 * rgb[2]) / 1.08883;
-    const auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
-    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
-}
-
-// The smallest distance between the two colours under any of the four visions.
-double Distance(platform::Color a, platform::Color b) {
-    double smallest = 1e9;
-    for (const Matrix& vision : VISIONS) {
-        const Rgb la = Lab(a, vision), lb = Lab(b, vision);
-        smallest = std::min(smallest, std::hypot(la[0] - lb[0], la[1] - lb[1], la[2] - lb[2]));
+// The smallest CIEDE2000 distance between the two colours under normal vision and each
+// dichromacy, and the vision it is found under.
+std::pair<double, const char*> Closest(platform::Color a, platform::Color b) {
+    std::pair<double, const char*> closest = {1e9, ""};
+    for (ColorVision::Vision vision : ColorVision::VISIONS) {
+        const double distance = ColorVision::Difference(a, b, vision);
+        if (distance < closest.first)
+            closest = {distance, ColorVision::VisionName(vision)};
     }
-    return smallest;
+    return closest;
 }
 
 TEST(ShippedSkins, DefaultPlusStarPackPlusFourMore) {
@@ -70,18 +38,23 @@ TEST(ShippedSkins, DefaultPlusStarPackPlusFourMore) {
 }
 
 // Paths must stay apart for players with the common colour-vision deficiencies too, and stand off
-// the empty tiles and the background.
+// the empty tiles. Most levels use no more than the first eight colours, so those keep the wider
+// margin; lightness is what survives every dichromacy.
 TEST(ShippedSkins, PathColoursStayDistinctForColourBlindPlayers) {
-    constexpr double MIN_DISTANCE = 15;
+    constexpr size_t COMMON = 8;
+    constexpr double COMMON_MIN = 10, ANY_MIN = 6, FOREGROUND_MIN = 10;
     for (const ColorConfig& config : ReadColorConfigContainer(SKINS).colorConfigs) {
         SCOPED_TRACE(config.name);
         const auto& colors = config.tileDedicatedColors;
         EXPECT_GE(colors.size(), 10u);
         for (size_t i = 0; i < colors.size(); ++i) {
-            EXPECT_GE(Distance(colors[i], config.tileForegroundColor), MIN_DISTANCE)
-                << "colour " << i;
-            for (size_t j = i + 1; j < colors.size(); ++j)
-                EXPECT_GE(Distance(colors[i], colors[j]), MIN_DISTANCE) << i << " and " << j;
+            const auto [toForeground, vision] = Closest(colors[i], config.tileForegroundColor);
+            EXPECT_GE(toForeground, FOREGROUND_MIN) << "colour " << i + 1 << " under " << vision;
+            for (size_t j = i + 1; j < colors.size(); ++j) {
+                const auto [distance, vision] = Closest(colors[i], colors[j]);
+                EXPECT_GE(distance, j < COMMON ? COMMON_MIN : ANY_MIN)
+                    << "colours " << i + 1 << " and " << j + 1 << " under " << vision;
+            }
         }
     }
 }

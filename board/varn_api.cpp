@@ -19,8 +19,8 @@ void VarnApi::GameplayWon(int stars, int totalStars) {
 }
 
 float VarnApi::PlaySfx(std::string_view clip, float volume, float delay) {
-    if (initialized_ && hooks_.playSfx)
-        return hooks_.playSfx(clip, volume, delay);
+    if (audio_.playSfx)
+        return audio_.playSfx(clip, volume, delay);
     return 0;
 }
 

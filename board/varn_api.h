@@ -3,8 +3,9 @@
 // raises its hint callbacks; the board reads those and reports its stars and its win back through
 // it. Before Init the reports go nowhere (a board scene run on its own still plays).
 //
-// Process-wide state on the main thread. The framework hands its side over once with Init; the
-// hooks it gives must stay callable for the rest of the run (or until Init is called again).
+// Process-wide state on the main thread. The framework hands its side over once with Init, and
+// its sound with InitAudio (the audio module does that); the hooks it gives must stay callable
+// until they are handed over again.
 #pragma once
 
 #include <functional>
@@ -13,15 +14,20 @@
 
 #include "core/callback.h"
 #include "core/tuple.h"
+#include "platform/audio/mixer.h"
 #include "platform/render/geometry.h"
 
 struct VarnApiHooks {
     // The level-lifecycle model's StarsChanged and GameplayWon.
     std::function<void(int stars, int totalStars)> starsChanged;
     std::function<void(int stars, int totalStars)> gameplayWon;
+};
+
+struct VarnApiAudio {
     // Plays a sound effect through the effects group after `delay` seconds; returns the clip's
     // length in seconds, 0 when nothing plays.
     std::function<float(std::string_view clip, float volume, float delay)> playSfx;
+    platform::AudioGroup sfxGroup = platform::AudioGroup::Effects;
 };
 
 class VarnApi {
@@ -38,6 +44,8 @@ class VarnApi {
 
     static void Init(VarnApiHooks hooks);
     static bool IsInitialized() { return initialized_; }
+    // An empty `audio` takes the sound away again (the framework's audio is going).
+    static void InitAudio(VarnApiAudio audio) { audio_ = std::move(audio); }
 
     // Forwarded to the framework once Init has run; ignored before.
     static void StarsChanged(int stars, int totalStars);
@@ -47,8 +55,10 @@ class VarnApi {
     // Raised by every GameplayWon, with or without Init: for watchers of the board's results that
     // are not the framework (scripted play reports whether the win went out).
     static inline Callback<int, int> GameplayWonRaised;
-    // The clip's length in seconds, 0 when nothing plays (no Init, or no sound hook).
+    // The clip's length in seconds, 0 when nothing plays (no sound handed over, or no such clip).
     static float PlaySfx(std::string_view clip, float volume = 1, float delay = 0);
+    // The mixer group the board's effects play through.
+    static platform::AudioGroup SFXGroup() { return audio_.sfxGroup; }
 
     // The part of the screen the board may draw on, in pixels from the bottom-left corner: the
     // stored rectangle, or the whole screen while none is stored.
@@ -57,6 +67,7 @@ class VarnApi {
 
   private:
     static inline VarnApiHooks hooks_;
+    static inline VarnApiAudio audio_;
     static inline bool initialized_ = false;
     static inline platform::RectF safeArea_;
 };

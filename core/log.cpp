@@ -7,6 +7,8 @@
 namespace {
 
 void WriteToStderr(LogLevel level, std::string_view message) {
+    if (level == LogLevel::Debug)
+        return;
     static std::mutex mutex;
     const std::lock_guard lock(mutex);
     const char* prefix = level == LogLevel::Error     ? "error: "
@@ -32,6 +34,9 @@ LogSink SetLogSink(LogSink sink) {
     return std::exchange(CurrentSink(), std::move(sink));
 }
 
+void LogDebug(std::string_view message) {
+    Emit(LogLevel::Debug, message);
+}
 void Log(std::string_view message) {
     Emit(LogLevel::Plain, message);
 }
@@ -44,6 +49,8 @@ void LogError(std::string_view message) {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug";
         case LogLevel::Plain:
             return "plain";
         case LogLevel::Warning:

@@ -1,10 +1,12 @@
 // The base of button mediators: on every click of its button it runs OnClick(), the button's
-// action. A mediator that overrides OnRegister or OnRemove calls these to keep its click handling.
-// (The click sound joins as a second click callback with the audio feature.)
+// action, and then PlayClickSFX(), the click sound (IButtonSounds). A mediator that overrides
+// OnRegister or OnRemove calls these to keep its click handling; one whose button must stay
+// silent overrides PlayClickSFX.
 #pragma once
 
 #include <type_traits>
 
+#include "framework/button_sounds.h"
 #include "framework/varn_button.h"
 #include "framework/view_mediator_map.h"
 
@@ -17,13 +19,19 @@ class VarnButtonMediator : public Context::VarnMediator<Button> {
   public:
     void OnRegister() override {
         this->view->OnClick.template Add<&VarnButtonMediator::OnClick>(this);
+        this->view->OnClick.template Add<&VarnButtonMediator::PlayClickSFX>(this);
     }
     void OnRemove() override {
         this->view->OnClick.template Remove<&VarnButtonMediator::OnClick>(this);
+        this->view->OnClick.template Remove<&VarnButtonMediator::PlayClickSFX>(this);
     }
 
   protected:
     virtual void OnClick() = 0;
+    virtual void PlayClickSFX() { buttonSounds->PlayClick(); }
+
+  private:
+    Context::Inject<IButtonSounds> buttonSounds{this};
 };
 
 }  // namespace VarnFramework

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/button_sounds.h"
+
 namespace VarnFramework::Context {
 
 namespace {
@@ -28,6 +30,7 @@ void VarnContextBase::Start() {
     injectionBinder.BindValue(injectionBinder);
     injectionBinder.BindValue(commandBinder);
     injectionBinder.BindValue(mediationBinder);
+    injectionBinder.Bind<IButtonSounds, NullButtonSounds>();
     AddModules();
     MapModules();
     MapBindings();

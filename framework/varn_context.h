@@ -2,7 +2,8 @@
 // start-up initializer. There is one context in the application, made by the context view of the
 // main scene and living as long as it.
 //
-// Start(), in order: the container's own bindings; AddModules(); every module injected and
+// Start(), in order: the container's own bindings (and the silent button sounds, which the audio
+// module replaces); AddModules(); every module injected and
 // mapped, in list order; the MapBindings() hook; every module initialized, in list order; the
 // views that came to life before this point registered; the PostBindings() hook; the initializer
 // injected and run. An exception from a module stops the start where it is raised.

@@ -14,6 +14,7 @@
 #include "apps/varn/script/scripted_play.h"
 #include "core/log.h"
 #include "framework/content_folder.h"
+#include "platform/audio/audio_system.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log_sinks.h"
 #include "platform/render/offscreen_renderer.h"
@@ -147,8 +148,11 @@ int RunApp(const AppOptions& options) {
                 std::make_unique<WindowRenderer>("Varn", options.size.width, options.size.height);
         }
         Renderer& renderer = window ? *window : *offscreen;
-        // Made before the engine: quitting writes the pending saves while the engine goes.
+        // Made before the engine: quitting writes the pending saves while the engine goes, and
+        // the scenes' sound sources go before the sound does.
         const GamePreferences preferences;
+        AudioSystem audio(options.headless ? AudioDriver::Dummy : AudioDriver::Device);
+        audio.AddGameClips();
         Engine engine;
         Display display(engine, renderer);
         BoardContent board = LoadBoardContent(VarnFramework::ContentFolder());
@@ -156,10 +160,7 @@ int RunApp(const AppOptions& options) {
         const std::optional<LevelUtils::Level> level = StartLevel(options, board);
         RegisterGameplayScene(engine.scenes(), board);
         RegisterGameScenes(engine.scenes(), display.graphics(), [&](Scene& scene) {
-            scene.CreateGameObject("GameplayStarter")
-                .AddComponent<GameplayStarter>(board, level,
-                                               options.headless ? platform::AudioDriver::Dummy
-                                                                : platform::AudioDriver::Device);
+            scene.CreateGameObject("GameplayStarter").AddComponent<GameplayStarter>(board, level);
         });
         engine.scenes().LoadScene(FIRST_SCENE);
         if (!options.script.empty()) {

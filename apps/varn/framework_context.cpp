@@ -2,7 +2,9 @@
 
 #include "analytics/analytics_module.h"
 #include "framework/config_module.h"
+#include "platform/audio/clip_synth.h"
 #include "platform/engine/engine.h"
+#include "screens/audio_module.h"
 
 namespace varn {
 
@@ -12,10 +14,12 @@ void FrameworkContextInitializer::InitializeContext() {
     platform::Engine& engine = platform::Engine::Current();
     engine.time().SetTargetFrameRate(TARGET_FRAME_RATE);
     engine.tweens().SetCapacity(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
+    audioPlayerModel->PlayMusic(platform::MUSIC_CLIP, 1);
 }
 
 void FrameworkContext::AddModules() {
     Add<VarnFramework::Config::ConfigModule>();
+    Add<VarnFramework::Audio::AudioModule>();
     Add<VarnFramework::Analytics::AnalyticsModule>();
 }
 

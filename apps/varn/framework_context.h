@@ -6,6 +6,7 @@
 //  9 Economy, 10 Marketplace, 11 Settings, 12 LevelPackLocked, 13 NoHints, 14 BackToGame,
 //  15 DailyBonus, 16 QuitGame, 17 FTUE, 18 CrossPromo, 19 LocalNotifications, 20 DeepLinks,
 //  21 Rater, 22 Localization, 23 Ads, 24 Audio, 25 Analytics.
+// The engine's audio system must exist before the context starts (the audio module binds it).
 // Each feature adds its module at its place when it arrives, and its start-up step with it.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include "framework/injection_container.h"
 #include "framework/varn_context.h"
 #include "framework/varn_context_view.h"
+#include "screens/audio_player_model.h"
 
 namespace varn {
 
@@ -22,12 +24,14 @@ class FrameworkContextInitializer final : public VarnFramework::Context::IContex
     static constexpr int TWEEN_CAPACITY = 500;
     static constexpr int SEQUENCE_CAPACITY = 150;
 
-    // Logs "AppStart", asks for 60 frames per second and reserves the tweening capacity.
+    // Logs "AppStart", asks for 60 frames per second, reserves the tweening capacity and starts
+    // the music.
     void InitializeContext() override;
 
   private:
     VarnFramework::Context::Inject<VarnFramework::Analytics::IAnalyticsService> analyticsService{
         this};
+    VarnFramework::Context::Inject<VarnFramework::Audio::AudioPlayerModel> audioPlayerModel{this};
 };
 
 class FrameworkContext final

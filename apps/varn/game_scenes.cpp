@@ -149,7 +149,10 @@ void RegisterGameScenes(SceneManager& scenes, const Graphics& graphics,
     scenes.RegisterScene(CONSENT_SCENE,
                          [&scenes, &graphics](Scene&) { BuildConsentScene(scenes, graphics); });
     scenes.RegisterScene(MAIN_SCENE, [&scenes, content = std::move(mainContent)](Scene& scene) {
-        scenes.CreateGameObject("FrameworkContext").AddComponent<FrameworkContextView>();
+        // The context lives for the rest of the run, across the board's scene loads.
+        GameObject& context = scenes.CreateGameObject("FrameworkContext");
+        scenes.DontDestroyOnLoad(context);
+        context.AddComponent<FrameworkContextView>();
         content(scene);
     });
 }

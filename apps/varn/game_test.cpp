@@ -9,6 +9,7 @@
 #include "apps/varn/game_preferences.h"
 #include "apps/varn/game_scenes.h"
 #include "apps/varn/test_data_folder.h"
+#include "platform/audio/audio_system.h"
 #include "platform/headless/headless_driver.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/scene/game_object.h"
@@ -24,6 +25,7 @@ constexpr int HEIGHT = 960;
 // One start of the game on the data folder the test set.
 struct GameRun {
     GameRun() {
+        audio.AddGameClips();
         RegisterGameScenes(driver.scenes(), display.graphics(), [](platform::Scene&) {});
         driver.LoadScene(FIRST_SCENE);
         driver.StepFrames(2);
@@ -41,6 +43,7 @@ struct GameRun {
 
     GamePreferences preferences;
     platform::OffscreenRenderer renderer{WIDTH, HEIGHT};
+    platform::AudioSystem audio{platform::AudioDriver::Dummy};
     platform::HeadlessDriver driver;
     platform::Display display{driver.engine(), renderer};
 };

@@ -28,15 +28,11 @@ void GameplayStarter::Awake() {
     scenes().DontDestroyOnLoad(gameObject());
     KeepBoardInSafeBand();
     BuildLabels();
-    VarnApi::Init({.starsChanged = {},
-                   .gameplayWon =
-                       [this](int stars, int totalStars) {
-                           Log("[Gameplay] Won with " + std::to_string(stars) + " of " +
-                               std::to_string(totalStars) + " stars.");
-                           Invoke("NextLevel", NEXT_LEVEL_DELAY, [this] { GoTo(1); });
-                       },
-                   .playSfx = [this](std::string_view clip, float volume,
-                                     float delay) { return sfx_.Play(clip, volume, delay); }});
+    VarnApi::Init({.starsChanged = {}, .gameplayWon = [this](int stars, int totalStars) {
+                       Log("[Gameplay] Won with " + std::to_string(stars) + " of " +
+                           std::to_string(totalStars) + " stars.");
+                       Invoke("NextLevel", NEXT_LEVEL_DELAY, [this] { GoTo(1); });
+                   }});
 }
 
 void GameplayStarter::BuildLabels() {

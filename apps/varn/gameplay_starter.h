@@ -10,7 +10,6 @@
 
 #include <optional>
 
-#include "apps/varn/sfx_player.h"
 #include "board/gameplay_scene.h"
 #include "board/level_utils.h"
 #include "platform/scene/component.h"
@@ -26,9 +25,8 @@ class GameplayStarter : public platform::Component {
     static constexpr float NEXT_LEVEL_DELAY = 1.2f;
 
     // No level: a generated one each time.
-    GameplayStarter(const BoardContent& content, std::optional<Level> level,
-                    platform::AudioDriver audio)
-        : content_(content), level_(level), sfx_(audio) {}
+    GameplayStarter(const BoardContent& content, std::optional<Level> level)
+        : content_(content), level_(level) {}
 
     // Desktop keys: 'r' restarts the level, 'h' toggles the hint, 'n' and 'p' go to the next and
     // previous level. Other keys are ignored.
@@ -41,7 +39,6 @@ class GameplayStarter : public platform::Component {
   protected:
     void Awake() override;
     void Start() override { Load(); }
-    void Update() override { sfx_.Update(time().deltaTime()); }
     void LateUpdate() override { KeepBoardInSafeBand(); }
     void OnDestroy() override;
 
@@ -55,7 +52,6 @@ class GameplayStarter : public platform::Component {
     const BoardContent& content_;
     std::optional<Level> level_;
     bool hintShown_ = false;
-    SfxPlayer sfx_;
     platform::Text* levelName_ = nullptr;
 };
 

@@ -5,15 +5,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "core/log.h"
-#include "platform/audio/clip_synth.h"
-#include "platform/audio/wav_encoder.h"
 
 namespace platform {
 namespace {
 
-bool systemExists = false;
+AudioSystem* current = nullptr;
+
+// 512 frames at 44.1 kHz are 12 ms: closing the device waits at most that for the sound thread,
+// less than a frame.
+constexpr int DEVICE_BUFFER_FRAMES = 512;
 
 bool OpenDevice(AudioDriver driver) {
     if (driver == AudioDriver::Dummy)
@@ -23,7 +27,7 @@ bool OpenDevice(AudioDriver driver) {
                    "); the game runs silent.");
         return false;
     }
-    if (Mix_OpenAudio(CLIP_SAMPLE_RATE, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(CLIP_SAMPLE_RATE, AUDIO_S16SYS, 2, DEVICE_BUFFER_FRAMES) != 0) {
         LogWarning(std::string("[Audio] Cannot open the sound device (") + Mix_GetError() +
                    "); the game runs silent.");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -33,16 +37,53 @@ bool OpenDevice(AudioDriver driver) {
     return true;
 }
 
+// The clip's samples converted to the format the device was opened with, loaded without a copy
+// (the chunk borrows `pcm`). Null, with SDL's reason in the error, when the conversion fails.
+Mix_Chunk* LoadChunk(std::span<const int16_t> samples, int sampleRate, std::vector<uint8_t>& pcm) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    SDL_AudioCVT convert;
+    if (SDL_BuildAudioCVT(&convert, AUDIO_S16SYS, 1, sampleRate, format,
+                          static_cast<Uint8>(channels), frequency) < 0)
+        return nullptr;
+    const size_t bytes = samples.size_bytes();
+    pcm.resize(bytes * static_cast<size_t>(std::max(convert.len_mult, 1)));
+    std::memcpy(pcm.data(), samples.data(), bytes);
+    convert.buf = pcm.data();
+    convert.len = static_cast<int>(bytes);
+    convert.len_cvt = convert.len;
+    if (convert.needed && SDL_ConvertAudio(&convert) < 0)
+        return nullptr;
+    pcm.resize(static_cast<size_t>(convert.len_cvt));
+    pcm.shrink_to_fit();
+    return Mix_QuickLoad_RAW(pcm.data(), static_cast<Uint32>(pcm.size()));
+}
+
+const char* GroupName(AudioGroup group) {
+    return group == AudioGroup::Music ? "music" : "effects";
+}
+
+std::string Fixed2(float value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    return text;
+}
+
 }  // namespace
 
 AudioSystem::AudioSystem(AudioDriver driver) {
-    if (systemExists) {
+    if (current != nullptr) {
         LogError("[Audio] A second audio system was made while one exists; this one is silent.");
         return;
     }
-    systemExists = true;
+    current = this;
     ownsOutput_ = true;
     open_ = OpenDevice(driver);
+}
+
+AudioSystem* AudioSystem::Current() {
+    return current;
 }
 
 AudioSystem::~AudioSystem() {
@@ -52,7 +93,7 @@ AudioSystem::~AudioSystem() {
         LogError("[Audio] " + std::to_string(sources_.size()) +
                  " audio sources outlived their audio system; they are silent now.");
     if (ownsOutput_)
-        systemExists = false;
+        current = nullptr;
     if (!open_)
         return;
     Mix_HaltChannel(-1);
@@ -63,6 +104,11 @@ AudioSystem::~AudioSystem() {
 }
 
 const AudioClip* AudioSystem::AddClip(std::string name, std::span<const float> samples,
+                                      int sampleRate) {
+    return AddClip(std::move(name), ToPcm16(samples), sampleRate);
+}
+
+const AudioClip* AudioSystem::AddClip(std::string name, std::span<const int16_t> samples,
                                       int sampleRate) {
     if (samples.empty() || sampleRate <= 0) {
         LogError("[Audio] Clip '" + name + "' was refused: it has " +
@@ -78,26 +124,24 @@ const AudioClip* AudioSystem::AddClip(std::string name, std::span<const float> s
     clip->name = name;
     clip->seconds = static_cast<double>(samples.size()) / sampleRate;
     if (open_) {
-        const std::vector<uint8_t> wav = EncodeWav(samples, sampleRate);
-        clip->chunk =
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+        clip->chunk = LoadChunk(samples, sampleRate, clip->pcm);
         if (clip->chunk == nullptr)
-            LogError("[Audio] Clip '" + name + "' could not be loaded: " + Mix_GetError() +
+            LogError("[Audio] Clip '" + name + "' could not be loaded: " + SDL_GetError() +
                      "; it stays silent.");
     }
     return clips_.emplace(std::move(name), std::move(clip)).first->second.get();
 }
 
-void AudioSystem::AddSynthesizedClips() {
-    for (const SynthesizedClip& clip : SynthesizeClips())
-        AddClip(clip.name, clip.samples, CLIP_SAMPLE_RATE);
+void AudioSystem::AddGameClips() {
+    for (const StoredClip& clip : GameClips())
+        AddClip(clip.name, std::span<const int16_t>(clip.samples), clip.sampleRate);
 }
 
 const AudioClip* AudioSystem::FindClip(std::string_view name) const {
     const auto found = clips_.find(name);
     if (found != clips_.end())
         return found->second.get();
-    LogWarning("[Audio] There is no clip named '" + std::string(name) + "'.");
+    LogError("[Audio] There is no clip named '" + std::string(name) + "'; nothing plays.");
     return nullptr;
 }
 
@@ -150,8 +194,7 @@ int AudioSystem::ClaimChannel(AudioSource& source) {
 }
 
 int AudioSystem::ChannelVolume(const AudioSource& source) const {
-    const float gain = source.volume_ * mixer_.Volume(source.playingGroup_);
-    return static_cast<int>(std::lround(gain * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(source.HeardVolume() * MIX_MAX_VOLUME));
 }
 
 AudioSource::AudioSource(AudioSystem& system, AudioGroup group)
@@ -177,6 +220,12 @@ void AudioSource::SetVolume(float volume) {
         appliedVolume_ = system_->ChannelVolume(*this);
         Mix_Volume(channel_, appliedVolume_);
     }
+}
+
+float AudioSource::HeardVolume() const {
+    if (system_ == nullptr || state_ != State::Playing)
+        return 0;
+    return volume_ * system_->mixer_.Volume(playingGroup_);
 }
 
 void AudioSource::Play() {
@@ -212,6 +261,9 @@ void AudioSource::Start(double alreadyPlayed) {
     state_ = State::Playing;
     played_ = alreadyPlayed;
     appliedVolume_ = system_->ChannelVolume(*this);
+    LogDebug("[Audio] Playing '" + clip_->name + "'" + (playingLoop_ ? " in a loop" : "") +
+             " on the " + GroupName(playingGroup_) + " group, heard at " + Fixed2(HeardVolume()) +
+             (system_->open_ ? "." : " (silent: no device)."));
     if (system_->open_ && clip_->chunk != nullptr) {
         Mix_Volume(channel_, appliedVolume_);  // before the first sample, so nothing blares
         Mix_PlayChannel(channel_, clip_->chunk, playingLoop_ ? -1 : 0);

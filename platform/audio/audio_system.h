@@ -6,7 +6,10 @@
 // mixer's transitions and sets every channel's volume (source volume × group volume). Because
 // all of this runs on game time, a headless run on the dummy driver keeps the same books as a
 // run that is heard. Without a sound device the game runs silent with the same bookkeeping.
-// Main thread only. Sources must not outlive their system; one system at a time.
+// Every start is written to the log as a debug line (clip, group, volume heard), which is how a
+// headless run tells what it would have played.
+// Main thread only. Sources must not outlive their system; one system at a time, reachable
+// through Current() while it exists.
 #pragma once
 
 #include <array>
@@ -18,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/audio/clip_bank.h"
 #include "platform/audio/mixer.h"
 
 struct Mix_Chunk;
@@ -30,6 +34,7 @@ struct AudioClip {
     std::string name;
     double seconds = 0;
     Mix_Chunk* chunk = nullptr;  // none when the system is silent or the clip failed to load
+    std::vector<uint8_t> pcm;    // the chunk's samples, in the device's format
 };
 
 // Dummy: the driver that plays to nowhere, for headless runs and tests.
@@ -46,15 +51,20 @@ class AudioSystem {
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
+    // The system that exists now; null when there is none.
+    static AudioSystem* Current();
+
     // Whether a driver takes the sound (a device or the dummy); false when running silent.
     bool IsOpen() const { return open_; }
 
-    // Adds a mono clip under a new name. A taken name, no samples or a sample rate below 1 are
-    // refused with an error and null.
+    // Adds a mono clip under a new name, converted once to the device's format. A taken name, no
+    // samples or a sample rate below 1 are refused with an error and null.
+    const AudioClip* AddClip(std::string name, std::span<const int16_t> samples, int sampleRate);
+    // Samples in [-1, 1], rounded to 16 bits first.
     const AudioClip* AddClip(std::string name, std::span<const float> samples, int sampleRate);
-    // Adds every clip of clip_synth.h.
-    void AddSynthesizedClips();
-    // The clip of that name; null, with a warning, when there is none.
+    // Adds the game's clips (clip_bank.h).
+    void AddGameClips();
+    // The clip of that name; null, with an error, when there is none.
     const AudioClip* FindClip(std::string_view name) const;
 
     Mixer& GetMixer() { return mixer_; }
@@ -108,6 +118,12 @@ class AudioSource {
     State GetState() const { return state_; }
     // Waiting or playing: what "is this source busy" means to the game.
     bool IsPlaying() const { return state_ != State::Stopped; }
+    // The loop flag and group of the sound playing now (of the next start while stopped).
+    bool Loops() const { return IsPlaying() ? playingLoop_ : loop_; }
+    AudioGroup Group() const { return IsPlaying() ? playingGroup_ : group_; }
+    // What the player hears of it now, 0 to 1: its volume times its group's in the mixer; 0 while
+    // it is not playing.
+    float HeardVolume() const;
 
   private:
     friend class AudioSystem;

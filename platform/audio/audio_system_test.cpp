@@ -3,7 +3,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "platform/audio/clip_synth.h"
@@ -186,7 +188,7 @@ TEST_F(AudioSystemTest, ADestroyedSourceFreesItsChannel) {
 TEST_F(AudioSystemTest, BadClipRequestsAreReportedAndChangeNothing) {
     const LogCapture capture;
     EXPECT_EQ(system_.AddClip("HalfSecond", Tone(2.0), CLIP_SAMPLE_RATE), nullptr);
-    EXPECT_EQ(system_.AddClip("Empty", {}, CLIP_SAMPLE_RATE), nullptr);
+    EXPECT_EQ(system_.AddClip("Empty", std::vector<float>{}, CLIP_SAMPLE_RATE), nullptr);
     EXPECT_EQ(system_.AddClip("NoRate", Tone(0.1), 0), nullptr);
     EXPECT_FALSE(system_.FindClip("Empty") || system_.FindClip("NoRate"));
     EXPECT_DOUBLE_EQ(system_.FindClip("HalfSecond")->seconds, 0.5);
@@ -195,24 +197,80 @@ TEST_F(AudioSystemTest, BadClipRequestsAreReportedAndChangeNothing) {
     source.Play();
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "clip named 'HalfSecond' exists already"));
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "no clip named 'Trumpet'"));
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "no clip named 'Trumpet'; nothing plays"));
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "without a clip"));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "'Empty' was refused: it has 0 samples"));
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "'NoRate' was refused"));
 }
 
-TEST_F(AudioSystemTest, SynthesizedClipsLoadAtTheirLength) {
-    system_.AddSynthesizedClips();
-    for (const SynthesizedClip& synthesized : SynthesizeClips()) {
-        SCOPED_TRACE(synthesized.name);
-        const AudioClip* clip = system_.FindClip(synthesized.name);
+// The bank the build made loads whole: the device plays 16-bit stereo at the clips' rate, so a
+// chunk has four bytes a sample, left and right the stored value.
+TEST_F(AudioSystemTest, TheGamesClipsLoadFromTheBankTheBuildMade) {
+    const LogCapture capture;
+    system_.AddGameClips();
+    EXPECT_FALSE(capture.Contains(LogLevel::Warning, "synthesising the clips instead"));
+    const std::vector<StoredClip> stored = ReadClipBank(ClipBankPath());
+    ASSERT_FALSE(stored.empty());
+    for (const StoredClip& expected : stored) {
+        SCOPED_TRACE(expected.name);
+        const AudioClip* clip = system_.FindClip(expected.name);
         ASSERT_NE(clip, nullptr);
         ASSERT_NE(clip->chunk, nullptr);
-        EXPECT_NEAR(clip->seconds, synthesized.Seconds(), 1e-6);
-        // The device plays 16-bit stereo at the clip's rate, so the loaded length tells whether
-        // the WAV header was read as written.
-        EXPECT_EQ(clip->chunk->alen, synthesized.samples.size() * 2 * 2);
+        EXPECT_EQ(clip->chunk->alen, expected.samples.size() * 2 * 2);
+        const auto loud = std::ranges::find_if(
+            expected.samples, [](int16_t sample) { return std::abs(sample) > 3000; });
+        ASSERT_NE(loud, expected.samples.end());
+        const auto at = static_cast<size_t>(loud - expected.samples.begin());
+        const auto* pcm = reinterpret_cast<const int16_t*>(clip->chunk->abuf);
+        EXPECT_EQ(pcm[2 * at], *loud);
+        EXPECT_EQ(pcm[2 * at + 1], *loud);
     }
+}
+
+TEST_F(AudioSystemTest, EveryStartIsLoggedWithWhatIsHeard) {
+    system_.GetMixer().TransitionTo({.effects = 0.5f, .music = 1}, 0);
+    AudioSource source(system_);
+    source.SetClip(halfSecond_);
+    source.SetVolume(0.5f);
+    const LogCapture capture;
+    source.Play();
+    EXPECT_FLOAT_EQ(source.HeardVolume(), 0.25f);
+    EXPECT_TRUE(capture.Contains(
+        LogLevel::Debug, "[Audio] Playing 'HalfSecond' on the effects group, heard at 0.25."));
+}
+
+TEST(AudioSystemWithoutDeviceTest, ASecondSystemIsSilentAndTheFirstStaysCurrent) {
+    EXPECT_EQ(AudioSystem::Current(), nullptr);
+    AudioSystem first(AudioDriver::Dummy);
+    const LogCapture capture;
+    {
+        AudioSystem second(AudioDriver::Dummy);
+        EXPECT_FALSE(second.IsOpen());
+        EXPECT_EQ(AudioSystem::Current(), &first);
+    }
+    EXPECT_EQ(AudioSystem::Current(), &first);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "A second audio system"));
+}
+
+// No sound card: the driver cannot open, and the game keeps its books silently.
+TEST(AudioSystemWithoutDeviceTest, WithoutADeviceSourcesKeepTheirBooksSilently) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    const LogCapture capture;
+    AudioSystem system(AudioDriver::Device);
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_FALSE(system.IsOpen());
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "the game runs silent"));
+    const AudioClip* clip = system.AddClip("Tone", Tone(0.5), CLIP_SAMPLE_RATE);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->chunk, nullptr);
+    AudioSource source(system);
+    source.SetClip(clip);
+    source.Play();
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_TRUE(capture.Contains(LogLevel::Debug, "(silent: no device)"));
+    for (int frame = 0; frame < 30; ++frame)
+        system.Update(FRAME);
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 }  // namespace

@@ -325,8 +325,10 @@ SynthesizedClip Win() {
     return Finish("Win", std::move(out), 0.7f);
 }
 
-// Four chords of four seconds, each a warm pad over a soft bass with a few bell notes above.
-// Every note is written modulo the loop's length, so the last chord's tail rings into the first.
+// Eight chords of four seconds (32 s), each a warm pad over a soft bass with a few bell notes
+// above; the second half answers the first with its own melody and rhythm, so the loop does not
+// wear thin. Every note is written modulo the loop's length, so the last chord's tail rings into
+// the first.
 SynthesizedClip Music() {
     struct Chord {
         float bass;
@@ -338,13 +340,19 @@ SynthesizedClip Music() {
         {45, {57, 64, 67, 72}, {76, 72, 69, 72, 79}},  // A minor seven
         {41, {57, 60, 64, 69}, {77, 76, 72, 69, 72}},  // F major seven
         {43, {55, 62, 67, 71}, {74, 71, 67, 74, 79}},  // G with an added sixth
+        {40, {55, 62, 64, 71}, {71, 74, 76, 79, 76}},  // E minor seven
+        {45, {55, 60, 64, 69}, {72, 76, 79, 76, 72}},  // A minor seven
+        {38, {57, 62, 65, 72}, {74, 77, 81, 77, 74}},  // D minor seven
+        {43, {55, 60, 62, 67}, {79, 74, 72, 71, 74}},  // G, suspended, leading home
     };
     constexpr float CHORD_SECONDS = 4.0f;
-    constexpr float BELL_TIMES[] = {0.0f, 1.0f, 1.5f, 2.5f, 3.0f};
+    constexpr std::array<float, 5> FIRST_HALF_TIMES = {0.0f, 1.0f, 1.5f, 2.5f, 3.0f};
+    constexpr std::array<float, 5> SECOND_HALF_TIMES = {0.0f, 0.5f, 1.5f, 2.0f, 3.0f};
     auto out = Silence(CHORD_SECONDS * static_cast<float>(std::size(CHORDS)));
     for (size_t c = 0; c < std::size(CHORDS); ++c) {
         const Chord& chord = CHORDS[c];
         const float start = CHORD_SECONDS * static_cast<float>(c);
+        const auto& bellTimes = c < std::size(CHORDS) / 2 ? FIRST_HALF_TIMES : SECOND_HALF_TIMES;
         AddTone(out,
                 {.start = start,
                  .seconds = 5.0f,
@@ -366,9 +374,9 @@ SynthesizedClip Music() {
                          .release = 2.0f,
                          .partials = PAD},
                         true);
-        for (size_t b = 0; b < std::size(BELL_TIMES); ++b)
+        for (size_t b = 0; b < bellTimes.size(); ++b)
             AddTone(out,
-                    {.start = start + BELL_TIMES[b],
+                    {.start = start + bellTimes[b],
                      .seconds = 2.5f,
                      .frequency = Note(chord.bells[b]),
                      .amplitude = b == 0 ? 0.22f : 0.15f,

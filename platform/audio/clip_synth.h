@@ -1,9 +1,10 @@
-// The game's sounds, synthesised at start-up so that it ships no audio files.
+// The game's sounds, synthesised once at build time into the clip bank (clip_bank.h), so that the
+// game ships no audio files and its start-up does not pay for the synthesis.
 //
 // Every effect is a few soft tones or a breath of filtered noise with a gentle envelope: it
 // starts and ends in silence (no click at either end) and stays well below full scale. "Music"
-// is a calm loop of four chords whose every note is written around the loop's end, so the last
-// sample leads into the first as smoothly as any two samples inside it.
+// is a calm 32-second loop of eight chords whose every note is written around the loop's end, so
+// the last sample leads into the first as smoothly as any two samples inside it.
 //
 // Clips, by name: "Click", "TabChange", "Window" (a whoosh), "Move0".."Move4" (fill blips rising
 // through a pentatonic scale), "Undo0".."Undo2", "ChainUndo", "Destination", "Star", "Teleport",

@@ -56,6 +56,8 @@ std::string FormatLogLine(LogLevel level, std::string_view message) {
 
 LogSink StderrLogSink() {
     return [](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Debug)
+            return;
         static std::mutex mutex;
         const std::string line = FormatLogLine(level, message) + '\n';
         const std::lock_guard lock(mutex);

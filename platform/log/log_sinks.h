@@ -13,10 +13,10 @@
 
 namespace platform {
 
-// "warning: [Area] text" for warnings and errors; plain lines carry no prefix.
+// "debug: ...", "warning: [Area] text", "error: ..."; plain lines carry no prefix.
 std::string FormatLogLine(LogLevel level, std::string_view message);
 
-// Writes each line to stderr.
+// Writes each line but the debug ones to stderr.
 LogSink StderrLogSink();
 
 // Appends each line, stamped with the UTC time, to the file at `path` and flushes it, so a crash

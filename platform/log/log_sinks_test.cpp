@@ -31,8 +31,9 @@ class LogFileTest : public ::testing::Test {
     const std::filesystem::path folder_ = temp_.Path();
 };
 
-TEST(FormatLogLineTest, OnlyWarningsAndErrorsArePrefixed) {
+TEST(FormatLogLineTest, AllButPlainLinesArePrefixed) {
     EXPECT_EQ(FormatLogLine(LogLevel::Plain, "[Config] fetched."), "[Config] fetched.");
+    EXPECT_EQ(FormatLogLine(LogLevel::Debug, "[Audio] Playing."), "debug: [Audio] Playing.");
     EXPECT_EQ(FormatLogLine(LogLevel::Warning, "[Ads] slow."), "warning: [Ads] slow.");
     EXPECT_EQ(FormatLogLine(LogLevel::Error, "[Utils] bad."), "error: [Utils] bad.");
 }
