@@ -20,6 +20,7 @@
 #include "bench/allocation_counter.h"
 #include "core/log.h"
 #include "framework/content_folder.h"
+#include "platform/audio/audio_system.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/ui/display.h"
 
@@ -49,6 +50,7 @@ void UseFreshDataFolder() {
 struct Game {
     OffscreenRenderer renderer;
     GamePreferences preferences;
+    AudioSystem audio{AudioDriver::Dummy};
     Engine engine;
     Display display{engine, renderer};
     BoardContent board = LoadBoardContent(VarnFramework::ContentFolder());
@@ -58,11 +60,12 @@ struct Game {
                       }};
 
     Game(PixelSize size, Level level) : renderer(size.width, size.height) {
+        audio.AddGameClips();
         board.sprites = &display.graphics().sprites();
         RegisterGameplayScene(engine.scenes(), board);
         RegisterGameScenes(engine.scenes(), display.graphics(), [this, level](Scene& scene) {
             scene.CreateGameObject("GameplayStarter")
-                .AddComponent<GameplayStarter>(board, level, AudioDriver::Dummy);
+                .AddComponent<GameplayStarter>(board, level);
         });
         engine.scenes().LoadScene(FIRST_SCENE);
         game.WaitForFirstScreen();
