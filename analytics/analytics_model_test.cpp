@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/log/log_capture.h"
+#include "core/log_capture.h"
 
 namespace VarnFramework::Analytics {
 namespace {
@@ -47,7 +47,7 @@ TEST(AnalyticsModelTest, AnExcludedEventIsStillWrittenToTheDebugLog) {
     std::vector<std::string> received;
     AnalyticsModel model;
     model.AddService(std::make_unique<RecordingService>("orrin", received));
-    platform::LogCapture log;
+    LogCapture log;
     auto tabChange =
         AnalyticsEvent::Create("TabChange").Parameter("from", "Gameplay").DontLogTo("orrin");
     model.LogEvent(tabChange);
@@ -59,7 +59,7 @@ TEST(AnalyticsModelTest, AnExcludedEventIsStillWrittenToTheDebugLog) {
 
 TEST(AnalyticsModelTest, TheDebugLineListsEveryParameterInOrderInItsTextForm) {
     AnalyticsModel model;
-    platform::LogCapture log;
+    LogCapture log;
     auto event = AnalyticsEvent::Create("DailyBonusClaim")
                      .Parameter("day", 3)
                      .Parameter("music", true)
@@ -74,7 +74,7 @@ TEST(AnalyticsModelTest, TheDebugLineListsEveryParameterInOrderInItsTextForm) {
 }
 
 TEST(AnalyticsEventTest, ASecondValueForOneNameIsRefusedAndTheFirstKept) {
-    platform::LogCapture log;
+    LogCapture log;
     const auto event =
         AnalyticsEvent::Create("GameEnd").Parameter("stars", 2).Parameter("stars", 3);
     ASSERT_EQ(event.Parameters().size(), 1u);

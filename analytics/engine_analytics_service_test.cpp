@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/log_capture.h"
+#include "core/test_folder.h"
 #include "framework/test_world.h"
-#include "platform/log/log_capture.h"
-#include "platform/storage/temp_folder.h"
 
 namespace VarnFramework::Analytics {
 namespace {
@@ -23,7 +23,7 @@ class EngineAnalyticsTest : public ::testing::Test {
         return text.str();
     }
 
-    platform::TempFolder temp;
+    TestFolder temp;
     const std::filesystem::path& folder = temp.Path();
     // 2026-12-23 08:00:00.250 UTC
     platform::ManualClock clock{platform::WallTime(1798012800s + 250ms)};
@@ -70,7 +70,7 @@ TEST_F(EngineAnalyticsTest, UserPropertiesKeepTheirFirstValueAcrossRunsAndRideOn
 
 TEST_F(EngineAnalyticsTest, ALineThatCannotBeWrittenIsAWarning) {
     EngineAnalyticsService service(folder / "missing" / "analytics.jsonl", clock);
-    platform::LogCapture log;
+    LogCapture log;
     auto event = AnalyticsEvent::Create("AppStart");
     service.LogEvent(event);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Analytics] Orrin analytics error: WriteFailed."));

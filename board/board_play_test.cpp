@@ -490,7 +490,7 @@ TEST(BoardPlayRandom, ASeedThatGivesNoLevelFallsBackToASearchedLevel) {
     board.LoadLevel(VarnApi::Level{0, 0});
     ASSERT_TRUE(board.WaitForBoard());
     std::string text;
-    for (const auto& [level, line] : capture.lines)
+    for (const auto& [level, line] : capture.Lines())
         text += line + "\n";
     EXPECT_THAT(text, testing::HasSubstr("Level 1-1 (seed 3, parameter set 0) gives no level"));
     board.PlaySolution();

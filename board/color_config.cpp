@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/varn_api.h"
+#include "core/json_text.h"
 #include "generation/random_source.h"
 #include "platform/scene/scene_manager.h"
 
@@ -138,7 +139,7 @@ ColorConfigContainer ReadColorConfigContainer(const std::filesystem::path& folde
         const std::string name = file.filename().string();
         try {
             std::ifstream in(file);
-            container.colorConfigs.push_back(ReadColorConfig(Json::parse(in)));
+            container.colorConfigs.push_back(ReadColorConfig(ReadJsonText(in)));
         } catch (const std::exception& problem) {
             throw std::runtime_error(name + ": " + problem.what());
         }

@@ -72,7 +72,6 @@ TEST(ParseColor, ReadsBothFormsAndNamesBadText) {
 
 class SkinFolder : public ::testing::Test {
   protected:
-    void SetUp() override { folder = FreshTestFolder("varn_skins"); }
     void Write(const char* name, const char* text) { std::ofstream(folder / name) << text; }
     std::string ReadError() {
         try {
@@ -82,7 +81,8 @@ class SkinFolder : public ::testing::Test {
         }
         return "no error";
     }
-    std::filesystem::path folder;
+    const TestFolder temp;
+    const std::filesystem::path folder = temp.Path();
 };
 
 TEST_F(SkinFolder, BrokenSchemesAreNamedByFileAndField) {

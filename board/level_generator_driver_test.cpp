@@ -36,7 +36,7 @@ TEST(LevelGeneratorDriver, SearchesOneAttemptPerFrame) {
             headless.StepFrames(1);
         ASSERT_EQ(found, 1);
         std::smatch match;
-        for (const auto& [level, line] : capture.lines) {
+        for (const auto& [level, line] : capture.Lines()) {
             static const std::regex pattern("Iteration count: ([0-9]+)");
             if (std::regex_search(line, match, pattern))
                 iterations = std::stoi(match[1]);

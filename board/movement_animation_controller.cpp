@@ -8,8 +8,8 @@
 #include "board/audio_controller.h"
 #include "board/board_animations.h"
 #include "board/varn_api.h"
+#include "core/drag_answer.h"
 #include "core/quantify_vector.h"
-#include "core/warp_tile_model.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 
@@ -28,12 +28,6 @@ std::unique_ptr<AnimationSequence> On(platform::Component* target,
     auto sequence = std::make_unique<AnimationSequence>(target, false);
     sequence->Add(std::move(step));
     return sequence;
-}
-
-// Steps that are not one tile apart cross the board through a warp.
-bool IsAdjacentStep(const TileModel& from, const TileModel& to) {
-    const auto d = to.position - from.position;
-    return std::abs(d.x) + std::abs(d.y) == 1;
 }
 
 }  // namespace
@@ -123,30 +117,28 @@ void MovementAnimationController::OnSwipe(int tipID, platform::Vector2 point) {
     const float reach = std::min(along.x * axis.x + along.y * axis.y, referenceDistance);
     const Vector3 offset(axis * reach);
     const Vector3 home = tile.transform().position();
-    const bool canUndo = gameplayModel->CanPlayerUndo(tipID, direction);
-    const bool undo = canUndo && UndoIsAdjacent(tipID);
-    if (canUndo && !undo) {
-        // Back out through the warp the tip came in by: past the edge, half a step out, the step
-        // is taken back.
-        FinishConnectionView();
-        currentTipView->Move(home + offset, AnimationConstants::TIP_MOVEMENT_DURATION, 0);
-        if (reach >= 0.5f * referenceDistance) {
-            UndoWarp(gameplayModel->HandlePlayerUndo(tipID).front());
-            HandleHints();
-        }
-    } else if (undo || gameplayModel->CanPlayerMove(tipID, direction)) {
-        currentTipView->Move(home + offset, AnimationConstants::TIP_MOVEMENT_DURATION, 0);
-        HandleConnection(undo, direction);
-        // No tile lies beyond a warp's edge for the tip to come over: crossing the edge, half a
-        // step out, makes the move.
-        if (!undo && LeavesThroughWarp(direction) && reach >= 0.5f * referenceDistance) {
-            HandleMove(tipID, direction);
-            HandleHints();
-        }
-    } else {
-        currentTipView->Move(home + offset * CLOSED_DIRECTION_PUSH,
-                             AnimationConstants::TIP_MOVEMENT_DURATION, 0);
-        FinishConnectionView();
+    const DragAnswer answer = AnswerDrag(*gameplayModel, tipID, direction);
+    // No tile lies past a warp's edge for the tip to come over: crossing the edge, half a step
+    // out, makes the step (or takes back the warp step the tip came in by).
+    const bool overTheEdge = reach >= 0.5f * referenceDistance;
+    switch (answer.kind) {
+        case DragAnswer::Kind::WarpUndo:
+            FinishConnectionView();
+            currentTipView->Move(home + offset, AnimationConstants::TIP_MOVEMENT_DURATION, 0);
+            if (overTheEdge)
+                ApplyAndAnimate(tipID, direction);
+            break;
+        case DragAnswer::Kind::Step:
+        case DragAnswer::Kind::Undo:
+            currentTipView->Move(home + offset, AnimationConstants::TIP_MOVEMENT_DURATION, 0);
+            HandleConnection(answer, direction);
+            if (answer.throughWarp && overTheEdge)
+                ApplyAndAnimate(tipID, direction);
+            break;
+        default:
+            currentTipView->Move(home + offset * CLOSED_DIRECTION_PUSH,
+                                 AnimationConstants::TIP_MOVEMENT_DURATION, 0);
+            FinishConnectionView();
     }
 }
 
@@ -160,44 +152,39 @@ void MovementAnimationController::OnSwipeEnded(int tipID, platform::Vector2) {
     currentTipView = nullptr;
 }
 
-bool MovementAnimationController::LeavesThroughWarp(Point2D direction) const {
-    const auto* warp = dynamic_cast<const WarpTileModel*>(
-        levelModel->GetTile(currentTipView->currentTileView->id));
-    return warp && warp->warpDirection == direction;
-}
-
-bool MovementAnimationController::UndoIsAdjacent(int tipID) const {
-    const auto info = gameplayModel->GetUndoInfo(tipID);
-    return info && IsAdjacentStep(*info->source, *info->destination);
-}
-
 // ---- Tile entered by the dragged tip ----
 
 void MovementAnimationController::OnTileRaycastHit(int tileID) {
     if (!currentTipView)
         return;
-    const int tipID = currentTipView->id;
     const Point2D step = levelModel->GetTile(tileID)->position -
                          levelModel->GetTile(currentTipView->currentTileView->id)->position;
-    if (gameplayModel->CanPlayerUndo(tipID, step)) {
-        const auto records = gameplayModel->HandlePlayerUndo(tipID);
-        if (records.size() == 1)
-            SingleUndo(records.front());
-        else if (records.size() > 1)
-            ChainUndo(records);
-    } else if (gameplayModel->CanPlayerMove(tipID, tileID)) {
-        HandleMove(tipID, step);
+    ApplyAndAnimate(currentTipView->id, step);
+}
+
+void MovementAnimationController::ApplyAndAnimate(int tipID, Point2D step) {
+    const AppliedDrag applied = ApplyDrag(*gameplayModel, tipID, step);
+    const std::vector<GameplayEventData>& records = applied.records;
+    if (records.empty()) {
+        // Nothing was made of it (not a neighbour, or a tile the tip may not enter).
+    } else if (applied.answer.kind == DragAnswer::Kind::Step) {
+        AnimateStep(records.front());
+    } else if (records.size() > 1) {
+        ChainUndo(records);
+    } else if (records.front().IsWarp()) {
+        UndoWarp(records.front());
+    } else {
+        SingleUndo(records.front());
     }
     HandleHints();
 }
 
-void MovementAnimationController::HandleMove(int tipID, Point2D step) {
-    const GameplayEventData record = gameplayModel->HandlePlayerMove(tipID, step);
+void MovementAnimationController::AnimateStep(const GameplayEventData& record) {
     if (record.IsTeleport()) {
         RunTeleportSequence(record);
         return;
     }
-    if (!IsAdjacentStep(*record.source, *record.destination)) {
+    if (record.IsWarp()) {
         RunWarp(record);
         return;
     }
@@ -337,13 +324,14 @@ void MovementAnimationController::OnTileClicked(int tileID) {
 
 // ---- The segment behind the dragged tip ----
 
-void MovementAnimationController::HandleConnection(bool undo, Point2D direction) {
+void MovementAnimationController::HandleConnection(const DragAnswer& answer, Point2D direction) {
     if (!currentTipView)
         throw std::logic_error("This should have never happened");
     TileView* anchor = currentTipView->currentTileView;
     Point2D segmentDirection = direction;
-    if (undo) {
-        anchor = &ViewOf(gameplayModel->GetUndoInfo(currentTipView->id)->destination);
+    if (answer.kind == DragAnswer::Kind::Undo) {
+        // The segment of the step the undo would take back.
+        anchor = &ViewOf(answer.back);
         segmentDirection = direction.Opposite();
     }
     ConnectionView* segment = anchor->GetConnection(segmentDirection);
@@ -372,11 +360,10 @@ void MovementAnimationController::FinishConnectionView() {
             if (move.source->id != segment->parent->id || move.direction != segment->direction)
                 continue;
             const float full =
-                IsAdjacentStep(*move.source, *move.destination)
-                    ? platform::Distance(ViewOf(move.destination).transform().position(),
-                                         segment->parent->transform().position()) /
-                          referenceDistance
-                    : WARP_SEGMENT_LENGTH;
+                move.IsWarp() ? WARP_SEGMENT_LENGTH
+                              : platform::Distance(ViewOf(move.destination).transform().position(),
+                                                   segment->parent->transform().position()) /
+                                    referenceDistance;
             segment->SetLength(full);
             return;
         }

@@ -20,6 +20,7 @@
 #include "board/color_config.h"
 #include "board/connection_view.h"
 #include "board/level_view.h"
+#include "core/drag_answer.h"
 #include "core/gameplay_model.h"
 #include "core/hints_model.h"
 #include "platform/scene/component.h"
@@ -61,21 +62,19 @@ class MovementAnimationController : public platform::Component {
     void OnTurnOffHints();
     void DisableAnimating() { animating = false; }
 
-    void HandleMove(int tipID, Point2D step);
+    // Makes what the drag means under the rules and animates the records that come back.
+    void ApplyAndAnimate(int tipID, Point2D step);
+    void AnimateStep(const GameplayEventData& record);
     void SingleUndo(const GameplayEventData& record);
     void ChainUndo(const std::vector<GameplayEventData>& records);
     void RunTeleportSequence(const GameplayEventData& record);
     void RunWarp(const GameplayEventData& record);
     // Takes a warp step back by dragging out through the edge the tip came in by; the drag ends.
     void UndoWarp(const GameplayEventData& record);
-    void HandleConnection(bool undo, Point2D direction);
+    void HandleConnection(const DragAnswer& answer, Point2D direction);
     void FinishConnectionView();
     void HandleHints();
 
     TileView& ViewOf(const TileModel* tile) const { return *levelView->GetTile(tile->id); }
     platform::Color ColorOf(int value) const { return colorConfig->ColorOf(value); }
-    // The tile the rules model's last undo would bring the tip back to lies one step away (not
-    // across the board through a warp).
-    bool UndoIsAdjacent(int tipID) const;
-    bool LeavesThroughWarp(Point2D direction) const;
 };

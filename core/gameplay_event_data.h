@@ -3,7 +3,9 @@
 // tile for a warp, the entry teleport tile for a teleport, whose twin is secondaryDestination).
 // For an undo event, source is the tile the tip leaves, destination the tile it returns to, and
 // for an undone teleport secondaryDestination is where it finally lands. A non-null
-// secondaryDestination marks a teleport; nothing else does.
+// secondaryDestination marks a teleport; nothing else does. `warp` marks a step through a warp and
+// its undo: the tip crosses the board, so source and destination are no neighbours. Views ask the
+// record what kind of step it was, never the tiles' positions.
 //
 // Plain pointers into the level being played; a record lives no longer than its level.
 #pragma once
@@ -21,6 +23,9 @@ struct GameplayEventData {
     TileModel* secondaryDestination = nullptr;
     // The step filled, or the undo emptied, layer 2 of a multilayer tile.
     bool layer2 = false;
+    // The step went out through a warp tile onto its partner, or the undo took such a step back.
+    bool warp = false;
 
     bool IsTeleport() const { return secondaryDestination != nullptr; }
+    bool IsWarp() const { return warp; }
 };

@@ -1,5 +1,7 @@
 #include "core/gameplay_event_data_factory.h"
 
+#include "core/warp_tile_model.h"
+
 using VarnFramework::Utils::Math::Point2D;
 
 namespace GameplayEventDataFactory {
@@ -24,12 +26,17 @@ GameplayEventData CreateGameplayEventData(TipModel* tip, TileModel* source, Poin
 
 GameplayEventData CreateGameplayEventData(const SerializedGameplayEventData& serializedData,
                                           const LevelModel& levelModel) {
-    return {levelModel.GetTip(serializedData.tipID),
-            TileOrNull(levelModel, serializedData.sourceID),
-            serializedData.direction,
-            TileOrNull(levelModel, serializedData.destinationID),
-            TileOrNull(levelModel, serializedData.secondaryDestinationID),
-            false};
+    GameplayEventData data{levelModel.GetTip(serializedData.tipID),
+                           TileOrNull(levelModel, serializedData.sourceID),
+                           serializedData.direction,
+                           TileOrNull(levelModel, serializedData.destinationID),
+                           TileOrNull(levelModel, serializedData.secondaryDestinationID),
+                           false};
+    // As the rules decide it: out through the source's warp, onto its partner.
+    data.warp = data.source && data.destination &&
+                LeavesThroughWarp(*data.source, data.direction) &&
+                static_cast<const WarpTileModel&>(*data.source).targetID == data.destination->id;
+    return data;
 }
 
 SerializedGameplayEventData SerializeGameplayEventData(const GameplayEventData& data) {

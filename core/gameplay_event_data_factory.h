@@ -13,7 +13,7 @@ GameplayEventData CreateGameplayEventData(TipModel* tip, TileModel* source,
                                           TileModel* destination, TileModel* secondaryDestination,
                                           bool layer2);
 // The live step of a stored one: the tip and tiles looked up by id in the level; an id that
-// nothing has gives null, like -1. layer2 is false.
+// nothing has gives null, like -1. layer2 is false; warp is read from the source tile.
 GameplayEventData CreateGameplayEventData(const SerializedGameplayEventData& serializedData,
                                           const LevelModel& levelModel);
 // Ids of the tip and tiles (-1 where absent), the direction, and hintSize 1.

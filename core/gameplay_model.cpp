@@ -40,12 +40,9 @@ TileModel* GameplayModel::TileUnder(const TipModel& tip) const {
 // The paired warp tile when stepping that way leaves here through a warp the tip can take.
 TileModel* GameplayModel::WarpTarget(const TileModel& here, const TipModel& tip,
                                      Point2D direction) const {
-    if (here.tileType != TileType::Warp)
+    if (!LeavesThroughWarp(here, direction))
         return nullptr;
-    const auto& warp = static_cast<const WarpTileModel&>(here);
-    if (direction != warp.warpDirection)
-        return nullptr;
-    TileModel* pair = levelModel_.GetTile(warp.targetID);
+    TileModel* pair = levelModel_.GetTile(static_cast<const WarpTileModel&>(here).targetID);
     return pair && pair->CanFill(tip.value) ? pair : nullptr;
 }
 
@@ -60,6 +57,12 @@ bool GameplayModel::CanPlayerMove(int tipID, Point2D direction) const {
         return true;
     const TileModel* next = levelModel_.GetTileByPositionAndConnection(here->position, direction);
     return next && next->CanFill(tip->value);
+}
+
+bool GameplayModel::StepsThroughWarp(int tipID, Point2D direction) const {
+    const TipModel* tip = levelModel_.GetTip(tipID);
+    const TileModel* here = tip ? TileUnder(*tip) : nullptr;
+    return here && here->tileType != TileType::Destination && WarpTarget(*here, *tip, direction);
 }
 
 bool GameplayModel::CanPlayerMove(int tipID, int targetTileID) const {
@@ -83,6 +86,7 @@ GameplayEventData GameplayModel::HandlePlayerMove(int tipID, Point2D direction) 
         tip->position = pair->position;
         step = GameplayEventDataFactory::CreateGameplayEventData(tip, here, direction, pair,
                                                                  nullptr, false);
+        step.warp = true;
     } else {
         TileModel* next = levelModel_.GetTileByPositionAndConnection(here->position, direction);
         if (!next)
@@ -148,6 +152,7 @@ void GameplayModel::UndoLast(TipModel& tip, std::vector<GameplayEventData>& hist
         // Read after emptying: it names the layer just emptied.
         events.push_back(GameplayEventDataFactory::CreateGameplayEventData(
             &tip, last.destination, back, last.source, nullptr, Layer2Of(*last.destination)));
+        events.back().warp = last.warp;
     }
     tip.position = last.source->position;
     // The step left a teleport twin: the teleport that brought the tip there goes too, so the tip

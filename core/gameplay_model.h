@@ -54,6 +54,8 @@ class GameplayModel {
     bool CanPlayerMove(int tipID, Point2D direction) const;
     // Whether the tip may step onto that orthogonal neighbour of the tile it stands on.
     bool CanPlayerMove(int tipID, int targetTileID) const;
+    // Whether that step is allowed and carries the tip through a warp to its partner.
+    bool StepsThroughWarp(int tipID, Point2D direction) const;
     // Applies a step that CanPlayerMove allowed. Throws std::invalid_argument for an unknown tip
     // or a step onto no tile, rather than corrupt the board.
     GameplayEventData HandlePlayerMove(int tipID, Point2D direction);

@@ -133,7 +133,7 @@ TEST(GameplayModelProperty, RandomPlaysKeepTheInvariantAndUndoToTheStart) {
                 EXPECT_EQ(tip->position, starts[tipID]);
         }
     }
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front().second;
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 //
 // Writing keeps declaration order. Reading leaves a missing member's value as it was and ignores
 // unknown members; a member of the wrong type or out of range throws JsonFieldError naming the
-// field by its path ("serializedTiles[3].parameter2"). Supported members: bool, integers, floats,
-// std::string, enumerations (stored as their number), std::vector of any of these, and nested
-// records.
+// field by its path ("serializedTiles[3].parameter2"); a number too large for its member (an
+// integer beyond an int, 1e39 for a float) is out of range. Supported members: bool, integers,
+// floats, std::string, enumerations (stored as their number), std::vector of any of these, and
+// nested records.
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <limits>
 #include <stdexcept>
@@ -160,7 +162,11 @@ void Read(const Json& json, T& value, const std::string& path) {
     } else if constexpr (std::floating_point<T>) {
         if (!json.is_number())
             throw JsonFieldError(path, "expected a number, got " + Describe(json));
-        value = json.get<T>();
+        // A float cannot hold every double; an infinity read here would be written back as null.
+        const double number = json.get<double>();
+        if (!(std::abs(number) <= std::numeric_limits<T>::max()))
+            throw JsonFieldError(path, "number " + json.dump() + " is out of range");
+        value = static_cast<T>(number);
     } else {
         static_assert(std::same_as<T, std::string>, "no JSON form for this member type");
         if (!json.is_string())

@@ -76,6 +76,8 @@ TEST(JsonFields, WrongTypesNameTheFieldAndLeaveTheRecordAlone) {
         {R"({"ratio":"fast"})", "ratio: expected a number, got a string"},
         {R"({"mood":1.5})", "mood: expected an integer, got a fractional number"},
         {R"({"small":40000})", "small: integer 40000 is out of range"},
+        // A float member cannot hold it: read as infinity it would be written back as null.
+        {R"({"ratio":-1e39})", "ratio: number -1e+39 is out of range"},
         {R"({"items":{}})", "items: expected an array, got an object"},
         {R"({"items":[{"count":1},{"count":null}]})",
          "items[1].count: expected an integer, got null"},

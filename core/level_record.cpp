@@ -1,5 +1,7 @@
 #include "core/level_record.h"
 
+#include "core/json_text.h"
+
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -178,8 +180,8 @@ SerializedLevelModel ReadLevelRecord(const nlohmann::ordered_json& json) {
 SerializedLevelModel ParseLevelRecord(std::string_view text) {
     nlohmann::ordered_json json;
     try {
-        json = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+        json = ParseJsonText(text);
+    } catch (const JsonTextError& error) {
         throw LevelRecordError(std::string("not valid JSON: ") + error.what());
     }
     return ReadLevelRecord(json);

@@ -129,6 +129,25 @@ TEST(GameplayEventDataFactory, StoredStepsRoundTrip) {
     EXPECT_EQ(unknown.destination, nullptr);
 }
 
+// A stored step keeps no warp flag: reading it back finds the warp from the tiles as the rules
+// do, and an ordinary step off a warp tile (not in its direction) stays ordinary.
+TEST(GameplayEventDataFactory, StoredWarpStepsReadBackAsWarps) {
+    auto level = BoardFromPicture({"<a.A>"});
+    GameplayModel rules(*level);
+    rules.Initialize();
+    rules.HandlePlayerMove(0, Point2D::W);
+    const GameplayEventData warp = rules.HandlePlayerMove(0, Point2D::W);
+    ASSERT_TRUE(warp.IsWarp());
+    const GameplayEventData ordinary = rules.HandlePlayerMove(0, Point2D::W);
+    ASSERT_FALSE(ordinary.IsWarp());
+    for (const GameplayEventData& step : {warp, ordinary}) {
+        EXPECT_EQ(GameplayEventDataFactory::CreateGameplayEventData(
+                      GameplayEventDataFactory::SerializeGameplayEventData(step), *level)
+                      .IsWarp(),
+                  step.IsWarp());
+    }
+}
+
 struct BrokenCase {
     const char* what;
     std::function<void(Json&)> breakIt;
@@ -216,6 +235,15 @@ TEST(LevelRecord, BrokenRecordsAreRefusedNamingTheField) {
          "level record: size: size (5, 65) must be 1-64 on each side"},
         {"no size", [](Json& j) { j.erase("size"); },
          "level record: size: size (0, 0) must be 1-64 on each side"},
+        {"number beyond a double", [](Json& j) { j = R"({"size":{"x":1e400,"y":3}})"; },
+         "level record: not valid JSON: number 1e400 at line 1, column 18 is out of range"},
+        {"hint size beyond a float", [](Json& j) { j["serializedHints"][0]["hintSize"] = 1e39; },
+         "level record: serializedHints[0].hintSize: number 1e+39 is out of range"},
+        {"nested too deep",
+         [](Json& j) {
+             j = R"({"size":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+         },
+         "level record: not valid JSON: nested deeper than 64 levels"},
     };
     for (const BrokenCase& c : cases) {
         Json json = WriteLevelRecord(SoundRecord());

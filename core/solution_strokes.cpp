@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/gameplay_event_data_factory.h"
+
 namespace {
 
 using VarnFramework::Utils::Math::Point2D;
@@ -40,7 +42,7 @@ std::vector<Stroke> TipSolutionStrokes(const LevelModel& level, int tipID, int m
         const SerializedGameplayEventData& step = (*steps)[i];
         const Point2D here = stroke.back();
         const Point2D entered = TilePosition(level, step.destinationID);
-        if (entered != here + step.direction) {
+        if (GameplayEventDataFactory::CreateGameplayEventData(step, level).IsWarp()) {
             // A warp: the finger leaves the board over the warp tile's edge.
             Finish(strokes, stroke);
             strokes.push_back({here, here + step.direction});

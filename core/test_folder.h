@@ -1,20 +1,37 @@
-// A fresh, empty folder for the running test, under the test temporary folder. Its name carries
-// the process id and the test's suite and name, so tests that CTest runs side by side in separate
-// processes never share (and never delete) each other's files. Test code only.
+// For tests and benchmarks: a fresh, empty folder of its own under the system's temporary folder,
+// removed with all it holds when the object goes. mkdtemp picks a name no other process holds, so
+// tests that CTest runs side by side never share (and never delete) each other's files. Point
+// VARN_DATA_DIR at it to give the game a data folder of its own.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include <stdlib.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 
-inline std::filesystem::path FreshTestFolder(const std::string& prefix) {
-    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const std::filesystem::path folder =
-        std::filesystem::path(testing::TempDir()) / (prefix + "_" + std::to_string(getpid()) + "_" +
-                                                     test->test_suite_name() + "_" + test->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+class TestFolder {
+  public:
+    // Throws std::runtime_error, naming the reason, when no folder can be made.
+    TestFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "varn-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary folder from '" + pattern +
+                                     "': " + std::strerror(errno));
+        path_ = pattern;
+    }
+    ~TestFolder() {
+        std::error_code ignored;  // a folder already gone is fine
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};

@@ -79,13 +79,13 @@ TEST(TileModel, UnFillWithTheWrongTipKeepsTheTipAndLogs) {
     tile.UnFill(2, 8, false);
     EXPECT_EQ(tile.value, 0);
     EXPECT_EQ(tile.LastTipID(), 7);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0], std::pair(LogLevel::Error, std::string("Wrong tip id!")));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0], (LogLine{LogLevel::Error, "Wrong tip id!"}));
 
     tile.Fill(2, 7);
     tile.UnFill(2, 8, true);
     EXPECT_EQ(tile.LastTipID(), -1);
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST(TileModel, DeepCloneIsAnEmptyTileOfTheSameLayout) {
@@ -119,7 +119,7 @@ TEST(MultilayerTileModel, LayersKeepColoursAndTipIdsStack) {
     tile.Fill(4, 11);
     EXPECT_EQ(tile.value, 4);
     EXPECT_EQ(tile.LastTipID(), 11);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST(MultilayerTileModel, SameColourInBothLayersEmptiesLayerTwoFirst) {
@@ -142,7 +142,7 @@ TEST(MultilayerTileModel, MisuseIsLoggedAndForcedUnFillClearsAll) {
     tile.UnFill(8, 1, false);
     tile.UnFill(3, 5, false);
     std::vector<std::string> messages;
-    for (const auto& [level, text] : log.lines) {
+    for (const auto& [level, text] : log.Lines()) {
         EXPECT_EQ(level, LogLevel::Error);
         messages.push_back(text);
     }

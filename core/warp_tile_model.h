@@ -20,3 +20,10 @@ class WarpTileModel : public TileModel {
     // The warp direction as a DirectionTetra number; throws when it is not N, E, S or W.
     int parameter2() const override { return static_cast<int>(warpDirection.ToDirection()); }
 };
+
+// Whether stepping from `tile` in `direction` leaves through a warp (its partner may still be
+// taken).
+inline bool LeavesThroughWarp(const TileModel& tile, TileModel::Point2D direction) {
+    return tile.tileType == TileType::Warp &&
+           static_cast<const WarpTileModel&>(tile).warpDirection == direction;
+}

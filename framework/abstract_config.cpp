@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/json_text.h"
 #include "core/log.h"
 
 namespace VarnFramework::Config {
@@ -29,8 +30,8 @@ void AbstractConfig::ApplyJson(std::string_view json) {
         return;
     nlohmann::ordered_json fields;
     try {
-        fields = nlohmann::ordered_json::parse(json);
-    } catch (const nlohmann::json::parse_error& error) {
+        fields = ParseJsonText(json);
+    } catch (const JsonTextError& error) {
         throw std::invalid_argument("[Config] Value for config " + configID +
                                     " is not valid JSON: " + error.what());
     }

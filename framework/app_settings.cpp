@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/json_fields.h"
+#include "core/json_text.h"
 #include "core/log.h"
 
 namespace VarnFramework::Config {
@@ -15,7 +16,7 @@ AppSettings LoadAppSettings(const std::filesystem::path& file) {
         LogWarning("[Config] No app settings at " + file.string() + "; the defaults apply.");
     } else {
         try {
-            FromJson(nlohmann::ordered_json::parse(in), settings);
+            FromJson(ReadJsonText(in), settings);
         } catch (const std::exception& error) {
             LogError("[Config] App settings " + file.string() + " cannot be read (" + error.what() +
                      "); the defaults apply.");

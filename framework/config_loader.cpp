@@ -4,8 +4,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/content_folder.h"
+#include "core/json_text.h"
 #include "core/log.h"
-#include "framework/content_folder.h"
 
 namespace VarnFramework::Config {
 
@@ -19,8 +20,8 @@ std::optional<nlohmann::ordered_json> ReadJsonFile(const std::filesystem::path& 
         return std::nullopt;
     }
     try {
-        return nlohmann::ordered_json::parse(file);
-    } catch (const nlohmann::json::parse_error& error) {
+        return ReadJsonText(file);
+    } catch (const JsonTextError& error) {
         LogError("[Config] Config file " + path.string() + " is not valid JSON: " + error.what());
         return std::nullopt;
     }

@@ -8,14 +8,14 @@
 #include <fstream>
 #include <thread>
 
+#include "core/log_capture.h"
+#include "core/test_folder.h"
 #include "framework/config_loader.h"
 #include "framework/config_model.h"
-#include "framework/loopback_server.h"
 #include "framework/preferences.h"
 #include "framework/test_world.h"
 #include "framework/varn_context.h"
-#include "platform/log/log_capture.h"
-#include "platform/storage/temp_folder.h"
+#include "platform/net/test_http_server.h"
 
 namespace VarnFramework::Config {
 namespace {
@@ -63,11 +63,11 @@ class ConfigModuleTest : public ::testing::Test {
         unsetenv("VARN_REMOTE_CONFIG_URL");
     }
 
-    platform::TempFolder temp;
+    TestFolder temp;
     const std::filesystem::path& content = temp.Path();
     Storage::ScopedPreferences preferences;
     TestWorld world;
-    platform::LogCapture log;
+    LogCapture log;
 };
 
 TEST_F(ConfigModuleTest, ChosenAssetsAreInjectableByTheirClassFromTheNextModuleOn) {
@@ -86,9 +86,9 @@ TEST_F(ConfigModuleTest, AnAddressThatIsNotHttpTurnsRemoteConfigurationOff) {
 }
 
 TEST_F(ConfigModuleTest, RemoteValuesFromTheAddressOverrideTheAssetAndAreSignalled) {
-    LoopbackServer server;
+    platform::TestHttpServer server;
     server.Answer(200, R"({"HintsConfig":"{\"startHints\":7}"})");
-    setenv("VARN_REMOTE_CONFIG_URL", server.Url().c_str(), 1);
+    setenv("VARN_REMOTE_CONFIG_URL", server.Url("/config").c_str(), 1);
     ConfigContext context;
     context.Start();
     int changes = 0;

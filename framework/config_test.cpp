@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/log_capture.h"
+#include "core/test_folder.h"
 #include "framework/abstract_config.h"
 #include "framework/config_loader.h"
 #include "framework/config_model.h"
 #include "framework/test_world.h"
-#include "platform/log/log_capture.h"
-#include "platform/storage/temp_folder.h"
 
 namespace VarnFramework::Config {
 namespace {
@@ -52,7 +52,7 @@ class ConfigFolder {
         Write("manifest.json", manifest.dump());
     }
 
-    platform::TempFolder temp;
+    TestFolder temp;
     const std::filesystem::path& path = temp.Path();
 };
 
@@ -160,7 +160,7 @@ TEST(ConfigModelTest, AMissingClassIsAnError) {
     folder.WriteAssets({{"a.json", Asset("PackConfig", false, "a")}});
     ModelFixture fixture(folder);
     fixture.Model().Init();
-    platform::LogCapture log;
+    LogCapture log;
     EXPECT_EQ(fixture.Model().GetConfig<SkinConfig>(), nullptr);
     EXPECT_TRUE(log.Contains(
         LogLevel::Error,
@@ -178,12 +178,17 @@ TEST(ConfigLoaderTest, BrokenAssetsAreLeftOutWithAnErrorNamingFileAndFault) {
         {R"({"class":"RocketConfig"})", "bad.json names an unknown class: RocketConfig."},
         {R"({"count":3})", "bad.json does not name its class in \"class\"."},
         {R"({"class":"PackConfig",)", "bad.json is not valid JSON"},
+        {R"({"class":"PackConfig","count":1e400})",
+         "bad.json is not valid JSON: number 1e400 at line 1, column 35 is out of range"},
+        {R"({"class":"PackConfig","x":)" + std::string(100000, '[') + std::string(100000, ']') +
+             "}",
+         "bad.json is not valid JSON: nested deeper than 64 levels"},
     };
     for (const Case& c : cases) {
         ConfigFolder folder;
         folder.WriteAssets(
             {{"bad.json", c.text}, {"good.json", Asset("SkinConfig", false, "good")}});
-        platform::LogCapture log;
+        LogCapture log;
         const auto assets = LoaderFor(folder).Load();
         ASSERT_EQ(assets.size(), 1u) << c.text;
         EXPECT_EQ(assets[0]->ConfigID(), "SkinConfig");
@@ -194,7 +199,7 @@ TEST(ConfigLoaderTest, BrokenAssetsAreLeftOutWithAnErrorNamingFileAndFault) {
 TEST(ConfigLoaderTest, TheManifestCannotReachOutsideItsFolder) {
     ConfigFolder folder;
     folder.Write("manifest.json", R"(["../secret.json", 3])");
-    platform::LogCapture log;
+    LogCapture log;
     EXPECT_TRUE(LoaderFor(folder).Load().empty());
     EXPECT_TRUE(
         log.Contains(LogLevel::Error,
@@ -217,7 +222,7 @@ class ApplyJsonTest : public ::testing::Test {
 };
 
 TEST_F(ApplyJsonTest, OverwritesTheNamedFieldsOnlyThenLogsAndCallsOnChanged) {
-    platform::LogCapture log;
+    LogCapture log;
     config.ApplyJson(R"({"count":9,"unknown":true})");
     EXPECT_EQ(config.name, "shipped");
     EXPECT_EQ(config.count, 9);
@@ -229,8 +234,10 @@ TEST_F(ApplyJsonTest, OverwritesTheNamedFieldsOnlyThenLogsAndCallsOnChanged) {
 }
 
 TEST_F(ApplyJsonTest, TextThatDoesNotFitChangesNothing) {
-    const char* texts[] = {R"({"name":"new","count":"many"})", R"({"name":)", "[1,2]"};
-    for (const char* text : texts) {
+    const std::string texts[] = {R"({"name":"new","count":"many"})", R"({"name":)", "[1,2]",
+                                 R"({"name":"new","count":1e400})",
+                                 std::string(100000, '[') + std::string(100000, ']')};
+    for (const std::string& text : texts) {
         EXPECT_THROW(config.ApplyJson(text), std::invalid_argument) << text;
         EXPECT_EQ(config.name, "shipped") << text;
         EXPECT_EQ(config.count, 4) << text;

@@ -1,8 +1,10 @@
 #include "framework/http_remote_config_service.h"
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 
+#include "core/json_text.h"
 #include "core/log.h"
 #include "framework/routine_runner.h"
 
@@ -24,17 +26,31 @@ std::map<std::string, std::string> ParseValues(const Json& object) {
     return values;
 }
 
+// The text's JSON object, or why there is none.
+std::optional<Json> ParseObject(const std::string& text, std::string& fault) {
+    try {
+        Json json = ParseJsonText(text);
+        if (json.is_object())
+            return json;
+        fault = "not a JSON object";
+    } catch (const JsonTextError& error) {
+        fault = error.what();
+    }
+    return std::nullopt;
+}
+
 // The stored values; none when the stored text is not one (a warning says so).
 std::map<std::string, std::string> ReadStored(const std::string& text, const char* what) {
     if (text.empty())
         return {};
-    const Json json = Json::parse(text, nullptr, false);
-    if (!json.is_object()) {
-        LogWarning(std::string("[Config] Stored ") + what +
-                   " remote values are unreadable; they are dropped.");
+    std::string fault;
+    const std::optional<Json> json = ParseObject(text, fault);
+    if (!json) {
+        LogWarning(std::string("[Config] Stored ") + what + " remote values are unreadable (" +
+                   fault + "); they are dropped.");
         return {};
     }
-    return ParseValues(json);
+    return ParseValues(*json);
 }
 
 std::string Describe(const platform::HttpResponse& answer) {
@@ -133,13 +149,14 @@ void HttpRemoteConfigService::TakeAnswer(const platform::HttpResponse& answer) {
         LogWarning("[Config] Remote config fetch failed: " + Describe(answer) + ".");
         return;
     }
-    const Json json = Json::parse(answer.body, nullptr, false);
-    if (!json.is_object()) {
-        LogWarning(
-            "[Config] Remote config answer is not a JSON object of config texts; it is ignored.");
+    std::string fault;
+    const std::optional<Json> json = ParseObject(answer.body, fault);
+    if (!json) {
+        LogWarning("[Config] Remote config answer is not a JSON object of config texts (" + fault +
+                   "); it is ignored.");
         return;
     }
-    fetchedText.SetValue(Json(ParseValues(json)).dump());
+    fetchedText.SetValue(Json(ParseValues(*json)).dump());
     fetchTime.SetValue(std::to_string(SecondsSinceEpoch(clock.Now())));
 }
 

@@ -5,10 +5,10 @@
 #include <chrono>
 #include <thread>
 
-#include "framework/loopback_server.h"
+#include "core/log_capture.h"
 #include "framework/preferences.h"
 #include "framework/test_world.h"
-#include "platform/log/log_capture.h"
+#include "platform/net/test_http_server.h"
 
 namespace VarnFramework::Config {
 namespace {
@@ -35,7 +35,8 @@ std::unique_ptr<RaterConfig> Asset(bool remote, const std::string& id = "") {
 class HttpRemoteConfigTest : public ::testing::Test {
   protected:
     std::unique_ptr<HttpRemoteConfigService> MakeService() {
-        auto service = std::make_unique<HttpRemoteConfigService>(server.Url(), true, clock);
+        auto service =
+            std::make_unique<HttpRemoteConfigService>(server.Url("/config"), true, clock);
         service->OnChanged.Add([this] { ++changes; });
         return service;
     }
@@ -56,11 +57,11 @@ class HttpRemoteConfigTest : public ::testing::Test {
         return count;
     }
 
-    LoopbackServer server;
+    platform::TestHttpServer server;
     platform::ManualClock clock{platform::WallTime(std::chrono::hours(500000))};
     Storage::ScopedPreferences preferences;
     TestWorld world;
-    platform::LogCapture log;
+    LogCapture log;
     int changes = 0;
 };
 
@@ -134,6 +135,11 @@ TEST_F(HttpRemoteConfigTest, BadAnswersAndBadValuesAreWarningsThatChangeNothing)
         {200, "not json", "[Config] Remote config answer is not a JSON object of config texts"},
         {200, R"({"RaterConfig":{"minLevel":8}})",
          "[Config] Remote value for RaterConfig is not a JSON text"},
+        {200, R"({"RaterConfig":1e400})",
+         "[Config] Remote config answer is not a JSON object of config texts (number 1e400 at "
+         "line 1, column 20 is out of range)"},
+        {200, R"({"RaterConfig":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "[Config] Remote config answer is not a JSON object of config texts (nested deeper"},
     };
     for (const Case& c : cases) {
         Storage::ScopedPreferences fresh;

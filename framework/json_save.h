@@ -17,6 +17,7 @@
 #include <string>
 
 #include "core/json_fields.h"
+#include "core/json_text.h"
 #include "framework/custom_pp.h"
 #include "platform/time/routine.h"
 #include "platform/time/routine_scheduler.h"
@@ -74,8 +75,8 @@ class JSONSave : public JSONSaveBase {
         if (text.empty())
             return;
         try {
-            FromJson(nlohmann::ordered_json::parse(text), save);
-        } catch (const nlohmann::json::parse_error& error) {
+            FromJson(ParseJsonText(text), save);
+        } catch (const JsonTextError& error) {
             KeepUnreadable(text, error.what());
         } catch (const JsonFieldError& error) {
             KeepUnreadable(text, error.what());

@@ -4,8 +4,8 @@
 
 #include <map>
 
+#include "core/log_capture.h"
 #include "framework/test_world.h"
-#include "platform/log/log_capture.h"
 
 namespace VarnFramework::Storage {
 namespace {
@@ -116,18 +116,21 @@ TEST_F(JSONSaveTest, ReadingKeepsConstructorValuesForMissingMembersAndIgnoresUnk
 
 TEST_F(JSONSaveTest, AnUnreadableTextIsKeptAsideOnceAndTheRecordStartsFromDefaults) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* fault;
     };
     const Case cases[] = {
         {R"({"current":)", "parse error"},
         {R"({"current":"seven"})", "current: expected an integer, got a string"},
+        {R"({"current":1e400})", "number 1e400 at line 1, column 16 is out of range"},
+        {R"({"packs":)" + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "nested deeper than 64 levels"},
         {R"([1,2])", "expected an object, got an array"},
     };
     for (const Case& c : cases) {
         store.Delete("Progress.Save.corrupt");
         store.SetString("Progress.Save", c.text);
-        platform::LogCapture log;
+        LogCapture log;
         ProgressModel model;
         EXPECT_EQ(model.Record().current, -1) << c.text;
         EXPECT_EQ(store.GetString("Progress.Save.corrupt"), c.text);
@@ -139,7 +142,7 @@ TEST_F(JSONSaveTest, AnUnreadableTextIsKeptAsideOnceAndTheRecordStartsFromDefaul
     }
 
     store.SetString("Progress.Save", "second fault");
-    platform::LogCapture log;
+    LogCapture log;
     ProgressModel model;
     EXPECT_EQ(store.GetString("Progress.Save.corrupt"), "[1,2]");
     EXPECT_TRUE(log.Contains(LogLevel::Error,

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/log_capture.h"
 #include "framework/routine_runner.h"
 #include "framework/test_world.h"
-#include "platform/log/log_capture.h"
 
 namespace VarnFramework {
 namespace {
@@ -31,7 +31,7 @@ TEST_F(SingletonTest, OneInTheSceneIsFoundAndKept) {
 TEST_F(SingletonTest, TwoInTheScenesAreAnErrorOnEveryRequestAndTheFirstIsGiven) {
     Sequencer& first = world.scenes.CreateGameObject("A").AddComponent<Sequencer>();
     world.scenes.CreateGameObject("B").AddComponent<Sequencer>();
-    platform::LogCapture log;
+    LogCapture log;
     EXPECT_EQ(Sequencer::Instance(), &first);
     EXPECT_EQ(Sequencer::Instance(), &first);
     ASSERT_EQ(log.Lines().size(), 2u);
@@ -52,7 +52,7 @@ TEST_F(SingletonTest, NoneMakesOneThatSurvivesSceneLoadsUnlessTheApplicationQuit
 }
 
 TEST_F(SingletonTest, AProtectedSingletonIsFoundButNeverMade) {
-    platform::LogCapture log;
+    LogCapture log;
     EXPECT_EQ(Palette::Get(), nullptr);
     EXPECT_TRUE(log.Contains(
         LogLevel::Error, "Instance of VarnFramework::(anonymous namespace)::Palette not found!"));

@@ -22,6 +22,10 @@ void VarnButton::Awake() {
     VarnView::Awake();
 }
 
+std::string VarnButton::ButtonName() const {
+    return ShortTypeName(typeid(*this));
+}
+
 bool VarnButton::Interactable() const {
     return canvasGroup ? canvasGroup->interactable : true;
 }

@@ -8,6 +8,8 @@
 // 0.1 s). While the call to action is on, the target pulses twice every `ctaDelay` seconds.
 #pragma once
 
+#include <string>
+
 #include "framework/callback_list.h"
 #include "framework/varn_view.h"
 #include "platform/input/pointer_handlers.h"
@@ -35,6 +37,9 @@ class VarnButton : public VarnView,
     bool Interactable() const;
     void SetInteractable(bool interactable);
     void SetCTA(bool cta);
+    // How scripted play names the button: its class ("CloseWindowButton"); a class with several
+    // buttons on a screen adds a qualifier after a colon ("TabToggle:Marketplace").
+    virtual std::string ButtonName() const;
 
     void OnPointerClick(const platform::PointerEventData& eventData) override;
     void OnPointerDown(const platform::PointerEventData& eventData) override;

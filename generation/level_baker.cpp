@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include "core/log.h"
@@ -18,6 +19,7 @@ namespace {
 
 // Each worker takes this many attempts of one level's block at a time.
 constexpr int CHUNK_ATTEMPTS = 8;
+constexpr size_t MAX_WORKERS_PER_LEVEL = 8;
 
 const LevelGeneratorParameters& FindSet(const std::vector<LevelGeneratorParameters>& sets, int id) {
     for (const LevelGeneratorParameters& set : sets) {
@@ -132,6 +134,10 @@ BakeResult LevelBaker::Bake() {
     LevelPackData* levelPackData = levelPacksConfig.GetPack(levelPackID);
     if (!levelPackData)
         throw std::invalid_argument("no level pack with id " + std::to_string(levelPackID));
+    if (enlargePackSize && fillUpTo >= MAX_PACK_LEVELS)
+        throw std::invalid_argument("a pack holds at most " + std::to_string(MAX_PACK_LEVELS) +
+                                    " levels; cannot fill it up to index " +
+                                    std::to_string(fillUpTo));
     targetMaxID = fillUpTo < levelPackData->NumLevels() || enlargePackSize
                       ? fillUpTo
                       : levelPackData->NumLevels() - 1;
@@ -153,13 +159,18 @@ BakeResult LevelBaker::Bake() {
     ChunkQueue queue(blocks, set.maxSeedPerLevel);
     std::mutex mutex;
     std::condition_variable finished;
+    // Blocks are split across workers, so a few more workers than levels still help; far more
+    // would only hold memory.
+    const size_t threads =
+        std::clamp<size_t>(static_cast<size_t>(std::max(1, jobs)), 1,
+                           MAX_WORKERS_PER_LEVEL * std::max<size_t>(1, missing.size()));
     // Made here, so that a set the generator refuses fails the bake, not a worker.
     std::vector<std::unique_ptr<LevelGenerator>> generators;
-    for (int j = 0; j < std::max(1, jobs); ++j) {
+    while (generators.size() < threads) {
         generators.push_back(std::make_unique<LevelGenerator>());
         generators.back()->Initialize(set);
     }
-    int workersRunning = static_cast<int>(generators.size());
+    size_t workersRunning = threads;
     auto work = [&](LevelGenerator& generator) {
         for (auto chunk = queue.Take(); chunk.block; chunk = queue.Take()) {
             RunChunk(generator, set, queue, chunk);
@@ -171,8 +182,19 @@ BakeResult LevelBaker::Bake() {
     };
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::jthread> workers;
-    for (const auto& generator : generators)
-        workers.emplace_back(work, std::ref(*generator));
+    try {
+        while (workers.size() < threads)
+            workers.emplace_back(work, std::ref(*generators[workers.size()]));
+    } catch (const std::system_error& error) {
+        LogWarning("[LevelBaker] Baking on " + std::to_string(workers.size()) + " of " +
+                   std::to_string(threads) + " threads: " + error.what());
+        {
+            const std::lock_guard lock(mutex);
+            workersRunning -= threads - workers.size() - (workers.empty() ? 1 : 0);
+        }
+        if (workers.empty())
+            work(*generators[0]);
+    }
     auto report = [&] {
         if (progress)
             progress(

@@ -18,6 +18,10 @@
 #include "generation/level_generator_parameters.h"
 #include "generation/level_packs_config.h"
 
+// Most levels a bake grows a pack to: far more than players get through, few enough that a slip
+// of the keyboard cannot make the bake fill the memory with empty entries.
+inline constexpr int MAX_PACK_LEVELS = 10000;
+
 struct BakeProgress {
     int done = 0;
     int total = 0;
@@ -36,7 +40,8 @@ class LevelBaker {
                const std::vector<LevelGeneratorParameters>& generatorParameters)
         : levelPacksConfig(levelPacksConfig), generatorParameters(generatorParameters) {}
 
-    // Fills the missing levels; throws std::invalid_argument for an unknown pack or set id. Logs
+    // Fills the missing levels; throws std::invalid_argument for an unknown pack or set id and
+    // for an enlarging fillUpTo of MAX_PACK_LEVELS or more (nothing is changed then). Logs
     // "[LevelBaker] Bake complete." when every level up to the target has a record.
     BakeResult Bake();
 
@@ -45,6 +50,8 @@ class LevelBaker {
     int fillUpTo = 0;
     // Lets fillUpTo reach past the pack's current number of levels.
     bool enlargePackSize = false;
+    // Threads to search on; never more than there are levels to search, and when the system
+    // starts fewer, the bake goes on with those (or on the calling thread).
     int jobs = 1;
     // Called from the thread that runs Bake, about five times a second and after the last level.
     std::function<void(const BakeProgress&)> progress;

@@ -130,10 +130,10 @@ TEST_F(WrapperTest, SearchLogsThenRaisesCompleteThenFoundOnce) {
     }
     const std::string seed = std::to_string(reference.Seed());
     EXPECT_THAT(events, testing::ElementsAre("complete " + seed + " 2", "found 7 " + seed + " 2"));
-    EXPECT_THAT(log.lines, testing::Contains(testing::Pair(
-                               LogLevel::Plain, "Level number: 3 Iteration count: " +
-                                                    std::to_string(reference.Iterations()) +
-                                                    " Seed: " + seed)));
+    EXPECT_THAT(log.Lines(), testing::Contains(LogLine(LogLevel::Plain,
+                                                       "Level number: 3 Iteration count: " +
+                                                           std::to_string(reference.Iterations()) +
+                                                           " Seed: " + seed)));
     EXPECT_NE(wrapper.TakeFoundLevel(), nullptr);
     wrapper.Step();  // no search runs: nothing more happens
     EXPECT_EQ(events.size(), 2u);
@@ -220,8 +220,8 @@ TEST(LevelBaker, CompletePackOnlyLogsCompletion) {
     LogCapture log;
     EXPECT_EQ(baker.Bake().baked, 0);
     EXPECT_EQ(progressCalls, 0);
-    EXPECT_THAT(log.lines, testing::ElementsAre(
-                               testing::Pair(LogLevel::Plain, "[LevelBaker] Bake complete.")));
+    EXPECT_THAT(log.Lines(),
+                testing::ElementsAre(LogLine(LogLevel::Plain, "[LevelBaker] Bake complete.")));
 }
 
 TEST(LevelBaker, AnyNumberOfJobsBakesTheSameCatalogue) {

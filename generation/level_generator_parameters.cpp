@@ -1,6 +1,7 @@
 #include "generation/level_generator_parameters.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
@@ -9,6 +10,8 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "core/content_folder.h"
+#include "core/json_text.h"
 #include "core/level_record.h"
 
 namespace {
@@ -34,14 +37,21 @@ struct StrictReader {
         if constexpr (std::is_floating_point_v<T>) {
             if (!member->is_number())
                 throw FieldError(source, name, "expected a number, got " + member->dump());
-            field = member->template get<T>();
+            const double value = member->template get<double>();
+            if (!(std::abs(value) <= std::numeric_limits<T>::max()))
+                throw FieldError(source, name, "out of range: " + member->dump());
+            field = static_cast<T>(value);
         } else {
             if (!member->is_number_integer())
                 throw FieldError(source, name, "expected a whole number, got " + member->dump());
-            const auto value = member->template get<int64_t>();
-            if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
+            // A whole number above INT64_MAX is held unsigned; reading it signed would wrap.
+            const bool fits = member->is_number_unsigned()
+                                  ? member->template get<uint64_t>() <=
+                                        static_cast<uint64_t>(std::numeric_limits<T>::max())
+                                  : std::in_range<T>(member->template get<int64_t>());
+            if (!fits)
                 throw FieldError(source, name, "out of range: " + member->dump());
-            field = static_cast<T>(value);
+            field = static_cast<T>(member->template get<int64_t>());
         }
     }
 };
@@ -80,6 +90,15 @@ void Validate(const LevelGeneratorParameters& p, const std::string& source) {
     RequireAtLeast(source, "maxWarp", p.maxWarp, 0);
     RequireAtLeast(source, "starCount", p.starCount, 0);
     RequireAtLeast(source, "maxSeedPerLevel", p.maxSeedPerLevel, 1);
+    // The randomizer shares probability out by each priority over the sum of the positive ones,
+    // kept in a float.
+    double prioritySum = 0;
+    for (float priority : {p.standardPriority, p.forcedColorPriority, p.multilayerPriority,
+                           p.teleportPriority, p.warpPriority})
+        prioritySum += std::max(priority, 0.0f);
+    if (prioritySum > std::numeric_limits<float>::max())
+        throw FieldError(source, "standardPriority",
+                         "the five priorities add up to more than a float can hold");
     // On a board one cell wide a warp cell would be its own twin, with no direction to record.
     if (p.warpPriority > 0 && p.minXSize < 2)
         throw FieldError(source, "minXSize", "must be at least 2 when warps are enabled");
@@ -102,9 +121,12 @@ LevelGeneratorParameters LoadLevelGeneratorParameters(const std::filesystem::pat
     std::ifstream in(file);
     if (!in)
         throw std::runtime_error(file.string() + ": cannot be read");
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded())
-        throw std::runtime_error(file.string() + ": not valid JSON");
+    nlohmann::json json;
+    try {
+        json = ReadJsonText<nlohmann::json>(in);
+    } catch (const JsonTextError& error) {
+        throw std::runtime_error(file.string() + ": not valid JSON: " + error.what());
+    }
     return ParseLevelGeneratorParameters(json, file.string());
 }
 
@@ -133,7 +155,5 @@ std::vector<LevelGeneratorParameters> LoadLevelGeneratorParameterSets(
 }
 
 std::filesystem::path DefaultParameterSetFolder() {
-    if (const char* dir = std::getenv("VARN_CONTENT_DIR"))
-        return std::filesystem::path(dir) / "generator";
-    return std::filesystem::path(VARN_SOURCE_CONTENT_DIR) / "generator";
+    return ContentFolder() / "generator";
 }

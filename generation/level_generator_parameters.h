@@ -84,5 +84,6 @@ LevelGeneratorParameters LoadLevelGeneratorParameters(const std::filesystem::pat
 std::vector<LevelGeneratorParameters> LoadLevelGeneratorParameterSets(
     const std::filesystem::path& folder);
 
-// The shipped folder: $VARN_CONTENT_DIR/generator when set, else the source tree's content.
+// The shipped folder: generator/ in the content folder (core/content_folder.h), which throws
+// std::runtime_error when there is none.
 std::filesystem::path DefaultParameterSetFolder();

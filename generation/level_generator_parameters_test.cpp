@@ -50,6 +50,10 @@ TEST(LevelGeneratorParameters, RefusesBrokenSetsNamingFileAndField) {
         {"maxSeedPerLevel", 0, "set.json: maxSeedPerLevel: must be at least 1"},
         {"finishProbability", 1.5, "set.json: finishProbability: must lie between 0 and 1"},
         {"maxYSize", 65, "set.json: maxYSize: must be at most 64"},
+        // A whole number above INT64_MAX is held unsigned and must not wrap to -1.
+        {"maxColors", 18446744073709551615u, "set.json: maxColors: out of range"},
+        // Beyond a float, the priority would be read as infinity.
+        {"warpPriority", 7.99e38, "set.json: warpPriority: out of range: 7.99e+38"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -85,14 +89,30 @@ TEST(LevelGeneratorParameters, WarpsNeedBoardsAtLeastTwoWide) {
     EXPECT_EQ(ParseLevelGeneratorParameters(json, "set.json").minXSize, 1);
 }
 
+TEST(LevelGeneratorParameters, PrioritiesMustAddUpWithinAFloat) {
+    nlohmann::json json = ValidSet();
+    json["standardPriority"] = 2e38;
+    json["forcedColorPriority"] = 2e38;
+    try {
+        ParseLevelGeneratorParameters(json, "set.json");
+        ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("set.json: standardPriority: the five priorities add "
+                                            "up to more than a float can hold"));
+    }
+    // A priority of 0 or less is switched off and takes nothing from the sum.
+    json["forcedColorPriority"] = -2e38;
+    json["multilayerPriority"] = 2e38;
+    EXPECT_THROW(ParseLevelGeneratorParameters(json, "set.json"), std::runtime_error);
+}
+
 class ParameterSetFolder : public testing::Test {
   protected:
-    void SetUp() override { folder = FreshTestFolder("varn_parameter_sets"); }
-    void TearDown() override { std::filesystem::remove_all(folder); }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(folder / name) << text;
     }
-    std::filesystem::path folder;
+    const TestFolder temp;
+    const std::filesystem::path folder = temp.Path();
 };
 
 TEST_F(ParameterSetFolder, LoadsSetsOrderedByIdAndRefusesDuplicateIds) {

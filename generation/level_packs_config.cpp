@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "core/json_fields.h"
+#include "core/json_text.h"
 #include "core/level_record.h"
 
 namespace {
@@ -27,11 +28,20 @@ Json ReadJsonFile(const std::filesystem::path& file) {
     if (!in)
         throw std::runtime_error(file.string() + ": cannot be read");
     try {
-        return Json::parse(in);
-    } catch (const Json::exception& error) {
+        return ReadJsonText(in);
+    } catch (const JsonTextError& error) {
         throw std::runtime_error(file.string() + ": not valid JSON: " + error.what());
     }
 }
+
+struct StarUnlocks {
+    std::vector<int> starsToUnlock;
+
+    template <class V>
+    void Fields(V& v) {
+        v("starsToUnlock", starsToUnlock);
+    }
+};
 
 LevelPackEntry ReadEntry(const Json& json, const std::filesystem::path& file,
                          const std::string& path) {
@@ -201,11 +211,13 @@ LevelPacksConfig ReadLevelPacksConfig(const std::filesystem::path& file) {
     const auto unlocks = star->find("starsToUnlock");
     if (unlocks == star->end() || !unlocks->is_array())
         throw EntryError(file, "starPack.starsToUnlock", "expected an array of star counts");
-    for (const Json& stars : *unlocks) {
-        if (!stars.is_number_integer())
-            throw EntryError(file, "starPack.starsToUnlock", "expected whole numbers");
-        config.starPack.starsToUnlock.push_back(stars.get<int>());
+    StarUnlocks read;
+    try {
+        FromJson(*star, read);
+    } catch (const JsonFieldError& error) {
+        throw EntryError(file, "starPack", error.what());
     }
+    config.starPack.starsToUnlock = std::move(read.starsToUnlock);
     return config;
 }
 
@@ -222,23 +234,41 @@ std::string WriteLevelPacksConfig(const LevelPacksConfig& config) {
     return out.str();
 }
 
-void WriteFileAtomically(const std::filesystem::path& file, const std::string& text) {
+namespace {
+
+std::filesystem::path TemporaryFor(const std::filesystem::path& file) {
     std::filesystem::path temporary = file;
     temporary += ".tmp";
+    return temporary;
+}
+
+}  // namespace
+
+void CheckFileWritable(const std::filesystem::path& file) {
+    const std::filesystem::path temporary = TemporaryFor(file);
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (!out)
+        throw std::runtime_error(temporary.string() + ": cannot be written");
+    std::fclose(out);
+    std::filesystem::remove(temporary);
+}
+
+void WriteFileAtomically(const std::filesystem::path& file, const std::string& text) {
+    const std::filesystem::path temporary = TemporaryFor(file);
     // Flushed to the disk before the rename, so that even a power cut leaves a whole file.
     std::FILE* out = std::fopen(temporary.c_str(), "wb");
     if (!out)
         throw std::runtime_error(temporary.string() + ": cannot be written");
     const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
                          std::fflush(out) == 0 && fsync(fileno(out)) == 0;
+    std::error_code error;
     if (std::fclose(out) != 0 || !written) {
-        std::filesystem::remove(temporary);
+        std::filesystem::remove(temporary, error);
         throw std::runtime_error(temporary.string() + ": cannot be written");
     }
-    std::error_code error;
     std::filesystem::rename(temporary, file, error);
     if (error) {
-        std::filesystem::remove(temporary);
+        std::filesystem::remove(temporary, error);
         throw std::runtime_error(file.string() + ": cannot be replaced: " + error.message());
     }
 }

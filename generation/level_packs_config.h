@@ -95,4 +95,9 @@ std::string WriteLevelPacksConfig(const LevelPacksConfig& config);
 
 // Writes text to file through a temporary file in the same folder and a rename, so that the file
 // is either the old one or the new one, never half of either.
+// Throws std::runtime_error naming the file when that is not possible.
 void WriteFileAtomically(const std::filesystem::path& file, const std::string& text);
+
+// Throws the error WriteFileAtomically would give when the file's folder cannot be written to,
+// leaving nothing behind.
+void CheckFileWritable(const std::filesystem::path& file);

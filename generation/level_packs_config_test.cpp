@@ -26,11 +26,7 @@ const char* GRID = R"({"stars": 1, "isTutorial": true, "id": 0, "size": {"x": 1,
 
 class CatalogueFiles : public testing::Test {
   protected:
-    void SetUp() override {
-        folder = FreshTestFolder("varn_catalogue");
-        Write("grid.json", GRID);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void SetUp() override { Write("grid.json", GRID); }
     std::filesystem::path Write(const std::string& name, const std::string& text) {
         std::ofstream(folder / name) << text;
         return folder / name;
@@ -42,7 +38,8 @@ class CatalogueFiles : public testing::Test {
                  "starPack": {"title": "Pack.Star.Title", "starsToUnlock": [0, 4],
                    "levels": [{"stars": 3, "isTutorial": false, "seed": 77, "parametersID": 8}]}})";
     }
-    std::filesystem::path folder;
+    const TestFolder temp;
+    const std::filesystem::path folder = temp.Path();
 };
 
 TEST_F(CatalogueFiles, ReadsEveryKindOfEntryAndWritesItBackUnchanged) {

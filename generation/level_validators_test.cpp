@@ -130,7 +130,7 @@ TEST(LevelValidators, ReplayOfTheSolutionMustWin) {
     const Board winnable = Corridor();
     LevelWinnableValidator validator;
     EXPECT_TRUE(validator.Validate(*winnable.level, 0));
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.Lines().empty());
     // The replay plays a copy: the level handed in stays unfilled.
     EXPECT_FALSE(winnable.level->GetTile(Point2D{0, 2})->IsFilled());
 
@@ -146,9 +146,8 @@ TEST(LevelValidators, ReplayOfTheSolutionMustWin) {
     Board illegal = Corridor();
     illegal.Move(0, {0, 2}, Point2D::E);
     EXPECT_FALSE(validator.Validate(*illegal.level, 0));
-    EXPECT_THAT(log.lines,
-                testing::ElementsAre(testing::Pair(LogLevel::Error, "MAP NOT WINNABLE!"),
-                                     testing::Pair(LogLevel::Error, "MAP NOT WINNABLE!")));
+    EXPECT_THAT(log.Lines(), testing::ElementsAre(LogLine(LogLevel::Error, "MAP NOT WINNABLE!"),
+                                                  LogLine(LogLevel::Error, "MAP NOT WINNABLE!")));
 }
 
 TEST(LevelValidators, RunInOrderAndStopAtTheFirstRefusal) {
@@ -170,12 +169,12 @@ TEST(LevelValidators, RunInOrderAndStopAtTheFirstRefusal) {
     wide.Tip(0, {0, 0}).Tile(TileType::Standard, {1, 0}).Tile(TileType::Destination, {2, 0}, 1);
     LogCapture log;
     EXPECT_FALSE(RunLevelValidators(validators, *wide.level, 0));
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.Lines().empty());
 
     Board tall({1, 3});
     tall.Tip(0, {0, 0}).Tile(TileType::Standard, {0, 1}).Tile(TileType::Destination, {0, 2}, 1);
     EXPECT_FALSE(RunLevelValidators(validators, *tall.level, 0));
-    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 }  // namespace

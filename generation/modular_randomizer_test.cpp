@@ -177,8 +177,8 @@ TEST(ModularRandomizer, AllMutedLogsAndReturnsTheDefaultWithoutDrawing) {
     const int32_t afterPick = NextDraw();
     SeedRandom(9);
     EXPECT_EQ(afterPick, NextDraw());
-    EXPECT_THAT(log.lines, testing::ElementsAre(
-                               testing::Pair(LogLevel::Error, "Randomization not possible!")));
+    EXPECT_THAT(log.Lines(),
+                testing::ElementsAre(LogLine(LogLevel::Error, "Randomization not possible!")));
 }
 
 TEST(ModularRandomizer, PickBeforeInitializeThrows) {

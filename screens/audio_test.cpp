@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "board/varn_api.h"
+#include "core/log_capture.h"
+#include "core/test_folder.h"
 #include "framework/config_module.h"
 #include "framework/preferences.h"
 #include "framework/test_world.h"
@@ -17,8 +19,6 @@
 #include "framework/varn_context.h"
 #include "framework/varn_context_view.h"
 #include "platform/audio/audio_system.h"
-#include "platform/log/log_capture.h"
-#include "platform/storage/temp_folder.h"
 #include "screens/audio_module.h"
 #include "screens/audio_player_model.h"
 #include "screens/audio_settings_model.h"
@@ -111,12 +111,12 @@ class AudioTest : public ::testing::Test {
     }
     size_t Pooled() { return Get<AudioSourceFactory>().QueuedCount(); }
 
-    platform::TempFolder temp;
+    TestFolder temp;
     const std::filesystem::path& content = temp.Path();
     Storage::ScopedPreferences preferences;
     platform::AudioSystem audio{platform::AudioDriver::Dummy};
     TestWorld world;
-    platform::LogCapture log;
+    LogCapture log;
     Context::InjectionContainer* container = nullptr;
 };
 
@@ -297,7 +297,7 @@ TEST(AudioWithoutDeviceTest, TheFeatureRunsSilentWithoutASoundDevice) {
     ASSERT_FALSE(audio.IsOpen());
     audio.AddClip("Tick", Tone(0.25), platform::CLIP_SAMPLE_RATE);
     TestWorld world;
-    const platform::LogCapture log;
+    const LogCapture log;
     auto& view =
         world.scenes.CreateGameObject("Context").AddComponent<VarnContextView<AudioContext>>();
     world.Step();

@@ -9,6 +9,7 @@
 #include "apps/varn-levels/command_options.h"
 #include "apps/varn-levels/generation_commands.h"
 #include "apps/varn-levels/level_input.h"
+#include "core/json_text.h"
 #include "core/level_factory.h"
 #include "generation/level_baker.h"
 #include "generation/level_generator_wrapper.h"
@@ -103,7 +104,10 @@ std::vector<std::string> CheckStarUnlocks(const LevelPacksConfig& config) {
     return problems;
 }
 
-// Content files that cannot be read are refused like a broken level record.
+// More threads than this would only wait for each other.
+constexpr int MAX_JOBS = 256;
+
+// Content files that cannot be read or written are refused like a broken level record.
 template <class Read>
 auto ReadContent(Read read) {
     try {
@@ -129,10 +133,14 @@ int BakeCommand(const CommandContext& context) {
     baker.levelPackID = options.Int("--pack");
     baker.generatorParametersID = options.Int("--params-id");
     baker.fillUpTo = options.Int("--fill-up-to");
+    if (baker.fillUpTo < 0)
+        throw UsageError("--fill-up-to: expected 0 or more");
     baker.enlargePackSize = options.Flag("--enlarge");
     baker.jobs = options.Int("--jobs", 1);
-    if (baker.jobs < 1)
-        throw UsageError("--jobs: expected at least 1");
+    if (baker.jobs < 1 || baker.jobs > MAX_JOBS)
+        throw UsageError("--jobs: expected 1 to " + std::to_string(MAX_JOBS));
+    // A bake can take hours; a folder it cannot write to is found out before, not after.
+    ReadContent([&] { return CheckFileWritable(file); });
     baker.progress = ProgressPrinter(context.err, isatty(STDERR_FILENO));
     BakeResult result;
     try {
@@ -141,7 +149,7 @@ int BakeCommand(const CommandContext& context) {
         throw UsageError(error.what());
     }
     // Whatever was found is kept, even when some levels failed.
-    WriteFileAtomically(file, WriteLevelPacksConfig(config));
+    ReadContent([&] { return WriteFileAtomically(file, WriteLevelPacksConfig(config)); });
     for (const std::string& failure : result.failures)
         context.err << PackName(baker.levelPackID) << ", " << failure << "\n";
     context.err << "baked " << result.baked << " levels into " << file.string() << "\n";
@@ -150,8 +158,12 @@ int BakeCommand(const CommandContext& context) {
 
 bool IsCatalogueFile(const std::filesystem::path& file) {
     std::ifstream in(file);
-    const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    return json.is_object() && json.contains("levelPacks");
+    try {
+        const nlohmann::json json = ReadJsonText<nlohmann::json>(in);
+        return json.is_object() && json.contains("levelPacks");
+    } catch (const JsonTextError&) {
+        return false;
+    }
 }
 
 int CheckCatalogueCommand(const CommandContext& context) {

@@ -35,8 +35,6 @@ Outcome RunCommand(int (*command)(const CommandContext&), std::vector<std::strin
 
 class ToolFiles : public testing::Test {
   protected:
-    void SetUp() override { folder = FreshTestFolder("varn_generation_commands"); }
-    void TearDown() override { std::filesystem::remove_all(folder); }
     std::string Write(const std::string& name, const std::string& text) {
         std::ofstream(folder / name) << text;
         return (folder / name).string();
@@ -52,7 +50,8 @@ class ToolFiles : public testing::Test {
         set["maxSeedPerLevel"] = 3;
         return Write("hopeless.json", set.dump());
     }
-    std::filesystem::path folder;
+    const TestFolder temp;
+    const std::filesystem::path folder = temp.Path();
 };
 
 TEST_F(ToolFiles, SearchFindsTheFirstAcceptedSeedOfTheBlockAndGenerateRebuildsIt) {

@@ -2,13 +2,18 @@
 // lives in the file of its group (record_commands.cpp, play_commands.cpp, show_command.cpp, ...).
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "apps/varn-levels/command.h"
 #include "apps/varn-levels/generation_commands.h"
 #include "apps/varn-levels/level_input.h"
+#include "core/content_folder.h"
 
 namespace {
 
@@ -20,8 +25,10 @@ struct Command {
 };
 
 constexpr Command COMMANDS[] = {
-    {"check", "check FILE",
-     "exit 0 for a sound level record or catalogue, else print what is broken", CheckCommand},
+    {"check", "check [FILE]",
+     "exit 0 for a sound level record or catalogue (the shipped catalogue without FILE), else "
+     "print what is broken",
+     CheckCommand},
     {"play", "play FILE --moves LIST",
      "replay operations (TIP:D, undo:TIP, click:TILE; comma-separated) and print the board as JSON",
      PlayCommand},
@@ -40,8 +47,9 @@ constexpr Command COMMANDS[] = {
 };
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: varn-levels COMMAND ARGS...   (FILE is a level record, or - for standard "
-           "input)\n\n";
+    out << "usage: varn-levels [--content DIR] COMMAND ARGS...   (FILE is a level record, or - "
+           "for standard input)\n\n"
+           "  --content DIR\n      read the shipped content (catalogue, parameter sets) from DIR\n";
     for (const Command& command : COMMANDS)
         out << "  varn-levels " << command.usage << "\n      " << command.summary << "\n";
 }
@@ -53,18 +61,35 @@ bool ColourTerminal() {
            !(term && std::string_view(term) == "dumb");
 }
 
+// Takes `--content DIR` out of the arguments, wherever it stands; false when DIR is missing.
+bool TakeContentOption(std::vector<std::string>& args) {
+    const auto option = std::ranges::find(args, "--content");
+    if (option == args.end())
+        return true;
+    if (option + 1 == args.end())
+        return false;
+    SetContentFolder(*(option + 1));
+    args.erase(option, option + 2);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "help") {
-        PrintUsage(argc < 2 ? std::cerr : std::cout);
-        return argc < 2 ? EXIT_USAGE : EXIT_OK;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!TakeContentOption(args)) {
+        std::cerr << "varn-levels: --content needs a folder\n";
+        return EXIT_USAGE;
+    }
+    if (args.empty() || args[0] == "--help" || args[0] == "help") {
+        PrintUsage(args.empty() ? std::cerr : std::cout);
+        return args.empty() ? EXIT_USAGE : EXIT_OK;
     }
     for (const Command& command : COMMANDS) {
-        if (command.name != argv[1])
+        if (command.name != args[0])
             continue;
         const CommandContext context{
-            {argv + 2, argv + argc}, std::cin, std::cout, std::cerr, ColourTerminal()};
+            {args.begin() + 1, args.end()}, std::cin, std::cout, std::cerr, ColourTerminal()};
         try {
             return command.run(context);
         } catch (const UsageError& error) {
@@ -74,9 +99,14 @@ int main(int argc, char** argv) {
         } catch (const LevelInputError& error) {
             std::cerr << error.what() << "\n";
             return EXIT_REFUSED;
+        } catch (const std::exception& error) {
+            // Every known fault has its own message above; this keeps an unforeseen one from
+            // ending the tool without a word.
+            std::cerr << "varn-levels " << command.name << ": " << error.what() << "\n";
+            return EXIT_REFUSED;
         }
     }
-    std::cerr << "varn-levels: unknown command '" << argv[1] << "'\n\n";
+    std::cerr << "varn-levels: unknown command '" << args[0] << "'\n\n";
     PrintUsage(std::cerr);
     return EXIT_USAGE;
 }

@@ -4,11 +4,28 @@
 #include "apps/varn-levels/command.h"
 #include "apps/varn-levels/generation_commands.h"
 #include "apps/varn-levels/level_input.h"
+#include "core/content_folder.h"
 #include "core/level_factory.h"
 
+namespace {
+
+// Without a file, the catalogue of the content folder the game itself would read.
+std::string ShippedCatalogue() {
+    try {
+        return (ContentFolder() / "levels" / "catalogue.json").string();
+    } catch (const std::runtime_error& error) {
+        throw LevelInputError(error.what());
+    }
+}
+
+}  // namespace
+
 int CheckCommand(const CommandContext& context) {
-    if (context.args.size() != 1)
-        throw UsageError("check takes one level file");
+    if (context.args.size() > 1)
+        throw UsageError("check takes one level file at the most");
+    if (context.args.empty())
+        return CheckCatalogueCommand(
+            {{ShippedCatalogue()}, context.in, context.out, context.err, context.colour});
     if (IsCatalogueFile(context.args[0]))
         return CheckCatalogueCommand(context);
     try {

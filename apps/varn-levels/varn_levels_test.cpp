@@ -7,11 +7,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "core/test_folder.h"
 
 namespace {
 
@@ -157,7 +161,96 @@ TEST(VarnLevels, UsageErrorsExitWithTwo) {
         << badMoves.err;
     EXPECT_EQ(Tool({"fly"}).status, 2);
     EXPECT_EQ(Tool({}).status, 2);
-    EXPECT_EQ(Tool({"check"}).status, 2);
+    EXPECT_EQ(Tool({"check", LEVEL, LEVEL}).status, 2);
+    EXPECT_EQ(Tool({"check", "--content"}).status, 2);
+}
+
+// Without a file, check reads the catalogue of the content folder: the build tree's own, or the
+// one --content names, wherever the option stands.
+TEST(VarnLevels, CheckWithoutAFileReadsTheContentFolder) {
+    const Outcome shipped = Tool({"check"});
+    EXPECT_EQ(shipped.status, 0) << shipped.err;
+    EXPECT_NE(shipped.out.find("content/levels/catalogue.json: "), std::string::npos)
+        << shipped.out;
+
+    const TestFolder content;
+    std::filesystem::create_directories(content.Path() / "levels");
+    std::ofstream(content.Path() / "levels" / "catalogue.json") << Slurp(LEVEL);  // no catalogue
+    for (const auto& args : {std::vector<std::string>{"--content", content.Path(), "check"},
+                             std::vector<std::string>{"check", "--content", content.Path()}}) {
+        const Outcome other = Tool(args);
+        EXPECT_EQ(other.status, 1);
+        EXPECT_NE(other.err.find((content.Path() / "levels" / "catalogue.json").string()),
+                  std::string::npos)
+            << other.err;
+    }
+
+    const Outcome missing = Tool({"--content", content.Path() / "nowhere", "check"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("nowhere (--content) is no folder"), std::string::npos)
+        << missing.err;
+}
+
+struct HostileCase {
+    std::vector<std::string> args;
+    std::string input;
+    int status;
+    std::string message;
+};
+
+// Whatever a clumsy or hostile user gives, the tool ends with a message and 1 or 2.
+TEST(VarnLevels, HostileInputEndsWithAMessageNeverAnAbort) {
+    const TestFolder temp;
+    const std::filesystem::path& folder = temp.Path();
+    const std::string catalogue = (folder / "catalogue.json").string();
+    const std::string catalogueText = R"({"levelPacks": [{"title": "T", "levels": [null]}],
+        "starPack": {"title": "S", "starsToUnlock": [], "levels": []}})";
+    std::ofstream(catalogue) << catalogueText;
+    // The tool writes through "<catalogue>.tmp": a folder there makes the catalogue unwritable
+    // even for a user whom permissions do not stop.
+    const std::filesystem::path blocked = folder / "blocked";
+    std::filesystem::create_directories(blocked / "catalogue.json.tmp");
+    std::filesystem::copy_file(catalogue, blocked / "catalogue.json");
+    std::string manyKeys = "{";
+    for (int i = 0; i < 60000; ++i)
+        manyKeys += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    manyKeys.back() = '}';
+    auto bake = [&](const std::string& file, std::vector<std::string> more) {
+        std::vector<std::string> args = {"bake", "--catalogue", file, "--pack",
+                                         "0",    "--params-id", "1"};
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    };
+    const HostileCase cases[] = {
+        {{"check", folder.string()}, "", 1, "is a folder, not a file"},
+        {{"check", "-"},
+         R"({"size":{"x":1e400,"y":3}})",
+         1,
+         "standard input: level record: not valid JSON: number 1e400 at line 1, column 18 is out "
+         "of range"},
+        {{"check", "-"},
+         std::string(100000, '[') + std::string(100000, ']'),
+         1,
+         "nested deeper than 64 levels"},
+        {{"check", "-"}, manyKeys, 1, "size (0, 0) must be 1-64 on each side"},
+        {bake(catalogue, {"--fill-up-to", "3", "--jobs", "60000"}), "", 2,
+         "--jobs: expected 1 to 256"},
+        {bake(catalogue, {"--fill-up-to", "2147483647", "--enlarge"}), "", 2,
+         "a pack holds at most 10000 levels"},
+        {bake(catalogue, {"--fill-up-to", "-1"}), "", 2, "--fill-up-to: expected 0 or more"},
+        {bake((blocked / "catalogue.json").string(), {"--fill-up-to", "3", "--enlarge"}), "", 1,
+         "catalogue.json.tmp: cannot be written"},
+    };
+    for (const HostileCase& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.input.substr(0, 30));
+        const Outcome run = Tool(c.args, c.input);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_NE((run.out + run.err).find(c.message), std::string::npos) << run.out << run.err;
+        // Refused before any level is searched, and nothing written.
+        EXPECT_EQ(run.err.find("baked"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(Slurp(catalogue), catalogueText);
+    EXPECT_EQ(Slurp((blocked / "catalogue.json").string()), catalogueText);
 }
 
 }  // namespace

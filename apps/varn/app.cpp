@@ -12,8 +12,8 @@
 #include "apps/varn/game_scenes.h"
 #include "apps/varn/gameplay_starter.h"
 #include "apps/varn/script/scripted_play.h"
+#include "core/content_folder.h"
 #include "core/log.h"
-#include "framework/content_folder.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log_sinks.h"
@@ -136,7 +136,7 @@ int RunApp(const AppOptions& options) {
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
         }
-        Log("[App] Content from " + VarnFramework::ContentFolder().string());
+        Log("[App] Content from " + ContentFolder().string());
         Screen::SetSafeAreaInsets(options.safeArea);
         std::unique_ptr<WindowRenderer> window;
         std::unique_ptr<Renderer> offscreen;
@@ -155,7 +155,7 @@ int RunApp(const AppOptions& options) {
         audio.AddGameClips();
         Engine engine;
         Display display(engine, renderer);
-        BoardContent board = LoadBoardContent(VarnFramework::ContentFolder());
+        BoardContent board = LoadBoardContent(ContentFolder());
         board.sprites = &display.graphics().sprites();
         const std::optional<LevelUtils::Level> level = StartLevel(options, board);
         RegisterGameplayScene(engine.scenes(), board);

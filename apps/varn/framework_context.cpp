@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_module.h"
 #include "framework/config_module.h"
+#include "framework/window_module.h"
 #include "platform/audio/clip_synth.h"
 #include "platform/engine/engine.h"
 #include "screens/audio_module.h"
@@ -19,6 +20,7 @@ void FrameworkContextInitializer::InitializeContext() {
 
 void FrameworkContext::AddModules() {
     Add<VarnFramework::Config::ConfigModule>();
+    Add<VarnFramework::Windows::WindowModule>();
     Add<VarnFramework::Audio::AudioModule>();
     Add<VarnFramework::Analytics::AnalyticsModule>();
 }

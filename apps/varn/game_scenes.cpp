@@ -2,11 +2,13 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "apps/varn/framework_context.h"
+#include "apps/varn/shell_scene.h"
 #include "apps/varn/ui_layout.h"
+#include "core/content_folder.h"
 #include "core/log.h"
-#include "framework/content_folder.h"
 #include "framework/preferences.h"
 #include "framework/scene_behaviours.h"
 #include "framework/varn_button.h"
@@ -36,7 +38,7 @@ constexpr const char* CONSENT_TEXT =
 
 // The privacy text shipped in the content folder.
 std::string PrivacyText() {
-    const auto path = VarnFramework::ContentFolder() / "privacy.txt";
+    const auto path = ContentFolder() / "privacy.txt";
     std::ifstream file(path);
     if (!file) {
         LogError("[Consent] The privacy text is missing: " + path.string() + ".");
@@ -139,6 +141,16 @@ void BuildConsentScene(SceneManager& scenes, const Graphics& graphics) {
     panel.SetActive(false);
 }
 
+// The framework half lives for the whole run: the board scene "Gameplay" is loaded anew for every
+// level and replaces only the board, never the context, its screens or its windows.
+void KeepAcrossLoads(SceneManager& scenes, const Scene& scene) {
+    std::vector<GameObject*> roots;
+    for (const auto& root : scene.rootObjects())
+        roots.push_back(root.get());
+    for (GameObject* root : roots)
+        scenes.DontDestroyOnLoad(*root);
+}
+
 }  // namespace
 
 void RegisterGameScenes(SceneManager& scenes, const Graphics& graphics,
@@ -148,13 +160,13 @@ void RegisterGameScenes(SceneManager& scenes, const Graphics& graphics,
     });
     scenes.RegisterScene(CONSENT_SCENE,
                          [&scenes, &graphics](Scene&) { BuildConsentScene(scenes, graphics); });
-    scenes.RegisterScene(MAIN_SCENE, [&scenes, content = std::move(mainContent)](Scene& scene) {
-        // The context lives for the rest of the run, across the board's scene loads.
-        GameObject& context = scenes.CreateGameObject("FrameworkContext");
-        scenes.DontDestroyOnLoad(context);
-        context.AddComponent<FrameworkContextView>();
-        content(scene);
-    });
+    scenes.RegisterScene(
+        MAIN_SCENE, [&scenes, &graphics, content = std::move(mainContent)](Scene& scene) {
+            scenes.CreateGameObject("FrameworkContext").AddComponent<FrameworkContextView>();
+            BuildShell(scenes, graphics);
+            content(scene);
+            KeepAcrossLoads(scenes, scene);
+        });
 }
 
 }  // namespace varn

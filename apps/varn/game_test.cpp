@@ -6,11 +6,19 @@
 #include <fstream>
 #include <sstream>
 
+#include "apps/varn/framework_context.h"
 #include "apps/varn/game_preferences.h"
 #include "apps/varn/game_scenes.h"
 #include "apps/varn/test_data_folder.h"
+#include "board/gameplay_scene.h"
+#include "framework/close_window_button.h"
+#include "framework/config_model.h"
+#include "framework/preferences.h"
+#include "framework/scene_behaviours.h"
+#include "framework/window_factory.h"
 #include "platform/audio/audio_system.h"
 #include "platform/headless/headless_driver.h"
+#include "platform/render/camera.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/display.h"
@@ -24,9 +32,14 @@ constexpr int HEIGHT = 960;
 
 // One start of the game on the data folder the test set.
 struct GameRun {
-    GameRun() {
+    // `accepted`: as if the player had accepted on an earlier start.
+    explicit GameRun(MainSceneContent content = {}, bool accepted = false) {
         audio.AddGameClips();
-        RegisterGameScenes(driver.scenes(), display.graphics(), [](platform::Scene&) {});
+        if (accepted)
+            VarnFramework::Storage::Preferences().SetInt(VarnFramework::loading::CONSENT_KEY, 1);
+        RegisterGameScenes(
+            driver.scenes(), display.graphics(),
+            content ? std::move(content) : [](platform::Scene&) {});
         driver.LoadScene(FIRST_SCENE);
         driver.StepFrames(2);
     }
@@ -84,6 +97,54 @@ TEST_F(GameTest, AcceptingOnTheFirstStartLeadsToTheMainSceneForGood) {
     }
     GameRun second;
     EXPECT_EQ(second.Scene(), MAIN_SCENE);
+}
+
+// A plain window with a close button, built into the game for this test only.
+class NoteWindow final : public VarnFramework::Windows::Window {};
+
+TEST_F(GameTest, TheContextLivesOnThroughLevelLoadsAndStillServesNewViews) {
+    using namespace VarnFramework::Windows;
+    auto& builtIn = ResourceWindowTemplates();
+    builtIn.push_back(MakeWindowTemplate<NoteWindow>("Note", [](platform::GameObject& note) {
+        note.AddComponent<platform::RectTransform>().sizeDelta = {800, 600};
+        note.AddComponent<platform::Image>();
+        note.AddComponent<NoteWindow>();
+        platform::GameObject& close = note.manager().CreateGameObject("Close", &note.transform());
+        close.AddComponent<platform::RectTransform>().sizeDelta = {200, 200};
+        close.AddComponent<platform::Image>();
+        close.AddComponent<CloseWindowButton>();
+    }));
+    GameRun run({}, true);
+    // A board scene as the game's is loaded: anew for every level, in single mode.
+    run.driver.RegisterScene(GAMEPLAY_SCENE, [&run](platform::Scene&) {
+        run.driver.scenes().CreateGameObject("GameplayCamera").AddComponent<platform::Camera>();
+    });
+    auto context = [&run] {
+        auto* view = run.driver.FindObjectOfType<FrameworkContextView>();
+        return view ? view->GetContext() : nullptr;
+    };
+    ASSERT_NE(context(), nullptr);
+    using Analytics = VarnFramework::Analytics::IAnalyticsService;
+    const auto* config = &context()->Container().GetInstance<VarnFramework::Config::ConfigModel>();
+    const auto* analytics = &context()->Container().GetInstance<Analytics>();
+
+    for (int load = 0; load < 2; ++load) {
+        run.driver.scenes().LoadScene(GAMEPLAY_SCENE);
+        run.driver.StepFrames(2);
+        EXPECT_EQ(run.Scene(), GAMEPLAY_SCENE);
+    }
+    ASSERT_NE(context(), nullptr);
+    EXPECT_EQ(&context()->Container().GetInstance<VarnFramework::Config::ConfigModel>(), config);
+    EXPECT_EQ(&context()->Container().GetInstance<Analytics>(), analytics);
+    auto& windows = context()->Container().GetInstance<WindowModel>();
+    WindowFactoryData<NoteWindow> note =
+        run.driver.FindObjectOfType<WindowFactory>()->CreateWindow<NoteWindow>();
+    note.Show();
+    run.driver.StepSeconds(0.5);
+    EXPECT_EQ(windows.GetTop(), note.Instance());
+    run.TapOn("Close");  // a view made after the loads, served by its mediator
+    EXPECT_EQ(windows.GetTop(), nullptr);
+    builtIn.pop_back();
 }
 
 }  // namespace

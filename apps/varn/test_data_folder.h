@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/storage/temp_folder.h"
+#include "core/test_folder.h"
 
 namespace varn {
 
@@ -19,7 +19,7 @@ class TestDataFolder {
     const std::filesystem::path& Path() const { return folder.Path(); }
 
   private:
-    platform::TempFolder folder;
+    TestFolder folder;
 };
 
 }  // namespace varn

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "core/log_capture.h"
 #include "platform/audio/clip_synth.h"
-#include "platform/log/log_capture.h"
 
 namespace platform {
 namespace {

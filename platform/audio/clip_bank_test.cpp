@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/storage/temp_folder.h"
+#include "core/test_folder.h"
 
 namespace platform {
 namespace {
@@ -35,7 +35,7 @@ class ClipBankTest : public ::testing::Test {
         return "no error";
     }
 
-    TempFolder temp_;
+    TestFolder temp_;
     const std::filesystem::path file_ = temp_.Path() / "clips.bank";
     const std::vector<StoredClip> clips_ = {
         {"Click", false, 44100, {0, 1200, -32767, 32767, -1}},

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "platform/log/log_capture.h"
+#include "core/log_capture.h"
 
 namespace platform {
 namespace {

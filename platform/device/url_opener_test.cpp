@@ -8,8 +8,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/log/log_capture.h"
-#include "platform/storage/temp_folder.h"
+#include "core/log_capture.h"
+#include "core/test_folder.h"
 
 namespace platform {
 namespace {
@@ -43,7 +43,7 @@ class SystemUrlOpenerTest : public ::testing::Test {
         return text.str();
     }
 
-    TempFolder temp_;
+    TestFolder temp_;
     const std::filesystem::path folder_ = temp_.Path();
     std::filesystem::path opener_;
 };

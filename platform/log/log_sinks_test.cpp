@@ -9,9 +9,9 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/log/log_capture.h"
+#include "core/log_capture.h"
+#include "core/test_folder.h"
 #include "platform/log/printable.h"
-#include "platform/storage/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -27,7 +27,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 class LogFileTest : public ::testing::Test {
   protected:
-    TempFolder temp_;
+    TestFolder temp_;
     const std::filesystem::path folder_ = temp_.Path();
 };
 

@@ -1,11 +1,6 @@
 #include "platform/net/http_client.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -15,8 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "platform/log/log_capture.h"
-#include "platform/storage/temp_folder.h"
+#include "core/log_capture.h"
+#include "core/test_folder.h"
+#include "platform/net/test_http_server.h"
 
 namespace platform {
 namespace {
@@ -25,116 +21,33 @@ using namespace std::chrono_literals;
 
 constexpr size_t MIB = 1024 * 1024;
 
-bool SendAll(int socket, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<size_t>(sent));
+// The pages the client is tried on: the bytes of a file, a redirect to it, a 404, one that stalls
+// until the server stops, and 2 MiB bodies with and without a Content-Length.
+void ServePage(const std::filesystem::path& file, std::string_view path,
+               const TestHttpServer::Connection& connection) {
+    if (path == "/picture.png") {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        connection.Send(TestHttpServer::Reply(200, bytes.str()));
+    } else if (path == "/moved") {
+        connection.Send(TestHttpServer::Head(302, "Location: /picture.png\r\n"));
+    } else if (path == "/to-a-file") {
+        connection.Send(TestHttpServer::Head(302, "Location: file:///etc/passwd\r\n"));
+    } else if (path == "/stall") {
+        connection.Send(TestHttpServer::Head(200, "Content-Length: 100\r\n") + "only a start");
+        connection.WaitForStop();
+    } else if (path == "/big" || path == "/big-unannounced") {
+        const std::string length = "Content-Length: " + std::to_string(2 * MIB) + "\r\n";
+        if (!connection.Send(TestHttpServer::Head(200, path == "/big" ? length : "")))
+            return;
+        const std::string chunk(64 * 1024, 'b');
+        for (int i = 0; i < 32 && connection.Send(chunk); ++i) {
+        }
+    } else {
+        connection.Send(TestHttpServer::Reply(404, "not here."));
     }
-    return true;
 }
-
-std::string Header(int status, const char* reason, std::string_view extra = {}) {
-    return "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nConnection: close\r\n" +
-           std::string(extra) + "\r\n";
-}
-
-// A small HTTP server on 127.0.0.1 at a port the system picks, one thread per connection.
-// Its pages: the bytes of a file, a redirect to it, a 404, one that stalls until the server
-// stops, and 2 MiB bodies with and without a Content-Length.
-class LoopbackServer {
-  public:
-    explicit LoopbackServer(std::filesystem::path file) : file_(std::move(file)) {
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-            listen(listener_, 16) != 0 || pipe(stop_) != 0)
-            throw std::runtime_error("cannot start the loopback server");
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-        acceptor_ = std::thread([this] { Accept(); });
-    }
-
-    ~LoopbackServer() {
-        close(stop_[1]);  // wakes every thread that polls the stop pipe
-        acceptor_.join();
-        connections_.clear();
-        close(listener_);
-        close(stop_[0]);
-    }
-
-    std::string Url(std::string_view path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
-    }
-
-  private:
-    bool Stopped(int socket, short events) const {
-        pollfd watched[] = {{stop_[0], POLLIN, 0}, {socket, events, 0}};
-        poll(watched, 2, -1);
-        return watched[0].revents != 0;
-    }
-
-    void Accept() {
-        while (!Stopped(listener_, POLLIN)) {
-            const int connection = accept(listener_, nullptr, nullptr);
-            if (connection >= 0)
-                connections_.emplace_back([this, connection] {
-                    Serve(connection);
-                    close(connection);
-                });
-        }
-    }
-
-    void Serve(int connection) {
-        std::string request;
-        char buffer[4096];
-        while (request.find("\r\n\r\n") == std::string::npos && !Stopped(connection, POLLIN)) {
-            const ssize_t got = recv(connection, buffer, sizeof buffer, 0);
-            if (got <= 0)
-                return;
-            request.append(buffer, static_cast<size_t>(got));
-        }
-        std::istringstream line(request);
-        std::string method, path;
-        line >> method >> path;
-        if (path == "/picture.png") {
-            std::ifstream in(file_, std::ios::binary);
-            std::stringstream bytes;
-            bytes << in.rdbuf();
-            const std::string body = bytes.str();
-            SendAll(connection,
-                    Header(200, "OK", "Content-Length: " + std::to_string(body.size()) + "\r\n") +
-                        body);
-        } else if (path == "/moved") {
-            SendAll(connection, Header(302, "Found", "Location: /picture.png\r\n"));
-        } else if (path == "/to-a-file") {
-            SendAll(connection, Header(302, "Found", "Location: file:///etc/passwd\r\n"));
-        } else if (path == "/stall") {
-            SendAll(connection, Header(200, "OK", "Content-Length: 100\r\n") + "only a start");
-            Stopped(-1, 0);
-        } else if (path == "/big" || path == "/big-unannounced") {
-            const std::string length = "Content-Length: " + std::to_string(2 * MIB) + "\r\n";
-            if (!SendAll(connection, Header(200, "OK", path == "/big" ? length : "")))
-                return;
-            const std::string chunk(64 * 1024, 'b');
-            for (int i = 0; i < 32 && SendAll(connection, chunk); ++i) {
-            }
-        } else {
-            SendAll(connection, Header(404, "Not Found", "Content-Length: 9\r\n") + "not here.");
-        }
-    }
-
-    std::filesystem::path file_;
-    int listener_ = -1;
-    int stop_[2] = {-1, -1};
-    uint16_t port_ = 0;
-    std::thread acceptor_;
-    std::vector<std::jthread> connections_;  // joined by the destructor, before the sockets close
-};
 
 class HttpClientTest : public ::testing::Test {
   protected:
@@ -143,7 +56,10 @@ class HttpClientTest : public ::testing::Test {
         for (int i = 0; i < 70000; ++i)
             picture_ += static_cast<char>(i * 7 % 256);  // every byte value, NUL included
         std::ofstream(folder_ / "picture.png", std::ios::binary) << picture_;
-        server_ = std::make_unique<LoopbackServer>(folder_ / "picture.png");
+        server_ = std::make_unique<TestHttpServer>(
+            [file = folder_ / "picture.png"](std::string_view path, const auto& connection) {
+                ServePage(file, path, connection);
+            });
     }
 
     // Polls the way the frame loop does until nothing is pending; fails rather than hang.
@@ -156,10 +72,10 @@ class HttpClientTest : public ::testing::Test {
         ASSERT_EQ(client.Pending(), 0u) << "requests still unanswered";
     }
 
-    TempFolder temp_;
+    TestFolder temp_;
     const std::filesystem::path folder_ = temp_.Path();
     std::string picture_;
-    std::unique_ptr<LoopbackServer> server_;
+    std::unique_ptr<TestHttpServer> server_;
 };
 
 struct GetCase {

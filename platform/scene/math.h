@@ -1,46 +1,15 @@
-// Small value types shared by the engine and the game: 2D and 3D vectors in world units and
-// float RGBA colours. Plain aggregates, copied freely; nothing here owns anything.
+// Small value types shared by the engine and the game: the core's 2D and 3D vectors, named here
+// for the engine's code, and float RGBA colours. Plain aggregates, copied freely.
 #pragma once
 
-#include <cmath>
+#include "core/vector.h"
 
 namespace platform {
 
-struct Vector2 {
-    float x = 0;
-    float y = 0;
-
-    friend Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
-    friend Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
-    friend Vector2 operator*(Vector2 a, float s) { return {a.x * s, a.y * s}; }
-    friend Vector2 operator*(float s, Vector2 a) { return a * s; }
-    friend bool operator==(Vector2 a, Vector2 b) = default;
-
-    float magnitude() const { return std::sqrt(x * x + y * y); }
-    float sqrMagnitude() const { return x * x + y * y; }
-};
-
-struct Vector3 {
-    float x = 0;
-    float y = 0;
-    float z = 0;
-
-    constexpr Vector3() = default;
-    constexpr Vector3(float x, float y, float z = 0) : x(x), y(y), z(z) {}
-    constexpr explicit Vector3(Vector2 v) : x(v.x), y(v.y) {}
-
-    friend Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-    friend Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-    friend Vector3 operator*(Vector3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-    friend Vector3 operator*(float s, Vector3 a) { return a * s; }
-    friend bool operator==(Vector3 a, Vector3 b) = default;
-
-    // The point in the plane; z is dropped.
-    Vector2 xy() const { return {x, y}; }
-    float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
-
-    static constexpr Vector3 one() { return {1, 1, 1}; }
-};
+using VarnFramework::Utils::Math::Distance;
+using VarnFramework::Utils::Math::Lerp;
+using VarnFramework::Utils::Math::Vector2;
+using VarnFramework::Utils::Math::Vector3;
 
 struct Color {
     float r = 0;
@@ -56,25 +25,8 @@ struct Color {
     static constexpr Color clear() { return {0, 0, 0, 0}; }
 };
 
-// Unclamped linear blend: eases with overshoot pass t outside [0, 1].
-inline float Lerp(float a, float b, float t) {
-    return a + (b - a) * t;
-}
-inline Vector2 Lerp(Vector2 a, Vector2 b, float t) {
-    return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)};
-}
-inline Vector3 Lerp(Vector3 a, Vector3 b, float t) {
-    return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
-}
 inline Color Lerp(Color a, Color b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
-}
-
-inline float Distance(Vector2 a, Vector2 b) {
-    return (a - b).magnitude();
-}
-inline float Distance(Vector3 a, Vector3 b) {
-    return (a - b).magnitude();
 }
 
 }  // namespace platform

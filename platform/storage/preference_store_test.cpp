@@ -11,10 +11,10 @@
 #include <limits>
 #include <sstream>
 
-#include "platform/log/log_capture.h"
+#include "core/log_capture.h"
+#include "core/test_folder.h"
 #include "platform/storage/memory_preference_store.h"
 #include "platform/storage/sqlite_preference_store.h"
-#include "platform/storage/temp_folder.h"
 
 namespace platform {
 namespace {
@@ -47,7 +47,7 @@ void PrintTo(const StoreKind& kind, std::ostream* out) {
 
 class PreferenceStoreTest : public ::testing::TestWithParam<StoreKind> {
   protected:
-    TempFolder folder_;
+    TestFolder folder_;
     std::unique_ptr<IPreferenceStore> store_ = GetParam().open(folder_.Path());
 };
 
@@ -134,7 +134,7 @@ class SqliteFileTest : public ::testing::Test {
         return store;
     }
 
-    TempFolder folder_;
+    TestFolder folder_;
     std::filesystem::path path_ = folder_.Path() / "data" / "preferences.db";
 };
 

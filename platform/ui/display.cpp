@@ -2,7 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
-#include "platform/ui/ui_hit_test.h"
+#include "platform/ui/ui_hit_testing.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include "apps/varn/script/fake_game.h"
 #include "core/log_capture.h"
 #include "core/test_boards.h"
-#include "platform/storage/temp_folder.h"
+#include "core/test_folder.h"
 
 namespace varn {
 namespace {
@@ -138,14 +138,14 @@ TEST(RunScript, WaitIdleStepsUntilTheBoardRestsAndGivesUpAfterTenSeconds) {
     LogCapture log;
     Play("wait-idle", game);
     EXPECT_EQ(game.FrameCount(), 41 + WAIT_IDLE_MAX_FRAMES);
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].second,
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].message,
               "[Script] play.script:1: wait-idle: the board is still animating after 10 s; going "
               "on");
 }
 
 TEST(RunScript, ScreenshotRefusesAMissingFolderAndPassesOnWriteErrors) {
-    platform::TempFolder folder;
+    TestFolder folder;
     FakeGame game;
     const std::string shot = (folder.Path() / "shot.png").string();
     Play("screenshot " + shot, game);

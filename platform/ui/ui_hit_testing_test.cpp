@@ -1,4 +1,4 @@
-#include "platform/ui/ui_hit_test.h"
+#include "platform/ui/ui_hit_testing.h"
 
 #include <gtest/gtest.h>
 

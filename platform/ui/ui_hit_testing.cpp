@@ -1,4 +1,4 @@
-#include "platform/ui/ui_hit_test.h"
+#include "platform/ui/ui_hit_testing.h"
 
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_traversal.h"

@@ -1,0 +1,71 @@
+#include "framework/screen_container.h"
+
+#include <cstdlib>
+
+#include "core/log.h"
+#include "framework/ui_tweens.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/canvas.h"
+
+namespace VarnFramework::Tabs {
+
+void ScreenContainer::Awake() {
+    rect = gameObject().GetComponent<platform::RectTransform>();
+    if (!rect) {
+        LogError("[Tabs] The screen container " + gameObject().name() + " has no rectangle.");
+        return;
+    }
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0.5f};
+    RebuildLayout();
+}
+
+float ScreenContainer::CanvasWidth() const {
+    const platform::GameObject* parent = gameObject().parent();
+    const auto* canvas = parent ? parent->GetComponentInParent<platform::Canvas>() : nullptr;
+    return canvas ? canvas->size().x : 0;
+}
+
+void ScreenContainer::RebuildLayout() {
+    const platform::GameObject* parent = gameObject().parent();
+    const auto* canvas = parent ? parent->GetComponentInParent<platform::Canvas>() : nullptr;
+    if (!rect || !canvas)
+        return;
+    const platform::Vector2 size = canvas->size();
+    const int count = transform().childCount();
+    rect->sizeDelta = {size.x * static_cast<float>(count), size.y};
+    for (int i = 0; i < count; ++i) {
+        auto* child = transform().GetChild(i).gameObject().GetComponent<platform::RectTransform>();
+        if (!child)
+            continue;
+        child->anchorMin = {static_cast<float>(i) / count, 0};
+        child->anchorMax = {static_cast<float>(i + 1) / count, 1};
+        child->pivot = {0.5f, 0.5f};
+        child->anchoredPosition = {};
+        child->sizeDelta = {};
+    }
+}
+
+float ScreenContainer::SlideDuration(int index) const {
+    return static_cast<float>(std::abs(index - currentIndex)) * STEP_DURATION + BASE_DURATION;
+}
+
+bool ScreenContainer::ShowScreen(int index, bool animate) {
+    if (index == currentIndex)
+        return false;
+    TransitionScreen(index, animate);
+    return true;
+}
+
+void ScreenContainer::TransitionScreen(int index, bool animate) {
+    slide.Kill();
+    if (!rect)
+        return;
+    const float duration = animate ? SlideDuration(index) : 0;
+    slide = TweenAnchoredPosition(*rect, {-static_cast<float>(index) * CanvasWidth(), 0}, duration)
+                .SetEase(platform::Ease::OutBack)
+                .OnComplete(
+                    [this] { CallbackExtensions::Dispatch(OnTransitionComplete, currentIndex); });
+    currentIndex = index;
+}
+
+}  // namespace VarnFramework::Tabs

@@ -1,0 +1,44 @@
+// The row of main screens: a layout component that makes its rectangle as tall as its canvas and
+// as wide as one canvas per child screen, lays the children side by side, and slides the row to
+// show one of them. A slide over `steps` screens lasts steps × 0.1 + 0.25 s (ease OutBack); a new
+// slide stops the running one, which then never reports completion. `currentIndex` changes when
+// a slide starts; OnTransitionComplete gets it when the slide ends (a slide without animation
+// ends at the tweening facility's next update).
+#pragma once
+
+#include "framework/callback_list.h"
+#include "platform/scene/component.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/rect_transform.h"
+
+namespace VarnFramework::Tabs {
+
+class ScreenContainer final : public platform::Component {
+  public:
+    static constexpr float STEP_DURATION = 0.1f;
+    static constexpr float BASE_DURATION = 0.25f;
+
+    CallbackList<int> OnTransitionComplete;
+
+    int CurrentIndex() const { return currentIndex; }
+    // The length of a slide from the current screen to `index`.
+    float SlideDuration(int index) const;
+    // False when `index` is already the current screen.
+    bool ShowScreen(int index, bool animate);
+    void TransitionScreen(int index, bool animate);
+
+  protected:
+    void Awake() override;
+    void LateUpdate() override { RebuildLayout(); }
+
+  private:
+    // The canvas's width, the row's size and each child's place in it.
+    float CanvasWidth() const;
+    void RebuildLayout();
+
+    int currentIndex = -1;
+    platform::RectTransform* rect = nullptr;
+    platform::Tween slide;
+};
+
+}  // namespace VarnFramework::Tabs

@@ -1,0 +1,54 @@
+// The tab bar: the strip of screen toggles at the bottom. On the gameplay screen it becomes a
+// shorter, translucent strip (260 high, white at alpha 0.15) instead of the menu bar (360 high, its
+// own colour); hidden, it slides 600 below its place. Changes take 0.1 s. Switching into the
+// gameplay look waits GAMEPLAY_MODE_DELAY (that is, until the next frame) unless immediate.
+#pragma once
+
+#include "framework/tab_signals.h"
+#include "framework/varn_view.h"
+#include "framework/view_mediator_map.h"
+#include "platform/ui/image.h"
+
+namespace VarnFramework::Tabs {
+
+class TabBar : public VarnView {
+  public:
+    static constexpr float GAMEPLAY_HEIGHT = 260;
+    static constexpr float MENU_HEIGHT = 360;
+    static constexpr float HIDDEN_Y = -600;
+    static constexpr float DURATION = 0.1f;
+
+    platform::Image* background = nullptr;  // set in the scene
+
+    void SetGameplayMode(bool gameplay, bool immediate);
+    void SetVisible(bool visible) { isVisible = visible; }
+    void Refresh();
+    bool IsGameplay() const { return isGameplay; }
+
+  protected:
+    void Awake() override;
+
+  private:
+    platform::Routine EnterGameplayMode();
+
+    bool isGameplay = false;
+    bool isVisible = true;
+    platform::Color normalColor;
+    platform::Color gameplayColor = platform::Color::white().WithAlpha(0.15f);
+    platform::RoutineHandle modeChange;
+};
+
+// Follows the screen changes. (The first-time-user phase, which hides the bar, joins with the
+// tutorial feature.)
+class TabBarMediator final : public Context::VarnMediator<TabBar> {
+  public:
+    void OnRegister() override;
+    void OnRemove() override;
+
+  private:
+    void OnTabShowing(TabType tab) { view->SetGameplayMode(tab == TabType::Gameplay, false); }
+
+    Context::Inject<TabShowingSignal> tabShowing{this};
+};
+
+}  // namespace VarnFramework::Tabs
