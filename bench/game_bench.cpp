@@ -18,8 +18,8 @@
 #include "apps/varn/script/script.h"
 #include "apps/varn/script/script_runner.h"
 #include "bench/allocation_counter.h"
+#include "core/content_folder.h"
 #include "core/log.h"
-#include "framework/content_folder.h"
 #include "platform/audio/audio_system.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/ui/display.h"
@@ -53,7 +53,7 @@ struct Game {
     AudioSystem audio{AudioDriver::Dummy};
     Engine engine;
     Display display{engine, renderer};
-    BoardContent board = LoadBoardContent(VarnFramework::ContentFolder());
+    BoardContent board = LoadBoardContent(ContentFolder());
     HeadlessGame game{engine, renderer, [this](char key) {
                           if (auto* starter = engine.scenes().FindObjectOfType<GameplayStarter>())
                               starter->OnKey(key);
@@ -64,8 +64,7 @@ struct Game {
         board.sprites = &display.graphics().sprites();
         RegisterGameplayScene(engine.scenes(), board);
         RegisterGameScenes(engine.scenes(), display.graphics(), [this, level](Scene& scene) {
-            scene.CreateGameObject("GameplayStarter")
-                .AddComponent<GameplayStarter>(board, level);
+            scene.CreateGameObject("GameplayStarter").AddComponent<GameplayStarter>(board, level);
         });
         engine.scenes().LoadScene(FIRST_SCENE);
         game.WaitForFirstScreen();
