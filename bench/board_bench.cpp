@@ -13,6 +13,7 @@
 namespace {
 
 using Level = VarnApi::Level;
+using VarnFramework::Utils::AnimationSequencer::AnimationSequencer;
 
 BoardContent& Content() {
     static BoardContent content = [] {
@@ -85,7 +86,7 @@ void BM_FrameDuringVictoryWave(benchmark::State& state) {
     };
     replay();
     for (auto _ : state) {
-        if (board.controller().animationSequencer->sequenceCount() == 0) {
+        if (AnimationSequencer::Find(board.driver().scenes())->sequenceCount() == 0) {
             state.PauseTiming();
             replay();
             state.ResumeTiming();

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "board/color_symbol_mark.h"
 #include "core/warp_tile_model.h"
 #include "platform/input/collider_2d.h"
 #include "platform/scene/game_object.h"
@@ -28,6 +29,11 @@ constexpr float CONNECTION_WIDTH = 0.24f;
 constexpr float HINT_WIDTH = 0.4f;
 constexpr float RING_SIZE = 0.8f;
 constexpr float TIP_COLLIDER_RADIUS = 0.5f;
+// Colour symbols: on the tip, on a source's mark, and on a badge inside a destination's ring or
+// on a forced-colour tile.
+constexpr float TIP_SYMBOL_SIZE = 0.4f;
+constexpr float TILE_SYMBOL_SIZE = 0.24f;
+constexpr float SYMBOL_BADGE_SIZE = 0.36f;
 // Marks drawn on empty special tiles (outlines, rings, portals): the tile colour lifted toward
 // white, so they read on the tile itself.
 constexpr float MARK_LIFT = 0.3f;
@@ -51,6 +57,19 @@ SpriteRenderer& AddSprite(GameObject& parent, const char* name, platform::Sprite
     renderer.size = {size, size};
     renderer.sortingOrder = order;
     return renderer;
+}
+
+// The symbol of path colour `value` on `parent`, over a badge of the colour when `badged`.
+ColorSymbolMark& AddColorSymbol(GameObject& parent, const BoardSprites& sprites, int value,
+                                Color color, float size, int order, bool badged) {
+    GameObject& object = parent.manager().CreateGameObject("ColorSymbol", &parent.transform());
+    auto& mark = object.AddComponent<ColorSymbolMark>();
+    if (badged)
+        mark.badge = &AddSprite(object, "Badge", sprites.Get(SpriteShape::Circle),
+                                SYMBOL_BADGE_SIZE, BoardLayers::SYMBOL_BADGE);
+    mark.symbol = &AddSprite(object, "Symbol", sprites.Symbol(value), size, order);
+    mark.Initialize(color);
+    return mark;
 }
 
 // The object at the grid position and its visual centre half a step up and right.
@@ -104,6 +123,8 @@ TileView& CreateSpecial(const TileModel& tile, Transform& parent, const LevelMod
     view.spriteRenderer1->color = colors.tileForegroundColor;
     const int value = destination ? tile.parameter1() : tile.value;
     view.Initialize(tile.id, colors.ColorOf(value), colors.tileForegroundColor, destination);
+    AddColorSymbol(view.allGraphicsTransform->gameObject(), sprites, value, colors.ColorOf(value),
+                   TILE_SYMBOL_SIZE, BoardLayers::SYMBOL, destination);
     return view;
 }
 
@@ -161,6 +182,8 @@ TileView& CreateForcedColor(const TileModel& tile, Transform& parent, const Leve
         &AddSprite(view.allGraphicsTransform->gameObject(), "Frame",
                    sprites.Get(SpriteShape::RoundedSquareOutline), TILE_SIZE, BoardLayers::MARK);
     view.Initialize(tile.id, colors.ColorOf(tile.parameter1()), colors.tileForegroundColor);
+    AddColorSymbol(view.allGraphicsTransform->gameObject(), sprites, tile.parameter1(),
+                   colors.ColorOf(tile.parameter1()), TILE_SYMBOL_SIZE, BoardLayers::SYMBOL, true);
     return view;
 }
 
@@ -245,11 +268,15 @@ TipView& TipViewFactory::CreateTipView(const TipModel& tipModel, Transform& pare
     auto& view = object.AddComponent<TipView>();
     view.swipeController = &swipe;
     view.rootTransform = &root->transform();
+    const BoardSprites& sprites = Sprites(object.manager());
     view.spriteRenderer =
-        &AddSprite(*root, "Sprite", Sprites(object.manager()).Get(SpriteShape::Circle), TIP_SIZE,
-                   BoardLayers::TIP);
+        &AddSprite(*root, "Sprite", sprites.Get(SpriteShape::Circle), TIP_SIZE, BoardLayers::TIP);
     view.spriteTransform = &view.spriteRenderer->transform();
     view.Initialize(tipModel.id, colors.ColorOf(tipModel.value));
+    // On the tip's sprite, so that it pulses, shrinks through a teleport and bursts with it.
+    AddColorSymbol(view.spriteRenderer->gameObject(), sprites, tipModel.value,
+                   colors.ColorOf(tipModel.value), TIP_SYMBOL_SIZE, BoardLayers::TIP_SYMBOL, false)
+        .fadesWith = view.spriteRenderer;
     return view;
 }
 

@@ -14,6 +14,7 @@
 #include "board/tip_view.h"
 #include "core/level_model.h"
 #include "platform/scene/component.h"
+#include "platform/sprites/color_symbols.h"
 #include "platform/sprites/sprite_set.h"
 
 // Sorting orders of the board's sprites, back to front.
@@ -23,19 +24,29 @@ inline constexpr int TILE = 1;
 inline constexpr int MARK = 2;
 inline constexpr int CONNECTION = 3;
 inline constexpr int FILL = 4;
+inline constexpr int SYMBOL_BADGE = 5;
+inline constexpr int SYMBOL = 6;
 inline constexpr int FLASH = 2;  // a ripple under the path, over the tiles
 inline constexpr int TIP = 7;
+inline constexpr int TIP_SYMBOL = 8;
 inline constexpr int HINT = 9;
 }  // namespace BoardLayers
 
 // The sprites the templates draw with; null gives blank sprites.
 class BoardSprites : public platform::Component {
   public:
-    explicit BoardSprites(const platform::SpriteSet* sprites) : sprites(sprites) {}
+    explicit BoardSprites(const platform::SpriteSet* sprites,
+                          const platform::ColorSymbolSet* symbols = nullptr)
+        : sprites(sprites), symbols(symbols) {}
     platform::Sprite Get(platform::SpriteShape shape) const {
         return sprites ? sprites->Get(shape) : platform::Sprite{};
     }
+    // The symbol of path colour `value` (1-based).
+    platform::Sprite Symbol(int value) const {
+        return symbols && value >= 1 ? symbols->ForColor(value) : platform::Sprite{};
+    }
     const platform::SpriteSet* const sprites;
+    const platform::ColorSymbolSet* const symbols;
 };
 
 class TileViewFactory : public platform::Component {

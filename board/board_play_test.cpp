@@ -18,6 +18,7 @@ namespace {
 
 using Point2D = VarnFramework::Utils::Math::Point2D;
 using ::testing::ElementsAre;
+using VarnFramework::Utils::AnimationSequencer::AnimationSequencer;
 
 const std::filesystem::path CONTENT(VARN_SOURCE_CONTENT_DIR);
 
@@ -60,6 +61,12 @@ const std::vector<TestBoard>& Boards() {
          2},
         {"tutorial", {"a..A"}, {{0, 'E'}, {0, 'E'}, {0, 'E'}}, 0, true},
         {"tall", {"A.", "..", "a."}, {{0, 'N'}, {0, 'N'}}, 0},
+        // No destination: the first step, a teleport, wins.
+        {"teleport win", {"aT#T."}, {{0, 'E'}}, 0},
+        {"teleport below",
+         {".b..B", "aT#TA"},
+         {{0, 'E'}, {0, 'E'}, {1, 'E'}, {1, 'E'}, {1, 'E'}},
+         0},
     };
     return boards;
 }
@@ -158,7 +165,7 @@ TEST_F(BoardPlay, EverySpecialTileKindIsWonByDraggingItsSolution) {
         const auto& points = *board.gameplayModel().points();
         EXPECT_EQ(log.won[0].stars, points.first());
         EXPECT_EQ(log.won[0].totalStars, points.second());
-        EXPECT_EQ(board.controller().animationSequencer->sequenceCount(), 0);
+        EXPECT_EQ(AnimationSequencer::Find(board.driver().scenes())->sequenceCount(), 0);
     }
 }
 
@@ -252,7 +259,7 @@ TEST_F(BoardPlay, ChainUndoOverTenTilesTakesAboutTenFrames) {
     board.StepFrames(1);  // the touch is dispatched and the chain starts
     EXPECT_EQ(Moves(0), 0);
     int frames = 1;
-    while (board.controller().animationSequencer->sequenceCount() > 0 && frames < 60) {
+    while (AnimationSequencer::Find(board.driver().scenes())->sequenceCount() > 0 && frames < 60) {
         board.StepFrames(1);
         ++frames;
     }
@@ -456,6 +463,134 @@ TEST_F(BoardPlay, TouchingAFilledTileCutsThePathBackToIt) {
     EXPECT_EQ(Moves(0), 2);
     EXPECT_EQ(board.levelModel().GetTip(0)->position, Point2D(2, 0));
     EXPECT_LT(TipOffset(0), 0.01f);
+}
+
+// A second finger touching a path while the first drags a tip must not take that tip from under
+// the first finger: the touch is ignored and the drag goes on.
+TEST_F(BoardPlay, ATileTouchedWhileATipIsDraggedIsIgnored) {
+    Load("forced colour");
+    board.DragAlongCells({0, 1}, {{1, 1}, {2, 1}});
+    ASSERT_EQ(Moves(0), 2);
+    const platform::Vector2 start = board.CellCentre({0, 0});
+    board.PointerDown(start);
+    board.StepFrames(1);
+    const auto dragTo = [&](platform::Vector2 from, platform::Vector2 to) {
+        for (int i = 1; i <= BoardTestDriver::STEPS_PER_CELL; ++i) {
+            board.PointerMove(
+                platform::Lerp(from, to, static_cast<float>(i) / BoardTestDriver::STEPS_PER_CELL));
+            board.StepFrames(1);
+        }
+    };
+    dragTo(start, board.CellCentre({1, 0}));
+    ASSERT_EQ(Moves(1), 1);
+    board.driver().Tap(board.CellCentre({1, 1}), 1);  // would cut the first path back
+    board.StepFrames(5);
+    EXPECT_EQ(Moves(0), 2);
+    dragTo(board.CellCentre({1, 0}), board.CellCentre({2, 0}));
+    board.PointerUp(board.CellCentre({2, 0}));
+    board.StepFrames(10);
+    EXPECT_EQ(Moves(1), 2);
+}
+
+// Dragged back onto a teleport's exit, the tip glides back through the entry tile the chain has
+// just emptied; let go by the chain, it must not report that tile, or the next dragged tip (here
+// the one right above the entry) would step onto a tile its finger never went to.
+TEST_F(BoardPlay, ATipLetGoByAChainReportsNoTiles) {
+    Load("teleport below");
+    board.DragAlongCells({0, 0}, {{1, 0}});
+    ASSERT_EQ(board.levelModel().GetTip(0)->position, Point2D(3, 0));
+    const platform::Vector2 exit = board.CellCentre({3, 0}), next = board.CellCentre({4, 0});
+    board.PointerDown(exit);
+    board.StepFrames(1);
+    for (int i = 1; i <= BoardTestDriver::STEPS_PER_CELL; ++i) {
+        board.PointerMove(
+            platform::Lerp(exit, next, static_cast<float>(i) / BoardTestDriver::STEPS_PER_CELL));
+        board.StepFrames(1);
+    }
+    ASSERT_EQ(Moves(0), 2);
+    for (int i = 1; i <= BoardTestDriver::STEPS_PER_CELL && Moves(0) > 0; ++i) {
+        board.PointerMove(
+            platform::Lerp(next, exit, static_cast<float>(i) / BoardTestDriver::STEPS_PER_CELL));
+        board.StepFrames(1);
+    }
+    ASSERT_EQ(Moves(0), 0);  // the chain has begun
+    // A second finger takes the tip above the entry and holds it a little to the east.
+    const platform::Vector2 above = board.CellCentre({1, 1});
+    const platform::Vector2 nudge = platform::Lerp(above, board.CellCentre({2, 1}), 0.3f);
+    board.driver().PointerDown(above, 1);
+    board.driver().PointerMove(nudge, 1);
+    for (int i = 0; i < 20; ++i) {
+        board.StepFrames(1);
+        board.driver().PointerMove(nudge, 1);
+    }
+    board.driver().PointerUp(nudge, 1);
+    board.PointerUp(exit);
+    board.StepFrames(10);
+    EXPECT_EQ(Moves(1), 0);
+    EXPECT_EQ(board.levelModel().GetTile(1, 0)->value, 0);
+}
+
+// Back onto the exit of the teleport that brought the tip: the step out and the teleport are
+// taken back together as a chain, and the drag ends there.
+TEST_F(BoardPlay, DraggingBackOntoATeleportExitTakesTheTeleportBackToo) {
+    Load("teleport");
+    board.DragAlongCells({0, 0}, {{1, 0}});
+    ASSERT_EQ(board.levelModel().GetTip(0)->position, Point2D(3, 0));
+    sounds.clear();
+    board.DragAlongCells({3, 0}, {{4, 0}, {3, 0}, {4, 0}});
+    EXPECT_EQ(Moves(0), 0);
+    EXPECT_EQ(board.levelModel().GetTip(0)->position, Point2D(0, 0));
+    for (int x : {1, 3, 4})
+        EXPECT_EQ(board.levelModel().GetTile(x, 0)->value, 0) << x;
+    EXPECT_THAT(sounds, testing::Contains("ChainUndo"));
+    EXPECT_LT(TipOffset(0), 0.01f);
+    EXPECT_EQ(board.levelView().GetTip(0)->currentTileView->id,
+              board.levelModel().GetTile(0, 0)->id);
+}
+
+// Won by a teleport: the wave starts, the teleport still plays out, the tip ends on the exit and
+// the board takes no more input.
+TEST_F(BoardPlay, AWinWhoseLastStepIsATeleport) {
+    Load("teleport win");
+    board.DragAlongCells({0, 0}, {{1, 0}});
+    ASSERT_TRUE(board.gameplayModel().gameplayWon());
+    EXPECT_THAT(sounds, testing::Contains("Win"));
+    EXPECT_THAT(sounds, testing::Contains("Teleport"));
+    board.StepFrames(120);
+    ASSERT_EQ(log.won.size(), 1u);
+    const TipView& tip = *board.levelView().GetTip(0);
+    const TileView& exit = *board.levelView().GetTile(board.levelModel().GetTile(3, 0)->id);
+    EXPECT_EQ(tip.currentTileView, &exit);
+    const platform::RectF drawn = board.DrawnRect(*exit.spriteRenderer1);
+    const platform::Vector2 tipAt = Centre(board.DrawnRect(*tip.spriteRenderer));
+    EXPECT_LT(platform::Distance(tipAt, Centre(drawn)), 1.0f);
+    board.DragAlongCells({3, 0}, {{4, 0}});
+    EXPECT_EQ(Moves(0), 1);
+    EXPECT_EQ(board.levelModel().GetTile(4, 0)->value, 0);
+}
+
+// Called as any tile, a multilayer tile acts on its first layer and leaves the second alone.
+TEST_F(BoardPlay, AMultilayerTileCalledAsAnyTileActsOnItsFirstLayer) {
+    Load("multilayer");
+    auto& multilayer = dynamic_cast<MultilayerTileView&>(
+        *board.levelView().GetTile(board.levelModel().GetTile(1, 1)->id));
+    TileView& tile = multilayer;
+    const auto same = [](platform::Color a, platform::Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) +
+                   std::abs(a.a - b.a) <
+               1e-3f;
+    };
+    const platform::Color first = multilayer.spriteRenderer2->color;
+    const platform::Color second = multilayer.spriteRenderer1->color;
+    const platform::Color red{1, 0, 0, 1};
+    tile.Fill(red, false);
+    board.StepFrames(1);
+    EXPECT_TRUE(same(multilayer.spriteRenderer2->color, red));
+    EXPECT_TRUE(same(multilayer.spriteRenderer1->color, second));
+    tile.UnFill();
+    board.StepFrames(30);
+    EXPECT_TRUE(same(multilayer.spriteRenderer2->color, first));
+    EXPECT_TRUE(same(multilayer.spriteRenderer1->color, second));
 }
 
 TEST(BoardPlayRandom, WithoutALevelARandomLevelIsGeneratedAndPlayable) {

@@ -25,7 +25,9 @@ BoardTestDriver::BoardTestDriver(BoardContent& content) {
     driver_.engine().tweens().SetCapacity(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
     renderer_ = std::make_unique<platform::OffscreenRenderer>(1080, 1920);
     sprites_ = std::make_unique<platform::SpriteSet>(*renderer_);
+    symbols_ = std::make_unique<platform::ColorSymbolSet>(*renderer_);
     content.sprites = sprites_.get();
+    content.symbols = symbols_.get();
     RegisterGameplayScene(driver_.scenes(), content);
 }
 
@@ -109,12 +111,16 @@ void BoardTestDriver::PlayTip(int tipID, int moveCount) {
         DragStroke(stroke);
 }
 
-void BoardTestDriver::SaveScreenshot(const std::string& path) {
+platform::Bitmap BoardTestDriver::DrawFrame() {
     auto* camera = platform::Camera::main(driver_.scenes());
     std::vector<platform::Quad> quads;
     platform::AppendWorldQuads(driver_.scenes(), camera->View(), quads);
     for (const platform::Quad& quad : quads)
         renderer_->Draw(quad);
     renderer_->RenderFrame(camera->backgroundColor);
-    renderer_->SaveScreenshot(path);
+    return renderer_->ReadPixels();
+}
+
+void BoardTestDriver::SaveScreenshot(const std::string& path) {
+    DrawFrame().SavePng(path);
 }

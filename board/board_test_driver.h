@@ -67,7 +67,8 @@ class BoardTestDriver {
     void PointerUp(platform::Vector2 at) { driver_.PointerUp(at); }
 
     void StepFrames(int frames) { driver_.StepFrames(frames); }
-    // Draws the current frame and saves it as PNG.
+    // Draws the current frame and reads it back; SaveScreenshot saves it as PNG.
+    platform::Bitmap DrawFrame();
     void SaveScreenshot(const std::string& path);
 
   private:
@@ -76,4 +77,5 @@ class BoardTestDriver {
     platform::HeadlessDriver driver_;
     std::unique_ptr<platform::OffscreenRenderer> renderer_;
     std::unique_ptr<platform::SpriteSet> sprites_;
+    std::unique_ptr<platform::ColorSymbolSet> symbols_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace ColorVision {
 namespace {
@@ -37,6 +38,49 @@ double ToSrgb(double c) {
 
 Row Linear(platform::Color color) {
     return {ToLinear(color.r), ToLinear(color.g), ToLinear(color.b)};
+}
+
+// Pictures go through tables: 8-bit sRGB to linear, and linear in 1/4096 steps back to 8-bit sRGB.
+constexpr int LINEAR_STEPS = 4096;
+
+const std::array<double, 256>& LinearOfByte() {
+    static const std::array<double, 256> TABLE = [] {
+        std::array<double, 256> table;
+        for (int i = 0; i < 256; ++i)
+            table[i] = ToLinear(i / 255.0);
+        return table;
+    }();
+    return TABLE;
+}
+
+const std::array<std::uint8_t, LINEAR_STEPS + 1>& ByteOfLinear() {
+    static const std::array<std::uint8_t, LINEAR_STEPS + 1> TABLE = [] {
+        std::array<std::uint8_t, LINEAR_STEPS + 1> table;
+        for (int i = 0; i <= LINEAR_STEPS; ++i)
+            table[i] = static_cast<std::uint8_t>(ToSrgb(i / double(LINEAR_STEPS)) * 255 + 0.5);
+        return table;
+    }();
+    return TABLE;
+}
+
+// Every pixel of `picture` through the linear-RGB matrix `m`.
+platform::Bitmap MapPicture(const platform::Bitmap& picture, const Matrix& m) {
+    const auto& linear = LinearOfByte();
+    const auto& byte = ByteOfLinear();
+    const auto encode = [&byte](double c) {
+        return byte[static_cast<int>(std::clamp(c, 0.0, 1.0) * LINEAR_STEPS + 0.5)];
+    };
+    platform::Bitmap out(picture.Width(), picture.Height());
+    const std::uint8_t* from = picture.Data();
+    std::uint8_t* to = out.Data();
+    const std::size_t bytes = static_cast<std::size_t>(picture.Pitch()) * picture.Height();
+    for (std::size_t i = 0; i < bytes; i += 4) {
+        const double r = linear[from[i]], g = linear[from[i + 1]], b = linear[from[i + 2]];
+        for (int c = 0; c < 3; ++c)
+            to[i + c] = encode(m[c][0] * r + m[c][1] * g + m[c][2] * b);
+        to[i + 3] = from[i + 3];
+    }
+    return out;
 }
 
 double Degrees(double radians) {
@@ -146,6 +190,15 @@ double Difference(platform::Color first, platform::Color second, Vision vision) 
 double RelativeLuminance(platform::Color color) {
     const Row rgb = Linear(color);
     return 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
+}
+
+platform::Bitmap SimulatePicture(const platform::Bitmap& picture, Vision vision) {
+    return MapPicture(picture, VisionMatrix(vision));
+}
+
+platform::Bitmap GreyPicture(const platform::Bitmap& picture) {
+    constexpr Row LUMINANCE = {0.2126, 0.7152, 0.0722};
+    return MapPicture(picture, {LUMINANCE, LUMINANCE, LUMINANCE});
 }
 
 }  // namespace ColorVision

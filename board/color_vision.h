@@ -1,6 +1,6 @@
 // How far apart two colours look, to people with normal colour vision and with the three
 // dichromacies: the measure the skins are checked with, and the simulation the colour-blind
-// screenshots are made with.
+// screenshots are made with, also applied to whole pictures.
 //
 // Dichromacy is simulated after Machado, Oliveira and Fernandes (2009) at full severity, applied to
 // linear RGB and clamped; colour difference is CIEDE2000 in CIELAB (D65 white). Pure functions.
@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "platform/render/bitmap.h"
 #include "platform/render/geometry.h"
 
 namespace ColorVision {
@@ -35,5 +36,11 @@ double Difference(platform::Color first, platform::Color second, Vision vision);
 
 // WCAG relative luminance of an sRGB colour, 0 (black) to 1 (white).
 double RelativeLuminance(platform::Color color);
+
+// A picture as seen with `vision`: every pixel through Simulate (to within one step of 255).
+platform::Bitmap SimulatePicture(const platform::Bitmap& picture, Vision vision);
+
+// A picture in grey: every pixel's relative luminance as an sRGB grey; alpha is kept.
+platform::Bitmap GreyPicture(const platform::Bitmap& picture);
 
 }  // namespace ColorVision

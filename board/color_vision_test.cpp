@@ -130,4 +130,34 @@ TEST(Difference, ShrinksEachDichromacysConfusionPairs) {
     EXPECT_GT(Difference(purple, blue, Vision::Normal), 15);
 }
 
+// Pictures go through the same simulation as single colours, and grey keeps each pixel's luminance.
+TEST(Pictures, SimulateEveryPixelAndGreyKeepsLuminance) {
+    const platform::Pixel pixels[] = {
+        {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 128}, {133, 10, 255, 255}, {30, 30, 30, 0}};
+    platform::Bitmap picture(std::size(pixels), 1);
+    for (int x = 0; x < picture.Width(); ++x)
+        picture.Set(x, 0, pixels[x]);
+    for (Vision vision : ColorVision::VISIONS) {
+        SCOPED_TRACE(ColorVision::VisionName(vision));
+        const platform::Bitmap seen = ColorVision::SimulatePicture(picture, vision);
+        for (int x = 0; x < picture.Width(); ++x) {
+            const platform::Pixel p = pixels[x];
+            const platform::Color one = Simulate(Rgb(p.r, p.g, p.b), vision);
+            EXPECT_NEAR(seen.At(x, 0).r, one.r * 255, 1) << x;
+            EXPECT_NEAR(seen.At(x, 0).g, one.g * 255, 1) << x;
+            EXPECT_NEAR(seen.At(x, 0).b, one.b * 255, 1) << x;
+            EXPECT_EQ(seen.At(x, 0).a, p.a);
+        }
+    }
+    // The luminances of the primaries, 0.2126, 0.7152 and 0.0722, as sRGB greys.
+    const platform::Bitmap grey = ColorVision::GreyPicture(picture);
+    const int expected[] = {127, 220, 76};
+    for (int x = 0; x < 3; ++x) {
+        EXPECT_NEAR(grey.At(x, 0).r, expected[x], 1) << x;
+        EXPECT_EQ(grey.At(x, 0).r, grey.At(x, 0).g);
+        EXPECT_EQ(grey.At(x, 0).r, grey.At(x, 0).b);
+    }
+    EXPECT_EQ(grey.At(2, 0).a, 128);
+}
+
 }  // namespace

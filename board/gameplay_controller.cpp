@@ -16,6 +16,7 @@
 #include "platform/scene/scene_manager.h"
 
 using VarnFramework::Utils::AnimationSequencer::AnimationSequencer;
+using Self = GameplayController;
 
 namespace {
 
@@ -36,9 +37,9 @@ int32_t LevelNumber(const LevelPacksConfig& catalogue, int packID, int levelID) 
 }  // namespace
 
 void GameplayController::Start() {
-    animationSequencer = AnimationSequencer::Find(scenes());
-    animationSequencer->OnAllSequencesComplete.Add<&GameplayController::OnAllAnimationsCompleted>(
-        this);
+    connections_.push_back(
+        AnimationSequencer::Find(scenes())
+            ->OnAllSequencesComplete.Connect<&Self::OnAllAnimationsCompleted>(this));
     const VarnApi::Level level = VarnApi::currentLevel;
     const LevelPackEntry* entry = levelPacksConfig && level.first() >= 0 && level.second() >= 0
                                       ? levelPacksConfig->GetLevel(level.first(), level.second())
@@ -75,26 +76,22 @@ LevelGeneratorDriver& GameplayController::Generator() const {
 
 void GameplayController::Generate(int32_t levelNumber, int parametersID, bool hintsEnabled) {
     generatedHintsEnabled_ = hintsEnabled;
-    LevelGeneratorWrapper::LevelGenerationComplete.Add<&GameplayController::OnGenerationComplete>(
-        this);
-    generatorCallbackAttached = true;
+    generatorConnection_ =
+        LevelGeneratorWrapper::LevelGenerationComplete.Connect<&Self::OnGenerationComplete>(this);
     Generator().GenerateLevel(levelNumber, parametersID);
 }
 
 void GameplayController::OnGenerationComplete(LevelModel& level, int /*seed*/) {
-    LevelGeneratorWrapper::LevelGenerationComplete
-        .Remove<&GameplayController::OnGenerationComplete>(this);
-    generatorCallbackAttached = false;
+    generatorConnection_.Disconnect();
     Initialize(level.DeepClone(), generatedHintsEnabled_);
 }
 
 void GameplayController::Initialize(std::unique_ptr<LevelModel> level, bool hintsEnabled) {
     levelModel_ = std::move(level);
     gameplayModel = std::make_unique<GameplayModel>(*levelModel_);
-    gameplayModel->PointsChanged.Add<&GameplayController::OnPointsChanged>(this);
-    gameplayModel->GameplayWon.Add<&GameplayController::OnGameplayWon>(this);
+    connections_.push_back(gameplayModel->PointsChanged.Connect<&Self::OnPointsChanged>(this));
+    connections_.push_back(gameplayModel->GameplayWon.Connect<&Self::OnGameplayWon>(this));
     gameplayModel->Initialize();
-    gameplayInitialized = true;
     levelView = &LevelViewFactory::CreateLevelView(*levelModel_);
     levelView->Initialize(*levelModel_);
     MovementAnimationController::Initialize(*levelView, *gameplayModel, hintsEnabled);
@@ -122,16 +119,8 @@ void GameplayController::OnAllAnimationsCompleted() {
 }
 
 void GameplayController::OnDestroy() {
-    if (gameplayInitialized) {
-        gameplayModel->PointsChanged.Remove<&GameplayController::OnPointsChanged>(this);
-        gameplayModel->GameplayWon.Remove<&GameplayController::OnGameplayWon>(this);
-    }
-    if (generatorCallbackAttached)
-        LevelGeneratorWrapper::LevelGenerationComplete
-            .Remove<&GameplayController::OnGenerationComplete>(this);
-    if (animationSequencer)
-        animationSequencer->OnAllSequencesComplete
-            .Remove<&GameplayController::OnAllAnimationsCompleted>(this);
+    connections_.clear();
+    generatorConnection_.Disconnect();
 }
 
 std::vector<SerializedGameplayEventData> GameplayController::GetHintData() {

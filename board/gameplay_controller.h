@@ -27,12 +27,9 @@ class GameplayController : public platform::Component {
     explicit GameplayController(const LevelPacksConfig* levelPacksConfig)
         : levelPacksConfig(levelPacksConfig) {}
 
+    // None until the level's board is built (a generated one takes some frames).
     std::unique_ptr<GameplayModel> gameplayModel;
     LevelView* levelView = nullptr;
-    bool gameplayInitialized = false;
-    const LevelPacksConfig* levelPacksConfig;
-    bool generatorCallbackAttached = false;
-    VarnFramework::Utils::AnimationSequencer::AnimationSequencer* animationSequencer = nullptr;
 
     // Every move of every tip of the scene's board, tip by tip, as stored records (the level
     // editor keeps a solved level's moves as its hints). Empty without a board.
@@ -54,6 +51,10 @@ class GameplayController : public platform::Component {
     platform::Routine ReportStarsNextFrame();
     LevelGeneratorDriver& Generator() const;
 
+    const LevelPacksConfig* levelPacksConfig;
     std::unique_ptr<LevelModel> levelModel_;
     bool generatedHintsEnabled_ = false;
+    ScopedConnection generatorConnection_;
+    // Let go in OnDestroy, while the sequencer and the models still exist.
+    std::vector<ScopedConnection> connections_;
 };

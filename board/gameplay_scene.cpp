@@ -29,7 +29,7 @@ void RegisterGameplayScene(platform::SceneManager& scenes, const BoardContent& c
         platform::GameObject& board = scene.CreateGameObject("Board");
         board.AddComponent<VarnFramework::Utils::AnimationSequencer::AnimationSequencer>();
         board.AddComponent<ColorConfigProvider>(content.colorConfigContainer);
-        const auto& sprites = board.AddComponent<BoardSprites>(content.sprites);
+        const auto& sprites = board.AddComponent<BoardSprites>(content.sprites, content.symbols);
         board.AddComponent<TileViewFactory>();
         board.AddComponent<TipViewFactory>();
         board.AddComponent<HintFactory>();

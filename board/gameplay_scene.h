@@ -15,6 +15,7 @@
 #include "generation/level_generator_parameters.h"
 #include "generation/level_packs_config.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/sprites/color_symbols.h"
 #include "platform/sprites/sprite_set.h"
 
 struct BoardContent {
@@ -23,6 +24,7 @@ struct BoardContent {
     std::vector<LevelGeneratorParameters> generatorParameters;
     // Null draws blank sprites (logic-only runs).
     const platform::SpriteSet* sprites = nullptr;
+    const platform::ColorSymbolSet* symbols = nullptr;
     GenerationClock clock = SystemClockMilliseconds;
 };
 

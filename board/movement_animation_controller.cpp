@@ -41,24 +41,24 @@ void MovementAnimationController::Initialize(LevelView& levelView, GameplayModel
 }
 
 void MovementAnimationController::Setup(LevelView& view, GameplayModel& model, bool hints) {
+    using Self = MovementAnimationController;
     levelView = &view;
     gameplayModel = &model;
-    gameplayModel->GameplayWon.Add<&MovementAnimationController::OnGameplayWon>(this);
-    gameplayModelCallbacksAttached = true;
+    connections.push_back(gameplayModel->GameplayWon.Connect<&Self::OnGameplayWon>(this));
     levelModel = &model.levelModel();
     colorConfig = view.colorConfig;
     sequencer = view.sequencer;
     hintsModel = std::make_unique<HintsModel>(model);
     for (const auto& [id, tip] : view.tips) {
-        tip->SwipeStart.Add<&MovementAnimationController::OnSwipeStarted>(this);
-        tip->Swipe.Add<&MovementAnimationController::OnSwipe>(this);
-        tip->SwipeEnded.Add<&MovementAnimationController::OnSwipeEnded>(this);
+        connections.push_back(tip->SwipeStart.Connect<&Self::OnSwipeStarted>(this));
+        connections.push_back(tip->Swipe.Connect<&Self::OnSwipe>(this));
+        connections.push_back(tip->SwipeEnded.Connect<&Self::OnSwipeEnded>(this));
         tip->TileViewChanged(
             *view.GetTile(levelModel->GetTile(levelModel->GetTip(id)->position)->id));
     }
     for (const auto& [id, tile] : view.tiles) {
-        tile->Clicked.Add<&MovementAnimationController::OnTileClicked>(this);
-        tile->RaycastHit.Add<&MovementAnimationController::OnTileRaycastHit>(this);
+        connections.push_back(tile->Clicked.Connect<&Self::OnTileClicked>(this));
+        connections.push_back(tile->RaycastHit.Connect<&Self::OnTileRaycastHit>(this));
     }
     referenceDistance = 1;
     if (const auto pair = levelModel->FindTwoNearbyTilesID()) {
@@ -67,30 +67,21 @@ void MovementAnimationController::Setup(LevelView& view, GameplayModel& model, b
         referenceDistance = std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
     }
     movementBlocked = false;
-    sequencer->OnAllSequencesComplete.Add<&MovementAnimationController::DisableAnimating>(this);
-    VarnApi::HintsActivated.Add<&MovementAnimationController::OnTurnOnHints>(this);
-    VarnApi::HintsDeactivated.Add<&MovementAnimationController::OnTurnOffHints>(this);
+    connections.push_back(sequencer->OnAllSequencesComplete.Connect<&Self::DisableAnimating>(this));
+    connections.push_back(VarnApi::HintsActivated.Connect<&Self::OnTurnOnHints>(this));
+    connections.push_back(VarnApi::HintsDeactivated.Connect<&Self::OnTurnOffHints>(this));
     hintsEnabled = hints;
     HandleHints();
 }
 
 void MovementAnimationController::OnDestroy() {
-    if (!levelView)
-        return;
-    for (const auto& [id, tip] : levelView->tips) {
-        tip->SwipeStart.Remove<&MovementAnimationController::OnSwipeStarted>(this);
-        tip->Swipe.Remove<&MovementAnimationController::OnSwipe>(this);
-        tip->SwipeEnded.Remove<&MovementAnimationController::OnSwipeEnded>(this);
-    }
-    for (const auto& [id, tile] : levelView->tiles) {
-        tile->Clicked.Remove<&MovementAnimationController::OnTileClicked>(this);
-        tile->RaycastHit.Remove<&MovementAnimationController::OnTileRaycastHit>(this);
-    }
-    if (gameplayModelCallbacksAttached)
-        gameplayModel->GameplayWon.Remove<&MovementAnimationController::OnGameplayWon>(this);
-    sequencer->OnAllSequencesComplete.Remove<&MovementAnimationController::DisableAnimating>(this);
-    VarnApi::HintsActivated.Remove<&MovementAnimationController::OnTurnOnHints>(this);
-    VarnApi::HintsDeactivated.Remove<&MovementAnimationController::OnTurnOffHints>(this);
+    connections.clear();
+}
+
+std::optional<HintData> MovementAnimationController::ShownHint() const {
+    if (!hintsEnabled || !hintsModel)
+        return std::nullopt;
+    return hintsModel->GetNextHint();
 }
 
 // ---- Dragging ----

@@ -29,23 +29,11 @@ class MovementAnimationController : public platform::Component {
   public:
     using Point2D = VarnFramework::Utils::Math::Point2D;
 
-    LevelView* levelView = nullptr;
-    GameplayModel* gameplayModel = nullptr;
-    LevelModel* levelModel = nullptr;
-    const ColorConfig* colorConfig = nullptr;
-    VarnFramework::Utils::AnimationSequencer::AnimationSequencer* sequencer = nullptr;
-    std::unique_ptr<HintsModel> hintsModel;
-    TipView* currentTipView = nullptr;
-    ConnectionView* currentConnectionView = nullptr;
-    std::optional<HintData> previousHint;
-    float referenceDistance = 1;
-    bool movementBlocked = false;
-    bool animating = false;
-    bool gameplayModelCallbacksAttached = false;
-    bool hintsEnabled = false;
-
     // Sets up the scene's controller for a level. Throws std::logic_error when it has none.
     static void Initialize(LevelView& levelView, GameplayModel& gameplayModel, bool hintsEnabled);
+
+    // The hint the board shows now: the solver's next hint while hints are on, none otherwise.
+    std::optional<HintData> ShownHint() const;
 
   protected:
     void OnDestroy() override;
@@ -77,4 +65,20 @@ class MovementAnimationController : public platform::Component {
 
     TileView& ViewOf(const TileModel* tile) const { return *levelView->GetTile(tile->id); }
     platform::Color ColorOf(int value) const { return colorConfig->ColorOf(value); }
+
+    LevelView* levelView = nullptr;
+    GameplayModel* gameplayModel = nullptr;
+    LevelModel* levelModel = nullptr;
+    const ColorConfig* colorConfig = nullptr;
+    VarnFramework::Utils::AnimationSequencer::AnimationSequencer* sequencer = nullptr;
+    std::unique_ptr<HintsModel> hintsModel;
+    TipView* currentTipView = nullptr;
+    ConnectionView* currentConnectionView = nullptr;
+    std::optional<HintData> previousHint;
+    float referenceDistance = 1;
+    bool movementBlocked = false;
+    bool animating = false;
+    bool hintsEnabled = false;
+    // Every listener added in Setup; let go in OnDestroy, while the views still exist.
+    std::vector<ScopedConnection> connections;
 };

@@ -308,6 +308,11 @@ void MultilayerTileView::KillAnimations(bool layer2, bool complete) {
     board::KillTweens(Layer(layer2), complete);
 }
 
+void MultilayerTileView::KillAnimations(bool complete) {
+    KillAnimations(false, complete);
+    board::KillTweens(Layer(true), complete);
+}
+
 // ---- ForcedColorTileView ----
 
 void ForcedColorTileView::Initialize(int tileId, Color dedicated, Color foreground) {

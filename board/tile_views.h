@@ -108,8 +108,9 @@ class TeleportTileView : public TileView {
     void StartRingCycle(platform::SpriteRenderer& ring);
 };
 
-// Two layers: spriteRenderer2 is the first layer's sprite, spriteRenderer1 the second's. Only the
-// two-layer forms are used on it.
+// Two layers: spriteRenderer2 is the first layer's sprite, spriteRenderer1 the second's. The board
+// uses the two-layer forms; a one-layer call through TileView& acts on the first layer, and
+// KillAnimations(complete) on both.
 class MultilayerTileView : public TileView {
   public:
     void Initialize(int id, Color foregroundColor);
@@ -117,6 +118,11 @@ class MultilayerTileView : public TileView {
     float UnFill(bool layer2);
     float AnimateWin(Point2D direction, bool layer2);
     void KillAnimations(bool layer2, bool complete);
+
+    float Fill(Color color, bool animation) override { return Fill(color, false, animation); }
+    float UnFill() override { return UnFill(false); }
+    float AnimateWin(Point2D direction) override { return AnimateWin(direction, false); }
+    void KillAnimations(bool complete) override;
 
   private:
     platform::SpriteRenderer& Layer(bool layer2) const {

@@ -19,17 +19,14 @@ constexpr float WIN_SCALE = 3;
 }  // namespace
 
 void TipView::Subscribe() {
-    swipeController->OnSwipeStart.Add<&TipView::ForwardSwipeStart>(this);
-    swipeController->OnSwipe.Add<&TipView::ForwardSwipe>(this);
-    swipeController->OnSwipeEnded.Add<&TipView::ForwardSwipeEnded>(this);
+    swipeConnections_ = {};
+    swipeConnections_[0] = swipeController->OnSwipeStart.Connect<&TipView::ForwardSwipeStart>(this);
+    swipeConnections_[1] = swipeController->OnSwipe.Connect<&TipView::ForwardSwipe>(this);
+    swipeConnections_[2] = swipeController->OnSwipeEnded.Connect<&TipView::ForwardSwipeEnded>(this);
 }
 
 void TipView::OnDestroy() {
-    if (!swipeController)
-        return;
-    swipeController->OnSwipeStart.Remove<&TipView::ForwardSwipeStart>(this);
-    swipeController->OnSwipe.Remove<&TipView::ForwardSwipe>(this);
-    swipeController->OnSwipeEnded.Remove<&TipView::ForwardSwipeEnded>(this);
+    swipeConnections_ = {};
 }
 
 void TipView::Initialize(int tipId, platform::Color color) {

@@ -6,6 +6,8 @@
 // Made by the TipViewFactory for each board; destroyed with the level view.
 #pragma once
 
+#include <array>
+
 #include "core/callback.h"
 #include "platform/input/pointer_handlers.h"
 #include "platform/render/sprite_renderer.h"
@@ -77,4 +79,5 @@ class TipView : public platform::Component {
     float glideDuration = 0, glideElapsed = 0;
     bool gliding = false;
     bool probing = false;
+    std::array<ScopedConnection, 3> swipeConnections_;  // start, drag, end
 };

@@ -30,3 +30,10 @@ platform::RectF VarnApi::SafeArea() {
     const platform::PixelSize screen = platform::Screen::Size();
     return {0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
 }
+
+void VarnApi::SetColorSymbols(bool on) {
+    if (on == colorSymbols_)
+        return;
+    colorSymbols_ = on;
+    ColorSymbolsChanged.Raise();
+}

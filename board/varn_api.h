@@ -1,7 +1,8 @@
 // VarnApi: the static bridge between the board scene and the app framework, the only place the two
-// halves meet. The framework writes the level to play, the skin and the safe area into it and
-// raises its hint callbacks; the board reads those and reports its stars and its win back through
-// it. Before Init the reports go nowhere (a board scene run on its own still plays).
+// halves meet. The framework writes the level to play, the skin, the safe area and the
+// colour-symbols switch into it and raises its hint callbacks; the board reads those and reports
+// its stars and its win back through it. Before Init the reports go nowhere (a board scene run on
+// its own still plays).
 //
 // Process-wide state on the main thread. The framework hands its side over once with Init, and
 // its sound with InitAudio (the audio module does that); the hooks it gives must stay callable
@@ -42,6 +43,13 @@ class VarnApi {
     static inline Callback<> HintsActivated;
     static inline Callback<> HintsDeactivated;
 
+    // Whether each path colour carries its symbol on the board (off until the framework says
+    // otherwise). A change raises ColorSymbolsChanged, and the board shows or hides the symbols
+    // at once; setting the value it already has raises nothing.
+    static bool ColorSymbols() { return colorSymbols_; }
+    static void SetColorSymbols(bool on);
+    static inline Callback<> ColorSymbolsChanged;
+
     static void Init(VarnApiHooks hooks);
     static bool IsInitialized() { return initialized_; }
     // An empty `audio` takes the sound away again (the framework's audio is going).
@@ -70,4 +78,5 @@ class VarnApi {
     static inline VarnApiAudio audio_;
     static inline bool initialized_ = false;
     static inline platform::RectF safeArea_;
+    static inline bool colorSymbols_ = false;
 };

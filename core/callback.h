@@ -7,7 +7,8 @@
 // raised: removed ones are skipped at once, added ones first hear the next raise.
 //
 // Not thread-safe; board objects live on the main thread. An owner must remove itself before it
-// dies (or outlive the callback): the callback holds plain pointers.
+// dies (or outlive the callback): the callback holds plain pointers. Connect adds a listener and
+// gives a ScopedConnection that removes it again.
 #pragma once
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "core/scoped_connection.h"
 
 struct CallbackToken {
     uint64_t id = 0;
@@ -51,6 +54,16 @@ class Callback {
 
     void Remove(CallbackToken token) {
         RemoveLast([&](const Listener& l) { return l.token == token.id && token.id != 0; });
+    }
+
+    // Add, and a connection that removes that very listener when it goes.
+    template <auto Method, class Owner>
+    ScopedConnection Connect(Owner* owner) {
+        Add<Method>(owner);
+        return ScopedConnection([this, owner] { Remove<Method>(owner); });
+    }
+    ScopedConnection Connect(std::function<void(Args...)> function) {
+        return ScopedConnection([this, token = Add(std::move(function))] { Remove(token); });
     }
 
     void Raise(Args... args) {

@@ -59,4 +59,31 @@ TEST(Callback, ListenersMayChangeTheListWhileRaised) {
     EXPECT_EQ(heard, (std::vector<std::string>{"self1", "late2"}));
 }
 
+// A connection removes exactly the listener it added, once: when it goes, when it is disconnected
+// early, or when a connection moved over it goes; the same pair added by hand stays.
+TEST(Callback, AConnectionRemovesItsOwnListenerOnce) {
+    std::vector<std::string> heard;
+    Listener a{&heard, "a"};
+    Callback<int> callback;
+    callback.Add<&Listener::OnRaised>(&a);
+    {
+        ScopedConnection connection = callback.Connect<&Listener::OnRaised>(&a);
+        ScopedConnection lambda = callback.Connect([&](int v) { heard.push_back(Named("l", v)); });
+        callback.Raise(1);
+        ScopedConnection moved = std::move(connection);
+        EXPECT_FALSE(connection.IsConnected());
+        moved.Disconnect();
+        moved.Disconnect();
+        callback.Raise(2);
+    }
+    callback.Raise(3);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a1", "a1", "l1", "a2", "l2", "a3"}));
+
+    ScopedConnection replaced = callback.Connect<&Listener::Other>(&a);
+    replaced = callback.Connect([&](int v) { heard.push_back(Named("l", v)); });
+    heard.clear();
+    callback.Raise(4);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a4", "l4"}));
+}
+
 }  // namespace

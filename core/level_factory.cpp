@@ -1,6 +1,5 @@
 #include "core/level_factory.h"
 
-#include "core/forced_color_tile_model.h"
 #include "core/tile_factory.h"
 #include "core/tip_factory.h"
 
@@ -16,15 +15,10 @@ std::unique_ptr<LevelModel> CreateLevelModel(const SerializedLevelModel& record)
     auto level = CreateLevelModel(record.size);
     for (const SerializedTileModel& tile : record.serializedTiles)
         level->AddTile(TileFactory::CreateTileModel(tile, level.get()));
-    for (const SerializedTipModel& tip : record.serializedTips) {
+    // A source stored with colour 0 keeps it, so that the record writes out as it was read; its
+    // view shows the colour of the tip that fills it.
+    for (const SerializedTipModel& tip : record.serializedTips)
         level->AddTip(TipFactory::CreateTipModel(tip));
-        TileModel* start = level->GetTile(tip.position);
-        if (start && start->tileType == TileType::Source) {
-            auto& source = static_cast<ForcedColorTileModel&>(*start);
-            if (source.targetValue == 0)
-                source.targetValue = tip.value;
-        }
-    }
     for (const SerializedGameplayEventData& step : record.serializedHints)
         level->AddHint(step);
     return level;

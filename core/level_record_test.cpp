@@ -88,8 +88,9 @@ TEST(LevelFactory, BuildsKindsAndFilesHintsPerTip) {
     EXPECT_TRUE(source->CanFill(4));
     EXPECT_FALSE(source->CanFill(3));
     EXPECT_EQ(static_cast<const WarpTileModel*>(level->GetTile(2))->warpDirection, Point2D::E);
-    // A source stored with colour 0 takes its tip's colour.
-    EXPECT_EQ(static_cast<const ForcedColorTileModel*>(level->GetTile(3))->targetValue, 6);
+    // A source stored with colour 0 keeps it: the stored form comes back unchanged.
+    EXPECT_EQ(level->GetTile(3)->parameter1(), 0);
+    EXPECT_EQ(LevelFactory::SerializeLevelModel(*level).serializedTiles[2].parameter1, 0);
     EXPECT_EQ(level->tips.begin()->first, 5);  // the list order
     ASSERT_EQ(level->hints[2].size(), 2u);
     EXPECT_EQ(level->hints[2][1].destinationID, 3);
@@ -259,12 +260,18 @@ TEST(LevelRecord, BrokenRecordsAreRefusedNamingTheField) {
     }
 }
 
-TEST(LevelRecord, GeneratorSourcesOfColourZeroMatchAnyTip) {
+// The generator stores sources without a colour of their own: such a record reads, plays and
+// writes out again with colour 0.
+TEST(LevelRecord, SourcesOfColourZeroRoundTripAndPlay) {
     Json json = WriteLevelRecord(SoundRecord());
     json["serializedTiles"][2]["parameter1"] = 0;
     const auto level = LevelFactory::CreateLevelModel(ParseLevelRecord(json.dump()));
-    EXPECT_TRUE(level->GetTile(2)->CanFill(1));
-    EXPECT_FALSE(level->GetTile(2)->CanFill(2));
+    EXPECT_EQ(WriteLevelRecord(LevelFactory::SerializeLevelModel(*level))["serializedTiles"],
+              json["serializedTiles"]);
+    GameplayModel rules(*level);
+    rules.Initialize();
+    EXPECT_EQ(level->GetTile(2)->value, 1);  // filled by its tip
+    EXPECT_TRUE(rules.CanPlayerMove(0, Point2D::E));
 }
 
 }  // namespace

@@ -52,6 +52,13 @@ class CallbackList {
         EraseLast([&](const Entry& e) { return e.key == nullptr && e.token == token; });
     }
 
+    // Add, and a connection that removes that very callback when it goes.
+    template <auto Member, class Owner>
+    ScopedConnection Connect(Owner* owner) {
+        Add<Member>(owner);
+        return ScopedConnection([this, owner] { Remove<Member>(owner); });
+    }
+
     bool IsValid() const {
         if (added.empty())
             return false;

@@ -80,5 +80,16 @@ TEST_F(CallbackListTest, APlainFunctionAddedLastKeepsTheListValid) {
     EXPECT_THAT(calls, ElementsAre("function 1"));
 }
 
+TEST_F(CallbackListTest, AConnectionTakesItsCallbackAwayWhenItGoes) {
+    PlainOwner plain;
+    CallbackList<int> onClick;
+    {
+        const ScopedConnection connection = onClick.Connect<&PlainOwner::OnClick>(&plain);
+        EXPECT_TRUE(CallbackExtensions::Dispatch(onClick, 1));
+    }
+    EXPECT_FALSE(CallbackExtensions::Dispatch(onClick, 2));
+    EXPECT_THAT(calls, ElementsAre("plain 1"));
+}
+
 }  // namespace
 }  // namespace VarnFramework

@@ -4,6 +4,7 @@
 // silent overrides PlayClickSFX.
 #pragma once
 
+#include <array>
 #include <type_traits>
 
 #include "framework/button_sounds.h"
@@ -18,13 +19,10 @@ class VarnButtonMediator : public Context::VarnMediator<Button> {
 
   public:
     void OnRegister() override {
-        this->view->OnClick.template Add<&VarnButtonMediator::OnClick>(this);
-        this->view->OnClick.template Add<&VarnButtonMediator::PlayClickSFX>(this);
+        clicks[0] = this->view->OnClick.template Connect<&VarnButtonMediator::OnClick>(this);
+        clicks[1] = this->view->OnClick.template Connect<&VarnButtonMediator::PlayClickSFX>(this);
     }
-    void OnRemove() override {
-        this->view->OnClick.template Remove<&VarnButtonMediator::OnClick>(this);
-        this->view->OnClick.template Remove<&VarnButtonMediator::PlayClickSFX>(this);
-    }
+    void OnRemove() override { clicks = {}; }
 
   protected:
     virtual void OnClick() = 0;
@@ -32,6 +30,8 @@ class VarnButtonMediator : public Context::VarnMediator<Button> {
 
   private:
     Context::Inject<IButtonSounds> buttonSounds{this};
+    // Also let go when the mediator goes, should an override of OnRemove not call this one.
+    std::array<ScopedConnection, 2> clicks;
 };
 
 }  // namespace VarnFramework

@@ -8,7 +8,8 @@
 // (`signal.AddListener<&StarsMediator::OnStarsChanged>(this)`), a plain function by its token; a
 // listener added twice is called twice and a removal takes away the latest occurrence; changes
 // made during a dispatch apply to the listeners not yet called (removals) or to the next dispatch
-// (additions). Main thread only.
+// (additions). `Connect` adds a listener and gives a ScopedConnection (core/scoped_connection.h)
+// that removes it. Main thread only.
 #pragma once
 
 #include <array>
@@ -57,6 +58,15 @@ class VarnSignal : public SignalBase {
         return listeners.Add(std::move(function));
     }
     void RemoveListener(CallbackToken token) { listeners.Remove(token); }
+    // AddListener, and a connection that removes that very listener when it goes: a mediator
+    // keeps these as members and so keeps its promise to remove every listener it added.
+    template <auto Member, class Owner>
+    ScopedConnection Connect(Owner* owner) {
+        return listeners.template Connect<Member>(owner);
+    }
+    ScopedConnection Connect(std::function<void(const Ts&...)> function) {
+        return listeners.Connect(std::move(function));
+    }
 
     void Dispatch(const Ts&... values) {
         listeners.Raise(values...);

@@ -17,11 +17,11 @@ void VarnToggle::Awake() {
 }
 
 void VarnToggle::OnEnable() {
-    OnClick.Add<&VarnToggle::Toggle>(this);
+    toggleConnection = OnClick.Connect<&VarnToggle::Toggle>(this);
 }
 
 void VarnToggle::OnDisable() {
-    OnClick.Remove<&VarnToggle::Toggle>(this);
+    toggleConnection.Disconnect();
 }
 
 void VarnToggle::SetActive(bool active) {

@@ -36,6 +36,7 @@ class VarnToggle : public VarnButton {
 
     float startX = 0;
     bool isActive = false;
+    ScopedConnection toggleConnection;  // while enabled
 };
 
 }  // namespace VarnFramework

@@ -108,6 +108,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
             }
         } else if (arg == "--random") {
             options.randomLevel = true;
+        } else if (arg == "--color-symbols") {
+            options.colorSymbols = true;
         } else if (arg == "--script") {
             options.script = value();
         } else if (arg == "--report") {

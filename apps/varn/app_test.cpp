@@ -25,6 +25,8 @@ TEST(ParseAppOptions, ReadsTheCommandLine) {
     EXPECT_EQ(window.frames, 30);
     EXPECT_EQ(ParseAppOptions({}).frames, std::nullopt);
     EXPECT_EQ(ParseAppOptions({}).size, (platform::PixelSize{540, 960}));
+    EXPECT_FALSE(ParseAppOptions({}).colorSymbols);
+    EXPECT_TRUE(ParseAppOptions({"--color-symbols"}).colorSymbols);
 }
 
 TEST(ParseAppOptions, NamesWhatIsWrong) {
@@ -94,11 +96,14 @@ TEST(RunApp, HeadlessRunSavesTheLastFrame) {
 }
 
 TEST(RunApp, AnUnwritableScreenshotFailsTheRun) {
-    const TestDataFolder data;
-    AppOptions options;
-    options.headless = true;
-    options.screenshot = "/no/such/folder/shot.png";
-    EXPECT_EQ(RunApp(options), 1);
+    // /dev/full takes the file but not its bytes, as a full disk does.
+    for (const char* file : {"/no/such/folder/shot.png", "/dev/full"}) {
+        const TestDataFolder data;
+        AppOptions options;
+        options.headless = true;
+        options.screenshot = file;
+        EXPECT_EQ(RunApp(options), 1) << file;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "analytics/analytics_service.h"
 #include "framework/injection_container.h"
+#include "framework/tab_model.h"
 #include "framework/varn_context.h"
 #include "framework/varn_context_view.h"
 #include "screens/audio_player_model.h"
@@ -24,13 +25,14 @@ class FrameworkContextInitializer final : public VarnFramework::Context::IContex
     static constexpr int TWEEN_CAPACITY = 500;
     static constexpr int SEQUENCE_CAPACITY = 150;
 
-    // Logs "AppStart", asks for 60 frames per second, reserves the tweening capacity and starts
-    // the music.
+    // Logs "AppStart", asks for 60 frames per second, reserves the tweening capacity, shows the
+    // gameplay screen without a slide and starts the music.
     void InitializeContext() override;
 
   private:
     VarnFramework::Context::Inject<VarnFramework::Analytics::IAnalyticsService> analyticsService{
         this};
+    VarnFramework::Context::Inject<VarnFramework::Tabs::TabModel> tabModel{this};
     VarnFramework::Context::Inject<VarnFramework::Audio::AudioPlayerModel> audioPlayerModel{this};
 };
 

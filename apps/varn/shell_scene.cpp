@@ -1,5 +1,14 @@
 #include "apps/varn/shell_scene.h"
 
+#include <string>
+
+#include "apps/varn/ui_layout.h"
+#include "framework/back_handler.h"
+#include "framework/gameplay_view.h"
+#include "framework/screen_container.h"
+#include "framework/tab_bar.h"
+#include "framework/tab_container.h"
+#include "framework/tab_toggle.h"
 #include "framework/window_factory.h"
 #include "framework/window_fade.h"
 #include "platform/scene/scene_manager.h"
@@ -7,36 +16,175 @@
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/text.h"
 
 namespace varn {
 namespace {
 
 using namespace platform;
+using namespace VarnFramework::Tabs;
 using namespace VarnFramework::Windows;
 
 constexpr Color FADE_COLOR{0.02f, 0.03f, 0.06f, 1};
+constexpr Color SCREEN_BACKGROUND = ColorFromRgb(0x1c2030);
+constexpr Color BAR_COLOR = ColorFromRgb(0x262b3d);
+constexpr Color HIGHLIGHT = ColorFromRgb(0x323a55);
+constexpr Color ACCENT = ColorFromRgb(0x2ec4b6);
+constexpr Color MUTED = ColorFromRgb(0x8d94ab);
+constexpr float BAR_HEIGHT = 360;
+constexpr float ICON_SIZE = 120;
 
-void BuildWindowCanvas(SceneManager& scenes) {
-    GameObject& canvas = scenes.CreateGameObject("WindowCanvas");
-    canvas.AddComponent<RectTransform>();
-    canvas.AddComponent<Canvas>().sortingOrder = WINDOW_CANVAS_ORDER;
-    canvas.AddComponent<CanvasScaler>();
-    canvas.AddComponent<WindowCanvas>();
+struct Shell {
+    SceneManager& scenes;
+    const Graphics& graphics;
 
-    GameObject& fade = scenes.CreateGameObject("WindowFade", &canvas.transform());
-    fade.AddComponent<RectTransform>().Stretch();
-    Image& image = fade.AddComponent<Image>();
-    image.color = FADE_COLOR.WithAlpha(0);
-    fade.AddComponent<WindowFade>();
-    fade.AddComponent<WindowFadeBackHandler>();
+    GameObject& RootCanvas(const char* name, int order) {
+        GameObject& canvas = scenes.CreateGameObject(name);
+        canvas.AddComponent<RectTransform>();
+        canvas.AddComponent<Canvas>().sortingOrder = order;
+        canvas.AddComponent<CanvasScaler>();
+        return canvas;
+    }
 
-    scenes.CreateGameObject("WindowFactory").AddComponent<WindowFactory>();
-}
+    GameObject& Stretched(const char* name, GameObject& parent) {
+        GameObject& object = scenes.CreateGameObject(name, &parent.transform());
+        object.AddComponent<RectTransform>().Stretch();
+        return object;
+    }
+
+    Text& Label(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size,
+                std::string text, float fontSize, Color color) {
+        Text& label = MakeElement(scenes, name, parent, anchor, at, size).AddComponent<Text>();
+        label.text = std::move(text);
+        label.fontSize = fontSize;
+        label.color = color;
+        return label;
+    }
+
+    // A side screen: an opaque background that keeps touches from the board, a title and a line.
+    void SideScreen(GameObject& row, const char* name, TabType type, const char* title,
+                    const char* line) {
+        GameObject& screen = Stretched(name, row);
+        screen.AddComponent<Canvas>();
+        screen.AddComponent<Image>().color = SCREEN_BACKGROUND;
+        screen.AddComponent<TabView>().tabType = type;
+        Label(screen, "Title", {0.5f, 1}, {0, -200}, {960, 140}, title, 96, Color::white())
+            .fontStyle = FontStyle::Bold;
+        Label(screen, "Placeholder", {0.5f, 0.5f}, {0, 0}, {900, 300}, line, 48, MUTED);
+    }
+
+    void GameplayScreen(GameObject& row) {
+        GameObject& screen = Stretched("GameplayScreen", row);
+        screen.AddComponent<Canvas>();
+        RawImage& picture = screen.AddComponent<RawImage>();
+        picture.color = Color::clear();  // until the board camera draws into it
+        picture.catchesTouches = false;  // the board beneath takes them
+        auto& view = screen.AddComponent<VarnFramework::Gameplay::GameplayView>();
+        view.tabType = TabType::Gameplay;
+        view.rawImage = &picture;
+        view.renderer = &graphics.renderer();
+    }
+
+    void Screens() {
+        GameObject& canvas = RootCanvas("ScreensCanvas", SCREENS_CANVAS_ORDER);
+        // Shows where a slide overshoots the ends of the row; touches go on to the board.
+        Image& background = canvas.AddComponent<Image>();
+        background.color = SCREEN_BACKGROUND;
+        background.catchesTouches = false;
+        GameObject& row = scenes.CreateGameObject("TabContainer", &canvas.transform());
+        row.AddComponent<RectTransform>();
+        SideScreen(row, "LevelPacksScreen", TabType::LevelPacks, "Level packs",
+                   "The packs and their levels will be listed here.");
+        GameplayScreen(row);
+        SideScreen(row, "MarketplaceScreen", TabType::Marketplace, "Marketplace",
+                   "Skins and hints will be offered here.");
+        row.AddComponent<ScreenContainer>();
+        row.AddComponent<TabContainer>();
+    }
+
+    // The highlight behind an active toggle: a panel in the menu look, a soft disc in gameplay.
+    TabActiveBg& Highlight(GameObject& toggle) {
+        GameObject& object = Stretched("ActiveBg", toggle);
+        object.AddComponent<CanvasGroup>().alpha = 0;
+        GameObject& menu = MakeElement(scenes, "Menu", object, {0.5f, 0.5f}, {0, 0}, {300, 300});
+        Image& panel = menu.AddComponent<Image>();
+        panel.sprite = graphics.sprite(SpriteShape::RoundedSquare);
+        panel.type = ImageType::Sliced;
+        panel.color = HIGHLIGHT;
+        GameObject& gameplay =
+            MakeElement(scenes, "Gameplay", object, {0.5f, 0.5f}, {0, 0}, {190, 190});
+        Image& disc = gameplay.AddComponent<Image>();
+        disc.sprite = graphics.sprite(SpriteShape::Circle);
+        disc.color = Color::white().WithAlpha(0.18f);
+        gameplay.SetActive(false);
+        TabActiveBg& highlight = object.AddComponent<TabActiveBg>();
+        highlight.menuGO = &menu;
+        highlight.gameplayGO = &gameplay;
+        return highlight;
+    }
+
+    void Toggle(GameObject& bar, int index, TabType type, SpriteShape icon, const char* title) {
+        GameObject& object =
+            scenes.CreateGameObject("TabToggle:" + TabTypeName(type), &bar.transform());
+        RectTransform& rect = object.AddComponent<RectTransform>();
+        rect.anchorMin = {index / 3.0f, 0};
+        rect.anchorMax = {(index + 1) / 3.0f, 1};
+        rect.sizeDelta = {};
+        object.AddComponent<Image>().color = Color::clear();  // the whole cell takes the touch
+        TabActiveBg& highlight = Highlight(object);
+        GameObject& iconObject =
+            MakeElement(scenes, "Icon", object, {0.5f, 0.5f}, {0, 0}, {ICON_SIZE, ICON_SIZE});
+        Image& iconImage = iconObject.AddComponent<Image>();
+        iconImage.sprite = graphics.sprite(icon);
+        iconImage.preserveAspect = true;
+        iconImage.catchesTouches = false;
+        Text& label =
+            Label(object, "Title", {0.5f, 0.5f}, {0, -95}, {340, 70}, title, 44, Color::white());
+        TabToggle& toggle = object.AddComponent<TabToggle>();
+        toggle.tabType = type;
+        toggle.icon = &iconImage;
+        toggle.activeBg = &highlight;
+        toggle.title = &label;
+        toggle.SetColors(MUTED, ACCENT);
+        if (type == TabType::Gameplay)
+            object.AddComponent<BackHandler>().SetEnabled(false);
+    }
+
+    void TabBarStrip() {
+        GameObject& canvas = RootCanvas("TabBarCanvas", TAB_BAR_CANVAS_ORDER);
+        GameObject& object = scenes.CreateGameObject("TabBar", &canvas.transform());
+        RectTransform& rect = object.AddComponent<RectTransform>();
+        rect.anchorMin = {0, 0};
+        rect.anchorMax = {1, 0};
+        rect.pivot = {0.5f, 0};
+        rect.sizeDelta = {0, BAR_HEIGHT};
+        Image& background = object.AddComponent<Image>();
+        background.color = BAR_COLOR;
+        Toggle(object, 0, TabType::LevelPacks, SpriteShape::PacksIcon, "Packs");
+        Toggle(object, 1, TabType::Gameplay, SpriteShape::PlayIcon, "Play");
+        Toggle(object, 2, TabType::Marketplace, SpriteShape::ShopIcon, "Shop");
+        object.AddComponent<TabBar>().background = &background;
+    }
+
+    void WindowCanvasWithFade() {
+        GameObject& canvas = RootCanvas("WindowCanvas", WINDOW_CANVAS_ORDER);
+        canvas.AddComponent<WindowCanvas>();
+        GameObject& fade = Stretched("WindowFade", canvas);
+        fade.AddComponent<Image>().color = FADE_COLOR.WithAlpha(0);
+        fade.AddComponent<WindowFade>();
+        fade.AddComponent<WindowFadeBackHandler>();
+        scenes.CreateGameObject("WindowFactory").AddComponent<WindowFactory>();
+    }
+};
 
 }  // namespace
 
-void BuildShell(SceneManager& scenes, const Graphics&) {
-    BuildWindowCanvas(scenes);
+void BuildShell(SceneManager& scenes, const Graphics& graphics) {
+    Shell shell{scenes, graphics};
+    shell.Screens();
+    shell.TabBarStrip();
+    shell.WindowCanvasWithFade();
 }
 
 }  // namespace varn

@@ -1,6 +1,12 @@
 // The application shell of the main scene: what every screen and window of the game stands on.
-// For now the window canvas: a canvas drawn over everything else, holding the fade layer (with
-// its back handler) and, above it, the windows; and the window factory beside it.
+//  - The row of three screens under the tab container, in this order: level packs, gameplay,
+//    marketplace. The side screens hold their title and a placeholder line until their features
+//    fill them; the gameplay screen shows the board camera's picture in its raw image and lets
+//    touches through to the board.
+//  - The tab bar at the bottom: one toggle per screen, each with its drawn icon; the gameplay
+//    toggle carries the back handler that brings a side screen back to the gameplay screen.
+//  - The window canvas over everything: the fade layer (with its back handler) and the windows;
+//    and the window factory beside it.
 //
 // Built by the main scene's builder; like the rest of the main scene it is kept across the board
 // scene's loads.
@@ -13,7 +19,9 @@ class SceneManager;
 
 namespace varn {
 
-// The window canvas draws over every screen canvas.
+// Root canvases in drawing order: the screens, the tab bar, the windows.
+inline constexpr int SCREENS_CANVAS_ORDER = 0;
+inline constexpr int TAB_BAR_CANVAS_ORDER = 50;
 inline constexpr int WINDOW_CANVAS_ORDER = 100;
 
 // `graphics` must outlive the scene.

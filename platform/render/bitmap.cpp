@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace platform {
 
@@ -37,8 +41,23 @@ void Bitmap::SavePng(const std::string& path) const {
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(Data()), width_, height_, 32,
                                            Pitch(), SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    // Encoded in memory and written with every error checked: SDL's file writer does not
+    // report a full disk. Filtered rows compress to no more than this, with room to spare.
+    std::vector<std::uint8_t> png(static_cast<std::size_t>(height_) * (Pitch() + 1) * 101 / 100 +
+                                  4096);
+    SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    if (!surface || !memory || IMG_SavePNG_RW(surface.get(), memory, 0) != 0) {
+        if (memory) {
+            SDL_RWclose(memory);
+        }
         throw std::runtime_error("Cannot save '" + path + "': " + SDL_GetError());
+    }
+    png.resize(static_cast<std::size_t>(SDL_RWtell(memory)));
+    SDL_RWclose(memory);
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    const bool written = out && std::fwrite(png.data(), 1, png.size(), out) == png.size();
+    if (!out || std::fclose(out) != 0 || !written) {
+        throw std::runtime_error("Cannot save '" + path + "': " + std::strerror(errno));
     }
 }
 

@@ -242,6 +242,119 @@ TEST_F(SqliteFileTest, AnUnreadableFileIsKeptAsideAndAFreshStoreStarts) {
     EXPECT_EQ(ReadBytes(kept[0]), garbage);
 }
 
+// Files SQLite opens but cannot use: each is kept aside with its companions and a fresh store
+// takes its place, so the next start does not fall back to memory again.
+TEST_F(SqliteFileTest, AFileSqliteCannotUseIsKeptAsideAndAFreshStoreStarts) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> spoil;
+    };
+    const Case cases[] = {
+        {"valid header, garbage after",
+         [](const std::filesystem::path& path) {
+             SqlitePreferenceStore::Open(path)->SetString("Economy.Save", std::string(9000, 'x'));
+             const std::string header = ReadBytes(path).substr(0, 100);
+             std::ofstream(path, std::ios::binary) << header + std::string(16284, '\x5a');
+         }},
+        {"foreign table of our name",
+         [](const std::filesystem::path& path) {
+             ExecuteOnFile(path, "CREATE TABLE preferences (name TEXT, setting INTEGER)");
+         }},
+        {"folder in place of the file",
+         [](const std::filesystem::path& path) { std::filesystem::create_directories(path); }},
+        {"folder in place of the log",
+         [](const std::filesystem::path& path) {
+             SqlitePreferenceStore::Open(path)->SetInt("Rater.TryCount", 2);
+             std::filesystem::create_directories(path.string() + "-wal");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(path_.parent_path());
+        std::filesystem::create_directories(path_.parent_path());
+        c.spoil(path_);
+        {
+            const LogCapture capture;
+            auto store = Open();
+            ASSERT_NE(store, nullptr);
+            EXPECT_TRUE(
+                capture.Contains(LogLevel::Error, "'" + path_.string() + "' was unreadable"));
+            EXPECT_TRUE(store->SetInt("Fresh", 1));
+        }
+        const LogCapture capture;
+        EXPECT_EQ(Open()->GetInt("Fresh"), 1);
+        EXPECT_TRUE(capture.Lines().empty());
+        int kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(path_.parent_path()))
+            kept += entry.path().filename().string().starts_with("preferences.db.corrupt-");
+        EXPECT_GE(kept, 1);
+    }
+}
+
+// A main file emptied behind the game's back: SQLite would take it for a new store and delete
+// the log beside it. The loss is said, and the log is kept for a look.
+TEST_F(SqliteFileTest, AnEmptyFileIsReportedAndItsLogKept) {
+    Open();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = SqlitePreferenceStore::Open(path_);
+        _exit(store && store->SetInt("result_gdpr", 1) ? 0 : 1);  // no close, no checkpoint
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string log = ReadBytes(path_.string() + "-wal");
+    ASSERT_FALSE(log.empty());
+    std::filesystem::resize_file(path_, 0);
+    {
+        const LogCapture capture;
+        Open();
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "the file is empty, only its log is left"));
+    }
+    int keptLogs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(path_.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("preferences.db.corrupt-") && name.ends_with("-wal"))
+            keptLogs += ReadBytes(entry.path()) == log;
+    }
+    EXPECT_EQ(keptLogs, 1);
+
+    Open()->SetInt("result_gdpr", 1);
+    std::filesystem::resize_file(path_, 0);
+    const LogCapture capture;
+    EXPECT_EQ(Open()->GetInt("result_gdpr", -1), -1);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "whatever was stored in it is gone"));
+}
+
+// A data folder the game may not write to still gives back what was stored.
+TEST_F(SqliteFileTest, AReadOnlyFolderStillGivesTheStoredValues) {
+    Open()->SetInt("result_gdpr", 1);
+    const std::filesystem::path folder = path_.parent_path();
+    std::filesystem::permissions(folder_.Path(), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Permissions do not stop root: the reader runs as nobody, for whom the folder is
+        // read-only too.
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(3);
+        auto store = OpenPreferenceStore(folder);
+        const bool read = store->GetInt("result_gdpr") == 1;
+        const bool changed = store->SetInt("result_gdpr", 2) && store->GetInt("result_gdpr") == 2;
+        _exit(read && changed ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Open()->GetInt("result_gdpr"), 1);  // nothing was written behind the folder's back
+}
+
 TEST_F(SqliteFileTest, ValuesTheGameNeverStoresReadAsAbsentWithAWarning) {
     Open()->SetInt("Fine", 1);
     ExecuteOnFile(path_, "INSERT INTO preferences VALUES ('Huge', 5000000000), ('Blob', x'00ff')");

@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <limits>
 #include <system_error>
 
@@ -42,10 +46,11 @@ class StatementUse {
     sqlite3_stmt* statement_;
 };
 
-// Why opening failed, when it did; `corrupt` when the file is there but not a readable store.
+// Why opening failed, when it did; `unusable` when the fault lies in what is on the disk (not
+// in the folder's permissions, a full disk or another program holding the file).
 struct OpenFailure {
     std::string reason;
-    bool corrupt = false;
+    bool unusable = false;
 };
 
 Statement Prepare(sqlite3* db, const char* sql) {
@@ -65,8 +70,26 @@ std::string PragmaText(sqlite3* db, const char* sql, int& code) {
     return text != nullptr ? reinterpret_cast<const char*>(text) : "";
 }
 
-bool IsCorruption(int code) {
-    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+// Faults of the file itself: not a database, damaged, a foreign table of our name, a folder
+// where the file or its log should be.
+bool IsUnusable(int code) {
+    switch (code & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_ERROR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+        case SQLITE_SCHEMA:
+        case SQLITE_MISMATCH:
+        case SQLITE_FORMAT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+OpenFailure Failure(sqlite3* db, int code) {
+    return {db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code), IsUnusable(code)};
 }
 
 // Opens the file and makes it ready, or says why not.
@@ -76,14 +99,14 @@ Db TryOpen(const std::filesystem::path& path, OpenFailure& failure) {
         sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Db db(raw);
     if (code != SQLITE_OK) {
-        failure = {raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(code), IsCorruption(code)};
+        failure = Failure(raw, code);
         return nullptr;
     }
     sqlite3_busy_timeout(db.get(), BUSY_TIMEOUT_MS);
     const std::string check = PragmaText(db.get(), "PRAGMA quick_check", code);
     if (code != SQLITE_OK || check != "ok") {
         failure = {code != SQLITE_OK ? check : "integrity check: " + check,
-                   code != SQLITE_OK ? IsCorruption(code) : true};
+                   code != SQLITE_OK ? IsUnusable(code) : true};
         return nullptr;
     }
     const std::string mode = PragmaText(db.get(), "PRAGMA journal_mode=WAL", code);
@@ -95,31 +118,121 @@ Db TryOpen(const std::filesystem::path& path, OpenFailure& failure) {
     if (code == SQLITE_OK)
         code = sqlite3_exec(db.get(), SCHEMA, nullptr, nullptr, &error);
     if (code != SQLITE_OK) {
-        failure = {error != nullptr ? error : sqlite3_errmsg(db.get()), IsCorruption(code)};
+        failure = {error != nullptr ? error : sqlite3_errmsg(db.get()), IsUnusable(code)};
         sqlite3_free(error);
         return nullptr;
     }
     return db;
 }
 
-// Moves a broken store and its write-ahead log out of the way, keeping them for a look.
-bool SetAside(const std::filesystem::path& path) {
+// A column as a value the game stores; none for a kind it never stores.
+std::optional<PreferenceValue> ColumnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 number = sqlite3_column_int64(statement, column);
+            if (number >= std::numeric_limits<int32_t>::min() &&
+                number <= std::numeric_limits<int32_t>::max())
+                return static_cast<int32_t>(number);
+            break;
+        }
+        case SQLITE_FLOAT: {
+            const double number = sqlite3_column_double(statement, column);
+            // Infinities are stored as such; a finite double beyond a float is not ours.
+            if (std::isinf(number) || std::abs(number) <= std::numeric_limits<float>::max())
+                return static_cast<float>(number);
+            break;
+        }
+        case SQLITE_TEXT: {
+            const auto* text =
+                reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            return std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+        }
+    }
+    return std::nullopt;
+}
+
+// "file:" address of a path, for opening with URI parameters.
+std::string FileUri(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+// Copies every value of a store that can only be read (a read-only data folder keeps SQLite
+// from making the files it shares between readers); false when the file cannot be read at all.
+bool CopyReadOnly(const std::filesystem::path& path, IPreferenceStore& into) {
+    const std::string uri = FileUri(path) + "?immutable=1";
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const Db db(raw);
+    Statement rows = db ? Prepare(db.get(), "SELECT key, value FROM preferences") : nullptr;
+    if (!rows)
+        return false;
+    int code;
+    while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
+        if (auto value = ColumnValue(rows.get(), 1); key && value)
+            into.Set(key, *value);
+    }
+    return code == SQLITE_DONE;
+}
+
+const char* const COMPANIONS[] = {"", "-wal", "-journal", "-shm"};
+
+bool FolderIsWritable(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    return access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string KeptName(const std::filesystem::path& path) {
     const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
-    const std::string kept = path.string() + ".corrupt-" + std::to_string(stamp);
-    std::error_code error;
-    std::filesystem::rename(path, kept, error);
-    if (error) {
-        LogError("[Storage] Could not move the broken preference file '" + path.string() +
-                 "' aside: " + error.message() + ".");
-        return false;
+    return path.string() + ".corrupt-" + std::to_string(stamp);
+}
+
+// Moves a broken store and its companions (log, journal, index: files or whatever else stands
+// there) out of the way, keeping them for a look.
+bool SetAside(const std::filesystem::path& path, const std::string& reason) {
+    const std::string kept = KeptName(path);
+    for (const char* suffix : COMPANIONS) {
+        const std::filesystem::path companion = path.string() + suffix;
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(companion)))
+            continue;
+        std::filesystem::rename(companion, kept + suffix, error);
+        if (error) {
+            LogError("[Storage] Could not move the broken preference file '" + companion.string() +
+                     "' aside: " + error.message() + ".");
+            return false;
+        }
     }
-    std::filesystem::rename(path.string() + "-wal", kept + "-wal", error);
-    std::filesystem::remove(path.string() + "-shm", error);
-    LogError("[Storage] The preference file '" + path.string() + "' was unreadable; kept it as '" +
-             kept + "' and started a fresh one.");
+    LogError("[Storage] The preference file '" + path.string() + "' was unreadable (" + reason +
+             "); kept it as '" + kept + "' and started a fresh one.");
     return true;
+}
+
+// SQLite takes an empty main file for a new database and deletes the log beside it, and the log
+// alone cannot rebuild the pages the main file lost. Both are kept aside, and the loss is said.
+void KeepEmptyFileAside(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error) ||
+        std::filesystem::file_size(path, error) != 0 || error)
+        return;
+    if (std::filesystem::exists(path.string() + "-wal", error)) {
+        SetAside(path, "the file is empty, only its log is left");
+        return;
+    }
+    LogError("[Storage] The preference file '" + path.string() +
+             "' is empty: whatever was stored in it is gone. Starting a fresh one.");
 }
 
 }  // namespace
@@ -135,30 +248,30 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
     std::error_code error;
     if (path.has_parent_path())
         std::filesystem::create_directories(path.parent_path(), error);
+    KeepEmptyFileAside(path);
     OpenFailure failure;
-    Db db = TryOpen(path, failure);
-    if (!db && failure.corrupt && SetAside(path))
-        db = TryOpen(path, failure);
-    auto statements = std::make_unique<Statements>();
-    if (db) {
-        statements->get = Prepare(db.get(), "SELECT value FROM preferences WHERE key = ?1");
-        statements->put = Prepare(db.get(),
-                                  "INSERT INTO preferences (key, value) VALUES (?1, ?2)"
-                                  " ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-        statements->remove = Prepare(db.get(), "DELETE FROM preferences WHERE key = ?1");
-        if (!statements->get || !statements->put || !statements->remove) {
-            failure.reason = sqlite3_errmsg(db.get());
-            statements.reset();
-            db.reset();
+    // A file that cannot be used is set aside once, then a fresh store is made in its place.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Db db = TryOpen(path, failure);
+        auto statements = std::make_unique<Statements>();
+        if (db) {
+            statements->get = Prepare(db.get(), "SELECT value FROM preferences WHERE key = ?1");
+            statements->put = Prepare(db.get(),
+                                      "INSERT INTO preferences (key, value) VALUES (?1, ?2)"
+                                      " ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+            statements->remove = Prepare(db.get(), "DELETE FROM preferences WHERE key = ?1");
+            if (statements->get && statements->put && statements->remove)
+                return std::unique_ptr<SqlitePreferenceStore>(
+                    new SqlitePreferenceStore(path, db.release(), std::move(statements)));
+            failure = Failure(db.get(), sqlite3_errcode(db.get()));
         }
+        if (attempt > 0 || !failure.unusable || !FolderIsWritable(path) ||
+            !SetAside(path, failure.reason))
+            break;
     }
-    if (!db) {
-        LogError("[Storage] Cannot open the preference file '" + path.string() +
-                 "': " + failure.reason + ".");
-        return nullptr;
-    }
-    return std::unique_ptr<SqlitePreferenceStore>(
-        new SqlitePreferenceStore(path, db.release(), std::move(statements)));
+    LogError("[Storage] Cannot open the preference file '" + path.string() +
+             "': " + failure.reason + ".");
+    return nullptr;
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path path, sqlite3* db,
@@ -186,21 +299,8 @@ std::optional<PreferenceValue> SqlitePreferenceStore::Get(std::string_view key) 
         LogFailure("read", key);
         return std::nullopt;
     }
-    switch (sqlite3_column_type(get, 0)) {
-        case SQLITE_INTEGER: {
-            const sqlite3_int64 number = sqlite3_column_int64(get, 0);
-            if (number >= std::numeric_limits<int32_t>::min() &&
-                number <= std::numeric_limits<int32_t>::max())
-                return static_cast<int32_t>(number);
-            break;
-        }
-        case SQLITE_FLOAT:
-            return static_cast<float>(sqlite3_column_double(get, 0));
-        case SQLITE_TEXT: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get, 0));
-            return std::string(text, static_cast<size_t>(sqlite3_column_bytes(get, 0)));
-        }
-    }
+    if (auto value = ColumnValue(get, 0))
+        return value;
     LogWarning("[Storage] Preference '" + std::string(key) + "' in '" + path_.string() +
                "' holds a value the game never stores; treating it as absent.");
     return std::nullopt;
@@ -237,10 +337,19 @@ bool SqlitePreferenceStore::Write(std::string_view key, const PreferenceValue& v
 }
 
 std::unique_ptr<IPreferenceStore> OpenPreferenceStore(const std::filesystem::path& dataFolder) {
-    if (auto store = SqlitePreferenceStore::Open(dataFolder / "preferences.db"))
+    const std::filesystem::path path = dataFolder / "preferences.db";
+    if (auto store = SqlitePreferenceStore::Open(path))
         return store;
+    auto memory = std::make_unique<MemoryPreferenceStore>();
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error) && CopyReadOnly(path, *memory)) {
+        LogError(
+            "[Storage] The stored preferences were read, but changes are kept in memory "
+            "only; nothing changed will be kept after this run.");
+        return memory;
+    }
     LogError("[Storage] Preferences are kept in memory only; nothing will be kept after this run.");
-    return std::make_unique<MemoryPreferenceStore>();
+    return memory;
 }
 
 }  // namespace platform

@@ -2,9 +2,11 @@
 //
 // Each set is its own transaction, committed before Set returns, in WAL mode with normal
 // synchronisation: a crash or kill of the process at any moment keeps every value whose Set had
-// returned; a power cut may lose the last few, never the file. A file that is not a readable
-// store is moved aside (to "<name>.corrupt-<unix time>") and a fresh store made in its place, so
-// a broken file is kept for a look and never overwritten.
+// returned; a power cut may lose the last few, never the file. A file that SQLite cannot use (not
+// a database, damaged, a foreign table of our name, a folder where the file or its log should be)
+// is moved aside with its companions (to "<name>.corrupt-<unix time>", "...-wal", ...) and a fresh
+// store made in its place, so a broken file is kept for a look and never overwritten. An empty
+// file is said to have lost what it held (and kept aside with its log, when it has one).
 #pragma once
 
 #include <filesystem>
@@ -45,7 +47,8 @@ class SqlitePreferenceStore final : public IPreferenceStore {
 };
 
 // The game's preference store: "preferences.db" in `dataFolder`, or, when that cannot be opened,
-// an in-memory store (with an error saying that nothing will be kept).
+// an in-memory store (with an error saying that nothing will be kept), holding what the file
+// still gives when it can be read but not written (a read-only data folder).
 std::unique_ptr<IPreferenceStore> OpenPreferenceStore(const std::filesystem::path& dataFolder);
 
 }  // namespace platform

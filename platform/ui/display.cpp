@@ -25,7 +25,6 @@ Display::~Display() {
 void Display::RenderFrame() {
     Screen::SetSize(graphics_.renderer().OutputSize());
     graphics_.DrawScene(engine_.scenes());
-    graphics_.renderer().Present();
 }
 
 GameObject* Display::HitTest(Vector2 screenPoint) const {

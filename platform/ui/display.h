@@ -26,7 +26,8 @@ class Display : public IFrameRenderer, public IPointerHitTester, public IScreenT
 
     Graphics& graphics() { return graphics_; }
 
-    // Sizes the screen to the renderer, draws the scenes and presents the frame.
+    // Sizes the screen to the renderer and draws the scenes; whoever runs the frames presents
+    // them, once each (platform/desktop/frame_loop.h).
     void RenderFrame() override;
     GameObject* HitTest(Vector2 screenPoint) const override;
     // Through the main camera; (0, 0, 0) when there is none.

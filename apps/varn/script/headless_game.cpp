@@ -115,10 +115,10 @@ platform::Vector2 HeadlessGame::CellCentre(Point2D cell) const {
 std::optional<HintData> HeadlessGame::ShownHint() const {
     const auto* movement = engine_.scenes().FindObjectOfType<MovementAnimationController>();
     // The board redraws its hint after every change, so what it shows is the solver's answer.
-    if (!Board() || !movement || !movement->hintsEnabled || !movement->hintsModel) {
+    if (!Board() || !movement) {
         return std::nullopt;
     }
-    return movement->hintsModel->GetNextHint();
+    return movement->ShownHint();
 }
 
 bool HeadlessGame::WinReported() const {

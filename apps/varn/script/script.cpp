@@ -1,6 +1,7 @@
 #include "apps/varn/script/script.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -186,12 +187,19 @@ Script ParseScript(std::istream& text, const std::string& source) {
             throw ScriptError(source, lineNumber, error.problem);
         }
     }
+    if (text.bad()) {
+        throw ScriptError(source, lineNumber + 1, "cannot be read");
+    }
     return script;
 }
 
 Script ReadScript(const std::string& file) {
     if (file == "-") {
         return ParseScript(std::cin, "stdin");
+    }
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        throw std::runtime_error("the script '" + file + "' is a folder, not a file");
     }
     std::ifstream in(file);
     if (!in) {

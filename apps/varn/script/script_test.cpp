@@ -121,17 +121,20 @@ TEST(ReadScript, ReadsStandardInputForADash) {
     EXPECT_EQ(message, "stdin:2: unknown command 'jump'");
 }
 
-TEST(ReadScript, NamesAFileThatCannotBeOpened) {
-    EXPECT_THROW(
-        {
-            try {
-                ReadScript("/nonexistent/play.script");
-            } catch (const std::runtime_error& error) {
-                EXPECT_STREQ(error.what(), "cannot open the script '/nonexistent/play.script'");
-                throw;
-            }
-        },
-        std::runtime_error);
+TEST(ReadScript, NamesAFileThatCannotBeOpenedOrIsAFolder) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/nonexistent/play.script", "cannot open the script '/nonexistent/play.script'"},
+        // A folder opens as a stream that reads nothing: it must not play as an empty script.
+        {"/", "the script '/' is a folder, not a file"},
+    };
+    for (const auto& [file, message] : cases) {
+        try {
+            ReadScript(file);
+            ADD_FAILURE() << file << " was read";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    }
 }
 
 }  // namespace

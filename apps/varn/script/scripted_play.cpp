@@ -22,11 +22,16 @@ void ExpectReportFolder(const std::string& report) {
 
 void WriteReport(const std::string& file, const nlohmann::ordered_json& report) {
     if (file.empty()) {
-        std::cout << report.dump(2) << "\n";
+        std::cout << report.dump(2) << "\n" << std::flush;
+        if (!std::cout) {
+            throw std::runtime_error("cannot write the report to standard output");
+        }
         return;
     }
     std::ofstream out(file);
     out << report.dump(2) << "\n";
+    // A full disk shows only when the buffer is written out.
+    out.close();
     if (!out) {
         throw std::runtime_error("cannot write the report '" + file + "'");
     }
@@ -55,7 +60,12 @@ int RunScriptedPlay(const std::string& script, const std::string& report, Headle
         result["error"] = error.what();
         status = 1;
     }
-    WriteReport(report, result);
+    try {
+        WriteReport(report, result);
+    } catch (const std::runtime_error& error) {
+        std::cerr << "varn: " << error.what() << "\n";
+        return 1;
+    }
     return status;
 }
 

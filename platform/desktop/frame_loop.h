@@ -1,0 +1,43 @@
+// The frame loop of a desktop run: steps an engine frame after frame and shows each frame once.
+//
+// In a window: before each frame the window's events become the engine's input
+// (window_events.h); a frame lasts the real time since the previous one (a stall counts as 0.1 s
+// at the most, so it is no leap in game time); frames are paced to the engine's target rate where
+// vertical sync does not pace them (frame_pacer.h). Headless (no window): each frame lasts
+// exactly 1/target rate and nothing waits, so a run gives the same frames every time.
+//
+// Each frame: events, Engine::Step (which draws through the engine's frame renderer), then, on
+// the last frame only, `onLastFrame` (the frame is drawn and not yet shown: the time for a
+// screenshot), then Renderer::Present once.
+//
+// Lifetime: borrows the engine, the renderer and the window for as long as it lives; main thread.
+#pragma once
+
+#include <functional>
+
+#include "platform/desktop/window_events.h"
+#include "platform/engine/engine.h"
+#include "platform/render/renderer.h"
+
+namespace platform {
+
+class FrameLoop {
+  public:
+    // `window` is the renderer itself in a window run, null in a headless one.
+    FrameLoop(Engine& engine, Renderer& renderer, const WindowRenderer* window)
+        : engine_(engine), renderer_(renderer), window_(window) {}
+
+    // Keys of the window that are not the back key (see window_events.h).
+    KeyHandler onKey;
+    std::function<void(Renderer&)> onLastFrame;
+
+    // Runs `frames` frames, or fewer when the window closes first; the frames run.
+    int Run(int frames);
+
+  private:
+    Engine& engine_;
+    Renderer& renderer_;
+    const WindowRenderer* window_;
+};
+
+}  // namespace platform
