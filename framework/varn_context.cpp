@@ -55,6 +55,10 @@ void VarnContextBase::InitializeModules() {
         module->Initialize();
 }
 
+VarnContextBase* VarnContextBase::Started() {
+    return startedContext;
+}
+
 void VarnContextBase::ViewCreated(IView& view) {
     if (startedContext)
         startedContext->mediationBinder.RegisterView(view);

@@ -40,6 +40,8 @@ class VarnContextBase {
     SignalCommandMap& Commands() { return commandBinder; }
     ViewMediatorMap& Mediators() { return mediationBinder; }
 
+    // The context that has started, or null before it has (or after it is gone).
+    static VarnContextBase* Started();
     static void ViewCreated(IView& view);
     static void ViewDestroyed(IView& view);
 

@@ -96,4 +96,16 @@ platform::Vector2 FakeGame::CellCentre(Point2D cell) const {
     return {100.0f + 50.0f * cell.x, 900.0f - 50.0f * cell.y};
 }
 
+std::string FakeGame::TouchedAt(platform::Vector2 pixel) const {
+    if (!cover.empty()) {
+        return cover;
+    }
+    for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
+        if (button->rect.Contains(pixel)) {
+            return button->name;
+        }
+    }
+    return "";
+}
+
 }  // namespace varn

@@ -34,6 +34,12 @@ class FakeGame : public ScriptedGame {
     bool winReported = false;
     std::unique_ptr<LevelModel> board;
     std::unique_ptr<GameplayModel> rules;
+    std::optional<std::string> tab;
+    std::vector<std::string> windows;
+    std::vector<ShownButton> buttons;
+    std::vector<std::string> texts;
+    // What takes a touch anywhere, when set; otherwise the top-most button under it.
+    std::string cover;
 
     platform::Vector2 ScreenSize() const override { return {1000, 2000}; }
     void StepFrames(int frames) override;
@@ -51,6 +57,11 @@ class FakeGame : public ScriptedGame {
     std::optional<HintData> ShownHint() const override { return hint; }
     bool WinReported() const override { return winReported; }
     bool AnimationsIdle() const override { return busyFrames == 0; }
+    std::optional<std::string> Tab() const override { return tab; }
+    std::vector<std::string> Windows() const override { return windows; }
+    std::vector<ShownButton> Buttons() const override { return buttons; }
+    std::vector<std::string> Texts() const override { return texts; }
+    std::string TouchedAt(platform::Vector2 pixel) const override;
 
   private:
     void Record(std::string kind, platform::Vector2 pixel);

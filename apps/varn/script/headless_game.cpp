@@ -13,7 +13,15 @@
 #include "board/movement_animation_controller.h"
 #include "board/tip_view.h"
 #include "board/varn_api.h"
+#include "framework/tab_model.h"
+#include "framework/varn_button.h"
+#include "framework/varn_context.h"
+#include "framework/window_model.h"
+#include "platform/scene/game_object.h"
 #include "platform/time/game_time.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_hit_testing.h"
+#include "platform/ui/ui_traversal.h"
 
 namespace varn {
 namespace {
@@ -23,6 +31,26 @@ using VarnFramework::Utils::Math::Point2D;
 
 constexpr int FIRST_SCREEN_MAX_FRAMES = 600;
 constexpr int SETTLED_SCENE_FRAMES = 30;
+
+// The single instance of T in the running context; null without a context or a binding.
+template <class T>
+T* FromContext() {
+    auto* context = VarnFramework::Context::VarnContextBase::Started();
+    if (!context || !context->Container().HasBinding<T>()) {
+        return nullptr;
+    }
+    return &context->Container().GetInstance<T>();
+}
+
+// The button an interface object belongs to: its own, or the nearest one above it.
+const VarnFramework::VarnButton* OwningButton(const platform::GameObject* object) {
+    for (; object; object = object->parent()) {
+        if (const auto* button = object->GetComponent<VarnFramework::VarnButton>()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -139,6 +167,67 @@ bool HeadlessGame::AnimationsIdle() const {
     }
     const std::vector<TipView*> tips = engine_.scenes().FindObjectsOfType<TipView>();
     return std::none_of(tips.begin(), tips.end(), [](const TipView* tip) { return tip->isMoving; });
+}
+
+std::optional<std::string> HeadlessGame::Tab() const {
+    const auto* tabs = FromContext<VarnFramework::Tabs::TabModel>();
+    if (!tabs) {
+        return std::nullopt;
+    }
+    return VarnFramework::Tabs::TabTypeName(tabs->currentTab);
+}
+
+std::vector<std::string> HeadlessGame::Windows() const {
+    std::vector<std::string> names;
+    if (const auto* windows = FromContext<VarnFramework::Windows::WindowModel>()) {
+        for (const VarnFramework::Windows::Window* window : windows->Windows()) {
+            names.insert(names.begin(), window->ClassName());
+        }
+    }
+    return names;
+}
+
+// A button is shown while something of it is drawn at some opacity; it lists once, where its
+// first graphic is drawn, with its own rectangle.
+std::vector<ScriptedGame::ShownButton> HeadlessGame::Buttons() const {
+    std::vector<ShownButton> buttons;
+    std::vector<const VarnFramework::VarnButton*> listed;
+    platform::VisitGraphics(engine_.scenes(), [&](const platform::UiVisit& visit) {
+        const VarnFramework::VarnButton* button = OwningButton(&visit.graphic.gameObject());
+        if (!button || visit.alpha <= 0 || std::ranges::find(listed, button) != listed.end()) {
+            return;
+        }
+        const auto* rect = button->gameObject().GetComponent<platform::RectTransform>();
+        if (!rect || rect->ScreenRect().w <= 0 || rect->ScreenRect().h <= 0) {
+            return;
+        }
+        listed.push_back(button);
+        buttons.push_back({button->ButtonName(), rect->ScreenRect(),
+                           visit.interactable && button->Interactable()});
+    });
+    return buttons;
+}
+
+std::vector<std::string> HeadlessGame::Texts() const {
+    std::vector<std::string> texts;
+    platform::VisitGraphics(engine_.scenes(), [&](const platform::UiVisit& visit) {
+        const auto* text = dynamic_cast<const platform::Text*>(&visit.graphic);
+        const platform::RectF drawn = visit.frame.ScreenRect();
+        if (text && !text->text.empty() && visit.alpha > 0 && text->color.a > 0 && drawn.w > 0 &&
+            drawn.h > 0) {
+            texts.push_back(text->text);
+        }
+    });
+    return texts;
+}
+
+std::string HeadlessGame::TouchedAt(platform::Vector2 pixel) const {
+    const platform::UiHit hit = platform::HitTestUi(engine_.scenes(), pixel);
+    if (!hit.target) {
+        return "";
+    }
+    const VarnFramework::VarnButton* button = OwningButton(hit.target);
+    return button ? button->ButtonName() : hit.target->name();
 }
 
 }  // namespace varn

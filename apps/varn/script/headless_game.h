@@ -1,8 +1,9 @@
 // HeadlessGame: the running game, headless, as a play script sees it. It drives the game's own
 // engine the way the window's event loop does (pointer events into the engine's input, the back
 // key, the desktop letter keys, one frame of the target rate at a time) and reads back what is on
-// the screen: the scene, the board the board scene plays, the hint it shows, and whether its win
-// went out through the bridge VarnApi.
+// the screen: the scene, the board the board scene plays, the hint it shows, whether its win
+// went out through the bridge VarnApi, and the interface: the main screen, the windows, and the
+// buttons and texts as drawn.
 //
 // Borrows the engine and the renderer the game draws into; both must outlive it.
 #pragma once
@@ -47,6 +48,11 @@ class HeadlessGame : public ScriptedGame {
     std::optional<HintData> ShownHint() const override;
     bool WinReported() const override;
     bool AnimationsIdle() const override;
+    std::optional<std::string> Tab() const override;
+    std::vector<std::string> Windows() const override;
+    std::vector<ShownButton> Buttons() const override;
+    std::vector<std::string> Texts() const override;
+    std::string TouchedAt(platform::Vector2 pixel) const override;
 
   private:
     // The board scene's controller once its board is set up, else null.

@@ -138,6 +138,8 @@ const CommandSyntax COMMANDS[] = {
     {"cell", Kind::Cell, "cell X Y", 2, 2, ReadCells},
     {"path", Kind::Path, "path X0 Y0 X1 Y1 ... Xn Yn", 4, ANY, ReadCells},
     {"solve", Kind::Solve, "solve", 0, 0, [](const auto&, const auto&, auto&) {}},
+    {"press", Kind::Press, "press NAME", 1, 1,
+     [](const auto& words, const auto&, auto& c) { c.text = words[1]; }},
     {"screenshot", Kind::Screenshot, "screenshot FILE", 1, ANY,
      [](const auto&, const auto& rest, auto& c) { c.text = rest; }},
     {"wait-idle", Kind::WaitIdle, "wait-idle", 0, 0, [](const auto&, const auto&, auto&) {}},

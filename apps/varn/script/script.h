@@ -11,6 +11,7 @@
 //   cell X Y                     tap the centre of board cell (X, Y) as drawn now
 //   path X0 Y0 X1 Y1 ... Xn Yn   a finger drawing a path through those cell centres
 //   solve                        play the level's stored solution with paths
+//   press NAME                   tap the centre of the visible button NAME (TabToggle:Gameplay)
 //   screenshot FILE              save the current frame as PNG (the rest of the line)
 //   wait-idle                    advance until no board animation runs, at most 10 s
 //
@@ -45,6 +46,7 @@ struct ScriptCommand {
         Cell,
         Path,
         Solve,
+        Press,
         Screenshot,
         WaitIdle
     };
@@ -59,7 +61,7 @@ struct ScriptCommand {
     std::vector<platform::Vector2> points{};
     // Board cells: one for cell, two or more for path.
     std::vector<VarnFramework::Utils::Math::Point2D> cells{};
-    // The key's name or the screenshot's file.
+    // The key's name, the button's name or the screenshot's file.
     std::string text{};
 };
 

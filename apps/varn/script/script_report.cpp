@@ -1,5 +1,7 @@
 #include "apps/varn/script/script_report.h"
 
+#include <cmath>
+
 #include "core/multilayer_tile_model.h"
 
 namespace varn {
@@ -45,6 +47,25 @@ Json Hint(const std::optional<HintData>& hint) {
     return {{"targetTileID", hint->targetTileID}, {"direction", Pair(hint->direction)}};
 }
 
+// A share of the screen, to four places: enough to press at, short enough to read.
+double Fraction(float pixels, float screen) {
+    return std::round(static_cast<double>(pixels) / screen * 10000) / 10000;
+}
+
+Json Buttons(const ScriptedGame& game) {
+    const platform::Vector2 screen = game.ScreenSize();
+    Json buttons = Json::array();
+    for (const ScriptedGame::ShownButton& button : game.Buttons()) {
+        const platform::RectF& r = button.rect;
+        buttons.push_back({{"name", button.name},
+                           {"rect",
+                            {Fraction(r.x, screen.x), Fraction(r.y, screen.y),
+                             Fraction(r.w, screen.x), Fraction(r.h, screen.y)}},
+                           {"interactable", button.interactable}});
+    }
+    return buttons;
+}
+
 }  // namespace
 
 Json ScriptReport(const ScriptedGame& game) {
@@ -61,6 +82,11 @@ Json ScriptReport(const ScriptedGame& game) {
     report["tips"] = rules ? Tips(rules->levelModel()) : Json::array();
     report["tiles"] = rules ? Tiles(rules->levelModel()) : Json::array();
     report["hint"] = Hint(game.ShownHint());
+    const std::optional<std::string> tab = game.Tab();
+    report["tab"] = tab ? Json(*tab) : Json(nullptr);
+    report["windows"] = game.Windows();
+    report["buttons"] = Buttons(game);
+    report["texts"] = game.Texts();
     report["frames"] = game.FrameCount();
     return report;
 }

@@ -2,7 +2,11 @@
 // JSON object:
 //   {"scene":..,"level":[pack,level] or null,"won":..,"reported":..,"stars":[covered,total],
 //    "tips":[{"id":..,"cell":[x,y]}],"tiles":[{"id":..,"cell":[x,y],"value":..(,"value2":..)}],
-//    "hint":{"targetTileID":..,"direction":[x,y]} or null,"frames":N}
+//    "hint":{"targetTileID":..,"direction":[x,y]} or null,"tab":"Gameplay" or null,
+//    "windows":[class names, top first],"buttons":[{"name":..,"rect":[x,y,w,h],"interactable":..}],
+//    "texts":[..],"frames":N}
+// Button rectangles are fractions of the screen from its top-left corner (to four places); buttons
+// and texts are listed in drawing order.
 // Tiles are listed column by column (x, then y); value2 only for multilayer tiles. Without a
 // board the board fields are empty: not won, no stars, no tips or tiles, no hint.
 #pragma once

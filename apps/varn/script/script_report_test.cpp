@@ -28,7 +28,8 @@ TEST(ScriptReport, TellsTheBoardAsPlayedWithValue2OnlyOnMultilayerTiles) {
               R"({"id":4,"cell":[1,1],"value":1,"value2":2},{"id":5,"cell":[1,2],"value":0},)"
               R"({"id":6,"cell":[2,0],"value":0},{"id":7,"cell":[2,1],"value":0},)"
               R"({"id":8,"cell":[2,2],"value":0}],)"
-              R"("hint":{"targetTileID":5,"direction":[1,0]},"frames":42})");
+              R"("hint":{"targetTileID":5,"direction":[1,0]},"tab":null,"windows":[],"buttons":[],)"
+              R"("texts":[],"frames":42})");
 }
 
 TEST(ScriptReport, WonAndReportedFollowTheBoard) {
@@ -44,7 +45,24 @@ TEST(ScriptReport, WithoutABoardHasEmptyBoardFields) {
     FakeGame game;
     EXPECT_EQ(ScriptReport(game).dump(),
               R"({"scene":"Main","level":null,"won":false,"reported":false,"stars":[0,0],)"
-              R"("tips":[],"tiles":[],"hint":null,"frames":0})");
+              R"("tips":[],"tiles":[],"hint":null,"tab":null,"windows":[],"buttons":[],"texts":[],)"
+              R"("frames":0})");
+}
+
+TEST(ScriptReport, TellsTheInterfaceWithButtonsInScreenFractions) {
+    FakeGame game;  // 1000 x 2000
+    game.tab = "Marketplace";
+    game.windows = {"SettingsWindow", "ResultWindow"};
+    game.buttons = {{"TabToggle:Gameplay", {250, 1500, 500, 500}, true},
+                    {"CloseWindowButton", {900, 100, 100, 200}, false}};
+    game.texts = {"Marketplace", "Shop"};
+    const auto report = ScriptReport(game);
+    EXPECT_EQ(report["tab"], "Marketplace");
+    EXPECT_EQ(report["windows"].dump(), R"(["SettingsWindow","ResultWindow"])");
+    EXPECT_EQ(report["buttons"].dump(),
+              R"([{"name":"TabToggle:Gameplay","rect":[0.25,0.75,0.5,0.25],"interactable":true},)"
+              R"({"name":"CloseWindowButton","rect":[0.9,0.05,0.1,0.1],"interactable":false}])");
+    EXPECT_EQ(report["texts"].dump(), R"(["Marketplace","Shop"])");
 }
 
 }  // namespace

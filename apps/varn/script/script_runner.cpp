@@ -1,5 +1,6 @@
 #include "apps/varn/script/script_runner.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "board/drag_along_cells.h"
@@ -52,6 +53,29 @@ void Drag(ScriptedGame& game, Vector2 from, Vector2 to, int moves) {
     }
     game.PointerUp(to);
     game.StepFrames(1);
+}
+
+// A finger on the centre of the button as drawn now; the top-most one when several share the name.
+void Press(ScriptedGame& game, const std::string& name) {
+    const std::vector<ScriptedGame::ShownButton> buttons = game.Buttons();
+    const auto found = std::find_if(buttons.rbegin(), buttons.rend(),
+                                    [&](const auto& button) { return button.name == name; });
+    if (found == buttons.rend()) {
+        std::string shown;
+        for (const auto& button : buttons) {
+            shown += (shown.empty() ? "" : ", ") + button.name;
+        }
+        throw std::runtime_error("press " + name + ": no such button is visible (visible: " +
+                                 (shown.empty() ? "none" : shown) + ")");
+    }
+    const Vector2 centre{found->rect.x + found->rect.w / 2, found->rect.y + found->rect.h / 2};
+    const std::string touched = game.TouchedAt(centre);
+    if (touched != name) {
+        throw std::runtime_error(
+            "press " + name + ": its centre is covered by " +
+            (touched.empty() ? "nothing of the interface" : "'" + touched + "'"));
+    }
+    Tap(game, centre);
 }
 
 void DrawPath(ScriptedGame& game, const std::vector<Point2D>& cells) {
@@ -126,6 +150,8 @@ void Run(const Script& script, const ScriptCommand& command, ScriptedGame& game)
             return DrawPath(game, command.cells);
         case Kind::Solve:
             return Solve(game);
+        case Kind::Press:
+            return Press(game, command.text);
         case Kind::Screenshot:
             return Screenshot(game, command.text);
         case Kind::WaitIdle:

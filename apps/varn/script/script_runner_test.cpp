@@ -54,6 +54,35 @@ TEST(RunScript, PointerCommandsAreEventsAtScreenFractionsAFrameApart) {
     EXPECT_EQ(game.FrameCount(), 5);
 }
 
+TEST(RunScript, PressTapsTheCentreOfTheTopMostButtonOfThatName) {
+    FakeGame game;  // 1000 x 2000
+    game.buttons = {{"TabToggle:Gameplay", {0, 1800, 200, 200}, true},
+                    {"CloseWindowButton", {100, 100, 100, 100}, true},
+                    {"CloseWindowButton", {600, 200, 200, 100}, true}};
+    Play("press CloseWindowButton\n", game);
+    ASSERT_EQ(game.events.size(), 2u);
+    EXPECT_EQ(game.events[0].kind, "down");
+    EXPECT_EQ(game.events[0].pixel, (platform::Vector2{700, 250}));
+    EXPECT_EQ(game.events[1].kind, "up");
+    EXPECT_EQ(game.events[1].pixel, (platform::Vector2{700, 250}));
+}
+
+TEST(RunScript, PressFailsOnItsLineForAMissingOrCoveredButton) {
+    FakeGame game;
+    game.buttons = {{"TabToggle:Gameplay", {0, 1800, 200, 200}, true}};
+    EXPECT_EQ(RunError("frames 1\npress SettingsButton\n", game),
+              "play.script:2: press SettingsButton: no such button is visible (visible: "
+              "TabToggle:Gameplay)");
+    game.cover = "WindowFade";
+    EXPECT_EQ(RunError("press TabToggle:Gameplay\n", game),
+              "play.script:1: press TabToggle:Gameplay: its centre is covered by 'WindowFade'");
+    game.cover.clear();
+    game.buttons.clear();
+    EXPECT_EQ(RunError("press TabToggle:Gameplay\n", game),
+              "play.script:1: press TabToggle:Gameplay: no such button is visible (visible: none)");
+    EXPECT_THAT(game.events, ::testing::IsEmpty());
+}
+
 TEST(RunScript, DragSpreadsItsMovesEvenlyOverItsFrames) {
     FakeGame game;
     Play("drag 0 0 0.4 0.2 4", game);

@@ -9,11 +9,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/gameplay_model.h"
 #include "core/hint_data.h"
 #include "core/point2d.h"
 #include "core/tuple.h"
+#include "platform/render/geometry.h"
 #include "platform/scene/math.h"
 
 namespace varn {
@@ -21,6 +23,14 @@ namespace varn {
 class ScriptedGame {
   public:
     using Level = VarnFramework::Utils::Structures::Tuple<int, int>;
+
+    // A button drawn on the screen: its name ("CloseWindowButton", "TabToggle:Marketplace"), the
+    // rectangle it covers in pixels from the top-left corner, and whether it takes a press.
+    struct ShownButton {
+        std::string name;
+        platform::RectF rect;
+        bool interactable = true;
+    };
 
     virtual ~ScriptedGame() = default;
 
@@ -57,6 +67,18 @@ class ScriptedGame {
     virtual bool WinReported() const = 0;
     // No board animation is running and no tip is moving (being dragged or teleporting).
     virtual bool AnimationsIdle() const = 0;
+
+    // The main screen shown ("LevelPacks", "Gameplay", "Marketplace"); none outside the main scene.
+    virtual std::optional<std::string> Tab() const = 0;
+    // The class names of the windows on the stack, top first.
+    virtual std::vector<std::string> Windows() const = 0;
+    // The buttons drawn now, in drawing order.
+    virtual std::vector<ShownButton> Buttons() const = 0;
+    // The texts drawn now, in drawing order.
+    virtual std::vector<std::string> Texts() const = 0;
+    // What a touch at `pixel` reaches: the name of the button it lands in, else the name of the
+    // object that takes it; empty when it goes on to the world (the board).
+    virtual std::string TouchedAt(platform::Vector2 pixel) const = 0;
 };
 
 }  // namespace varn
