@@ -1,7 +1,7 @@
 # The two commands a newcomer needs: `make play` and `make test`. Both set the machine up first.
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup test play bench format clean
+.PHONY: all setup test play bench fuzz format clean
 
 all: test
 
@@ -24,6 +24,13 @@ bench: setup
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	@for b in build/release/bench/*; do echo "== $$b"; $$b; done
+
+# The libFuzzer targets (clang), each run SECONDS seconds on its corpus; CI runs them briefly.
+SECONDS ?= 15
+fuzz: setup
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz_targets
+	scripts/fuzz $(SECONDS)
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -26,10 +26,8 @@ void ColorSymbolMark::Initialize(Color pathColor) {
     symbol->color = ink;
     if (badge)
         badge->color = pathColor;
-    if (!listening) {
-        VarnApi::ColorSymbolsChanged.Add<&ColorSymbolMark::Refresh>(this);
-        listening = true;
-    }
+    if (!switchListener.IsConnected())
+        switchListener = VarnApi::ColorSymbolsChanged.Connect<&ColorSymbolMark::Refresh>(this);
     Refresh();
 }
 
@@ -46,7 +44,5 @@ void ColorSymbolMark::LateUpdate() {
 }
 
 void ColorSymbolMark::OnDestroy() {
-    if (listening)
-        VarnApi::ColorSymbolsChanged.Remove<&ColorSymbolMark::Refresh>(this);
-    listening = false;
+    switchListener.Disconnect();
 }

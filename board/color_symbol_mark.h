@@ -7,6 +7,7 @@
 // Made by the view factories with the view it marks and destroyed with it.
 #pragma once
 
+#include "core/scoped_connection.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/component.h"
 
@@ -34,5 +35,5 @@ class ColorSymbolMark : public platform::Component {
     void Refresh();
 
     platform::Color ink;
-    bool listening = false;
+    ScopedConnection switchListener;
 };

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -183,6 +185,64 @@ TEST_F(ColorSymbols, Screenshots) {
                          .string());
     }
     ColorVision::GreyPicture(frame).SavePng((folder / "color_symbols_grey.png").string());
+}
+
+// Which colour symbol the grey picture shows in `rect` on path colour `path`: the pixels nearer
+// the ink's grey than the colour's are the symbol's, compared with each symbol drawn at that size.
+int ReadSymbol(const platform::Bitmap& grey, platform::RectF rect, platform::Color path) {
+    const auto greyOf = [](platform::Color color) {
+        platform::Bitmap one(1, 1);
+        const auto byte = [](float c) { return static_cast<std::uint8_t>(c * 255 + 0.5f); };
+        one.Set(0, 0, {byte(color.r), byte(color.g), byte(color.b), 255});
+        return static_cast<int>(ColorVision::GreyPicture(one).At(0, 0).r);
+    };
+    const int ink = greyOf(ColorSymbolMark::InkFor(path)), under = greyOf(path);
+    const int size = static_cast<int>(std::lround(rect.h));
+    const int left = static_cast<int>(std::lround(rect.x)),
+              top = static_cast<int>(std::lround(rect.y));
+    int best = -1, bestDiffering = size * size + 1;
+    for (int symbol = 0; symbol < platform::COLOR_SYMBOL_COUNT; ++symbol) {
+        const platform::Bitmap shape = platform::DrawColorSymbol(symbol, size);
+        int differing = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const int g = grey.At(left + x, top + y).r;
+                differing += (std::abs(g - ink) < std::abs(g - under)) != (shape.At(x, y).a > 127);
+            }
+        }
+        if (differing < bestDiffering) {
+            best = symbol;
+            bestDiffering = differing;
+        }
+    }
+    return best;
+}
+
+// A ten-colour level must be playable from the symbols alone: on a grey picture of the board,
+// every tip, destination and forced-colour tile reads as its own colour's symbol.
+TEST_F(ColorSymbols, ATenColourBoardReadsFromItsSymbolsInGrey) {
+    VarnApi::SetColorSymbols(true);
+    BoardTestDriver board(content);
+    board.LoadLevel(TEN_COLOURS);
+    ASSERT_TRUE(board.WaitForBoard());
+    board.StepFrames(10);
+    const platform::Bitmap grey = ColorVision::GreyPicture(board.DrawFrame());
+    const ColorConfig& colors = *board.levelView().colorConfig;
+    const auto expectReads = [&](const ColorSymbolMark* mark, int value, const char* what, int id) {
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(ReadSymbol(grey, board.DrawnRect(*mark->symbol), colors.ColorOf(value)),
+                  value - 1)
+            << what << " " << id;
+    };
+    for (const auto& [id, tip] : board.levelModel().tips)
+        expectReads(MarkOn(board.levelView().tips.at(id)->spriteRenderer->gameObject()), tip->value,
+                    "tip", id);
+    for (const auto& [id, view] : board.levelView().tiles) {
+        const TileModel& tile = *board.levelModel().GetTile(id);
+        if (tile.tileType == TileType::Destination || tile.tileType == TileType::ForcedColor)
+            expectReads(MarkOn(view->allGraphicsTransform->gameObject()), tile.parameter1(), "tile",
+                        id);
+    }
 }
 
 TEST(ColorSymbolInk, DarkOnLightColoursAndLightOnDarkOnes) {

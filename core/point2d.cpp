@@ -89,11 +89,11 @@ T Point2D::ToDirection() const {
     return static_cast<T>(index);
 }
 
-template Point2D Point2D::FromDirection(DirectionTetra);
+template Point2D Point2D::FromDirection<DirectionTetra>(DirectionTetra);
 template Point2D Point2D::FromDirection(DirectionHex);
 template Point2D Point2D::FromDirection(DirectionCornerTetra);
 template Point2D Point2D::FromDirection(DirectionCornerHex);
-template DirectionTetra Point2D::ToDirection() const;
+template DirectionTetra Point2D::ToDirection<DirectionTetra>() const;
 template DirectionHex Point2D::ToDirection() const;
 template DirectionCornerTetra Point2D::ToDirection() const;
 template DirectionCornerHex Point2D::ToDirection() const;

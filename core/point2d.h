@@ -86,11 +86,11 @@ inline constexpr Point2D Point2D::NNW{-1, 2};
 
 std::ostream& operator<<(std::ostream& out, Point2D point);
 
-extern template Point2D Point2D::FromDirection(DirectionTetra);
+extern template Point2D Point2D::FromDirection<DirectionTetra>(DirectionTetra);
 extern template Point2D Point2D::FromDirection(DirectionHex);
 extern template Point2D Point2D::FromDirection(DirectionCornerTetra);
 extern template Point2D Point2D::FromDirection(DirectionCornerHex);
-extern template DirectionTetra Point2D::ToDirection() const;
+extern template DirectionTetra Point2D::ToDirection<DirectionTetra>() const;
 extern template DirectionHex Point2D::ToDirection() const;
 extern template DirectionCornerTetra Point2D::ToDirection() const;
 extern template DirectionCornerHex Point2D::ToDirection() const;

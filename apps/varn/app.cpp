@@ -82,6 +82,10 @@ int RunApp(const AppOptions& options) {
             UseHeadlessDrivers();
         }
         Log("[App] Content from " + ContentFolder().string());
+        // Content and options are checked before a window opens: a bad --level ends the run
+        // without a window flashing up.
+        BoardContent board = LoadBoardContent(ContentFolder());
+        const std::optional<LevelUtils::Level> level = StartLevel(options, board);
         Screen::SetSafeAreaInsets(options.safeArea);
         std::unique_ptr<WindowRenderer> window;
         std::unique_ptr<Renderer> offscreen;
@@ -100,14 +104,12 @@ int RunApp(const AppOptions& options) {
         audio.AddGameClips();
         Engine engine;
         Display display(engine, renderer);
-        BoardContent board = LoadBoardContent(ContentFolder());
         board.sprites = &display.graphics().sprites();
         const ColorSymbolSet symbols(renderer);
         board.symbols = &symbols;
         // The settings model brings in the stored switch when the context starts.
         VarnFramework::Settings::ColorSymbolsModel::onForThisRun = options.colorSymbols;
         VarnApi::SetColorSymbols(options.colorSymbols);
-        const std::optional<LevelUtils::Level> level = StartLevel(options, board);
         RegisterGameplayScene(engine.scenes(), board);
         RegisterGameScenes(engine.scenes(), display.graphics(), [&](Scene& scene) {
             scene.CreateGameObject("GameplayStarter").AddComponent<GameplayStarter>(board, level);

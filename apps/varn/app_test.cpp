@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "apps/varn/test_data_folder.h"
@@ -52,6 +54,19 @@ TEST(ParseAppOptions, NamesWhatIsWrong) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
+}
+
+// A level the catalogue lacks ends the run before any window: here no window could open at all,
+// so the message would be about the video driver if one were tried first.
+TEST(RunApp, RefusesAnUnknownLevelBeforeOpeningAWindow) {
+    TestDataFolder data;
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    EXPECT_EQ(RunApp(ParseAppOptions({"--level", "99-1", "--frames", "1"})), 1);
+    unsetenv("SDL_VIDEODRIVER");
+    std::ifstream file(data.Path() / "varn.log");
+    const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("--level 99-1: the level catalogue has no such level"), std::string::npos)
+        << log;
 }
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;

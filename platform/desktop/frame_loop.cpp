@@ -37,6 +37,8 @@ int FrameLoop::Run(int frames) {
         if (++frame == frames && onLastFrame)
             onLastFrame(renderer_);
         renderer_.Present();
+        if (engine_.quitRequested())
+            break;
         if (window_)
             std::this_thread::sleep_for(std::chrono::duration<double>(pacer.Delay(Now())));
     }

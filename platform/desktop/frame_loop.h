@@ -31,7 +31,8 @@ class FrameLoop {
     KeyHandler onKey;
     std::function<void(Renderer&)> onLastFrame;
 
-    // Runs `frames` frames, or fewer when the window closes first; the frames run.
+    // Runs `frames` frames, or fewer when the window closes or the engine is asked to quit
+    // first (Engine::Quit: the frame that asks is the last one); the frames run.
     int Run(int frames);
 
   private:

@@ -40,5 +40,24 @@ TEST(FrameLoop, ShowsEachFrameOnceAndTheLastOneFirstToItsHook) {
     EXPECT_DOUBLE_EQ(engine.time().time(), 3.0 / 60);  // headless frames last exactly 1/60 s
 }
 
+// Asks the engine to quit in its third frame.
+class QuitsOnTheThirdFrame : public Component {
+  protected:
+    void Update() override {
+        if (++frames == 3)
+            Engine::Current().Quit();
+    }
+    int frames = 0;
+};
+
+TEST(FrameLoop, AQuitRequestEndsTheRunAfterTheFrameThatAsked) {
+    Engine engine;
+    CountingRenderer renderer(64, 64);
+    FrameLoop loop(engine, renderer, nullptr);
+    engine.scenes().CreateGameObject("Quitter").AddComponent<QuitsOnTheThirdFrame>();
+    EXPECT_EQ(loop.Run(100), 3);
+    EXPECT_EQ(renderer.presents, 3);
+}
+
 }  // namespace
 }  // namespace platform

@@ -65,6 +65,11 @@ class Engine {
     // Borrowed; null draws nothing.
     void SetRenderer(IFrameRenderer* renderer) { renderer_ = renderer; }
 
+    // Asks the run loop to end after the current frame, as closing the window does: the loop
+    // returns, and the engine's end (see above) then writes what is pending. No way back.
+    void Quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
   private:
     // Makes this the current engine for as long as any of its parts exist.
     class Registration {
@@ -84,6 +89,7 @@ class Engine {
     EventSystem input_{scenes_};
     IFrameRenderer* renderer_ = nullptr;
     bool stepping_ = false;
+    bool quitRequested_ = false;
 };
 
 }  // namespace platform

@@ -258,7 +258,8 @@ TEST_F(SqliteFileTest, AFileSqliteCannotUseIsKeptAsideAndAFreshStoreStarts) {
          }},
         {"foreign table of our name",
          [](const std::filesystem::path& path) {
-             ExecuteOnFile(path, "CREATE TABLE preferences (name TEXT, setting INTEGER)");
+             // Only one of our statements fails on it: the failure must still be seen.
+             ExecuteOnFile(path, "CREATE TABLE preferences (key TEXT, setting INTEGER)");
          }},
         {"folder in place of the file",
          [](const std::filesystem::path& path) { std::filesystem::create_directories(path); }},
@@ -289,6 +290,25 @@ TEST_F(SqliteFileTest, AFileSqliteCannotUseIsKeptAsideAndAFreshStoreStarts) {
             kept += entry.path().filename().string().starts_with("preferences.db.corrupt-");
         EXPECT_GE(kept, 1);
     }
+}
+
+// A file from a newer SQLite (its write format above 2) is read but never written: kept aside,
+// its values carried over into the fresh store that replaces it.
+TEST_F(SqliteFileTest, AFileSqliteWillNotWriteGivesItsValuesToAFreshStore) {
+    Open()->SetInt("result_gdpr", 1);
+    std::string bytes = ReadBytes(path_);
+    bytes[18] = 3;  // the write format version
+    std::ofstream(path_, std::ios::binary) << bytes;
+    {
+        const LogCapture capture;
+        auto store = Open();
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "it can be read but not written"));
+        EXPECT_EQ(store->GetInt("result_gdpr"), 1);
+        EXPECT_TRUE(store->SetInt("Rater.TryCount", 3));
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("result_gdpr"), 1);
+    EXPECT_EQ(store->GetInt("Rater.TryCount"), 3);
 }
 
 // A main file emptied behind the game's back: SQLite would take it for a new store and delete

@@ -169,11 +169,18 @@ std::string FileUri(const std::filesystem::path& path) {
 // Copies every value of a store that can only be read (a read-only data folder keeps SQLite
 // from making the files it shares between readers); false when the file cannot be read at all.
 bool CopyReadOnly(const std::filesystem::path& path, IPreferenceStore& into) {
-    const std::string uri = FileUri(path) + "?immutable=1";
-    sqlite3* raw = nullptr;
-    sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    const Db db(raw);
-    Statement rows = db ? Prepare(db.get(), "SELECT key, value FROM preferences") : nullptr;
+    // With its log when SQLite may make the index file beside it; else the main file alone.
+    Statement rows;
+    Db db;
+    for (const char* parameters : {"", "?immutable=1"}) {
+        const std::string uri = FileUri(path) + parameters;
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        db.reset(raw);
+        rows = db ? Prepare(db.get(), "SELECT key, value FROM preferences") : nullptr;
+        if (rows)
+            break;
+    }
     if (!rows)
         return false;
     int code;
@@ -201,7 +208,7 @@ std::string KeptName(const std::filesystem::path& path) {
 
 // Moves a broken store and its companions (log, journal, index: files or whatever else stands
 // there) out of the way, keeping them for a look.
-bool SetAside(const std::filesystem::path& path, const std::string& reason) {
+std::string SetAside(const std::filesystem::path& path, const std::string& reason) {
     const std::string kept = KeptName(path);
     for (const char* suffix : COMPANIONS) {
         const std::filesystem::path companion = path.string() + suffix;
@@ -212,12 +219,12 @@ bool SetAside(const std::filesystem::path& path, const std::string& reason) {
         if (error) {
             LogError("[Storage] Could not move the broken preference file '" + companion.string() +
                      "' aside: " + error.message() + ".");
-            return false;
+            return {};
         }
     }
     LogError("[Storage] The preference file '" + path.string() + "' was unreadable (" + reason +
              "); kept it as '" + kept + "' and started a fresh one.");
-    return true;
+    return kept;
 }
 
 // SQLite takes an empty main file for a new database and deletes the log beside it, and the log
@@ -250,23 +257,43 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
         std::filesystem::create_directories(path.parent_path(), error);
     KeepEmptyFileAside(path);
     OpenFailure failure;
-    // A file that cannot be used is set aside once, then a fresh store is made in its place.
+    // A file that cannot be used is set aside once, then a fresh store is made in its place; one
+    // that can still be read gives the fresh store its values.
+    std::string kept;
+    bool readable = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
         Db db = TryOpen(path, failure);
+        if (db && sqlite3_db_readonly(db.get(), "main") == 1 && FolderIsWritable(path)) {
+            // A newer write format or a write-protected file: every change would be refused.
+            failure = {"it can be read but not written", true};
+            readable = true;
+            db.reset();
+        }
         auto statements = std::make_unique<Statements>();
         if (db) {
-            statements->get = Prepare(db.get(), "SELECT value FROM preferences WHERE key = ?1");
-            statements->put = Prepare(db.get(),
-                                      "INSERT INTO preferences (key, value) VALUES (?1, ?2)"
-                                      " ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-            statements->remove = Prepare(db.get(), "DELETE FROM preferences WHERE key = ?1");
-            if (statements->get && statements->put && statements->remove)
-                return std::unique_ptr<SqlitePreferenceStore>(
+            // The first statement that fails says why (a later success clears the error).
+            auto prepare = [&](Statement& statement, const char* sql) {
+                statement = Prepare(db.get(), sql);
+                return statement != nullptr;
+            };
+            if (prepare(statements->get, "SELECT value FROM preferences WHERE key = ?1") &&
+                prepare(statements->put,
+                        "INSERT INTO preferences (key, value) VALUES (?1, ?2)"
+                        " ON CONFLICT (key) DO UPDATE SET value = excluded.value") &&
+                prepare(statements->remove, "DELETE FROM preferences WHERE key = ?1")) {
+                std::unique_ptr<SqlitePreferenceStore> store(
                     new SqlitePreferenceStore(path, db.release(), std::move(statements)));
+                if (readable && CopyReadOnly(kept, *store))
+                    LogWarning("[Storage] Copied the values of '" + kept +
+                               "' into the fresh store.");
+                return store;
+            }
             failure = Failure(db.get(), sqlite3_errcode(db.get()));
         }
-        if (attempt > 0 || !failure.unusable || !FolderIsWritable(path) ||
-            !SetAside(path, failure.reason))
+        if (attempt > 0 || !failure.unusable || !FolderIsWritable(path))
+            break;
+        kept = SetAside(path, failure.reason);
+        if (kept.empty())
             break;
     }
     LogError("[Storage] Cannot open the preference file '" + path.string() +
