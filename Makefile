@@ -1,7 +1,7 @@
 # The two commands a newcomer needs: `make play` and `make test`. Both set the machine up first.
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup test play bench fuzz format clean
+.PHONY: all setup test play bench fuzz package format clean
 
 all: test
 
@@ -19,6 +19,12 @@ play: setup
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS) --target varn
 	build/release/apps/varn/varn
+
+# The Debian package, build/varn_VERSION_ARCH.deb; install it with `sudo apt install ./build/varn_*.deb`.
+package: setup
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target varn varn-levels varn_clip_bank varn_install_files
+	cd build/release && cpack
 
 bench: setup
 	cmake --preset release

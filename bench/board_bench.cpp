@@ -7,7 +7,7 @@
 
 #include "bench/allocation_counter.h"
 #include "board/board_test_driver.h"
-#include "board/level_utils.h"
+#include "progression/level_utils.h"
 #include "board/varn_api.h"
 
 namespace {

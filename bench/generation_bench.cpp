@@ -39,7 +39,7 @@ void Bake(benchmark::State& state) {
     const LogSink previous = SetLogSink([](LogLevel, std::string_view) {});
     int64_t levels = 0;
     for (auto _ : state) {
-        LevelPacksConfig config;
+        LevelPackCatalogue config;
         LevelBaker baker(config, ShippedSets());
         baker.levelPackID = StarPackData::ID;
         baker.generatorParametersID = 4;

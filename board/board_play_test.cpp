@@ -111,7 +111,7 @@ class BoardPlay : public ::testing::Test {
   protected:
     void SetUp() override {
         VarnApi::SetSafeArea({40, 160, 1000, 1500});
-        VarnApi::currentSkin = "classic";
+        VarnApi::currentSkin = "default";
         VarnApi::Init({.starsChanged =
                            [this](int s, int t) {
                                log.starsChanged.push_back({s, t, board.driver().frameCount()});

@@ -15,7 +15,7 @@ class ShippedLevels : public ::testing::Test {
   protected:
     void SetUp() override {
         VarnApi::SetSafeArea({40, 160, 1000, 1500});
-        VarnApi::currentSkin = "classic";
+        VarnApi::currentSkin = "default";
         VarnApi::Init(
             {.starsChanged = {}, .gameplayWon = [this](int stars, int) { won.push_back(stars); }});
         content.clock = [] { return int64_t{777}; };

@@ -1,7 +1,7 @@
 // The board's colour schemes (skins): each gives every path colour value its colour, the colour of
 // empty tiles and flashes, the background and its ambient particles. The schemes are content, one
 // JSON file each in content/skins/, read in file-name order:
-//   {"name": "classic", "tileDedicatedColors": ["#FF330A", ...], "tileForegroundColor": "#2B3143",
+//   {"name": "default", "tileDedicatedColors": ["#FF330A", ...], "tileForegroundColor": "#2B3143",
 //    "flashColor": "#FFFFFF8C", "backgroundColor": "#1C1F2B", "particles": [{"count": 24, ...,
 //    "color": "#F7E08A"}]}
 // Colours are "#RRGGBB" or "#RRGGBBAA".

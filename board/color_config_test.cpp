@@ -32,7 +32,7 @@ std::pair<double, const char*> Closest(platform::Color a, platform::Color b) {
 TEST(ShippedSkins, DefaultPlusStarPackPlusFourMore) {
     const ColorConfigContainer container = ReadColorConfigContainer(SKINS);
     ASSERT_GE(container.colorConfigs.size(), 6u);
-    EXPECT_EQ(container.colorConfigs[0].name, "classic");
+    EXPECT_EQ(container.colorConfigs[0].name, "default");
     EXPECT_TRUE(std::any_of(container.colorConfigs.begin(), container.colorConfigs.end(),
                             [](const ColorConfig& c) { return c.name == "starpack"; }));
 }

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <variant>
 
-#include "board/level_utils.h"
 #include "board/movement_animation_controller.h"
 #include "board/varn_api.h"
 #include "core/gameplay_event_data_factory.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
+#include "progression/level_utils.h"
 
 using VarnFramework::Utils::AnimationSequencer::AnimationSequencer;
 using Self = GameplayController;
@@ -21,7 +21,7 @@ using Self = GameplayController;
 namespace {
 
 // The level's index counted over all numbered packs: how seeded levels are numbered when baked.
-int32_t LevelNumber(const LevelPacksConfig& catalogue, int packID, int levelID) {
+int32_t LevelNumber(const LevelPackCatalogue& catalogue, int packID, int levelID) {
     if (packID == StarPackData::ID) {
         int32_t before = 0;
         for (const LevelPackData& pack : catalogue.levelPacks)
@@ -41,6 +41,9 @@ void GameplayController::Start() {
         AnimationSequencer::Find(scenes())
             ->OnAllSequencesComplete.Connect<&Self::OnAllAnimationsCompleted>(this));
     const VarnApi::Level level = VarnApi::currentLevel;
+    // The game's one catalogue when the framework has handed it over; this scene's own otherwise.
+    if (VarnApi::levelPacksConfig)
+        levelPacksConfig = VarnApi::levelPacksConfig;
     const LevelPackEntry* entry = levelPacksConfig && level.first() >= 0 && level.second() >= 0
                                       ? levelPacksConfig->GetLevel(level.first(), level.second())
                                       : nullptr;

@@ -19,12 +19,12 @@
 #include "board/level_view.h"
 #include "core/gameplay_model.h"
 #include "core/serialized_gameplay_event_data.h"
-#include "generation/level_packs_config.h"
+#include "progression/level_pack_data.h"
 #include "platform/scene/component.h"
 
 class GameplayController : public platform::Component {
   public:
-    explicit GameplayController(const LevelPacksConfig* levelPacksConfig)
+    explicit GameplayController(const LevelPackCatalogue* levelPacksConfig)
         : levelPacksConfig(levelPacksConfig) {}
 
     // None until the level's board is built (a generated one takes some frames).
@@ -51,7 +51,7 @@ class GameplayController : public platform::Component {
     platform::Routine ReportStarsNextFrame();
     LevelGeneratorDriver& Generator() const;
 
-    const LevelPacksConfig* levelPacksConfig;
+    const LevelPackCatalogue* levelPacksConfig;
     std::unique_ptr<LevelModel> levelModel_;
     bool generatedHintsEnabled_ = false;
     ScopedConnection generatorConnection_;

@@ -11,9 +11,10 @@
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 
-BoardContent LoadBoardContent(const std::filesystem::path& contentDir) {
+BoardContent LoadBoardContent(const std::filesystem::path& contentDir, bool withCatalogue) {
     BoardContent content;
-    content.levelPacksConfig = ReadLevelPacksConfig(contentDir / "levels" / "catalogue.json");
+    if (withCatalogue)
+        content.levelPacksConfig = ReadLevelPackCatalogue(contentDir / "levels" / "catalogue.json");
     content.colorConfigContainer = ReadColorConfigContainer(contentDir / "skins");
     content.generatorParameters = LoadLevelGeneratorParameterSets(contentDir / "generator");
     return content;

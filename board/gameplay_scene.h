@@ -13,13 +13,13 @@
 #include "board/color_config.h"
 #include "generation/level_generator.h"
 #include "generation/level_generator_parameters.h"
-#include "generation/level_packs_config.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/sprites/color_symbols.h"
 #include "platform/sprites/sprite_set.h"
+#include "progression/level_pack_data.h"
 
 struct BoardContent {
-    LevelPacksConfig levelPacksConfig;
+    LevelPackCatalogue levelPacksConfig;
     ColorConfigContainer colorConfigContainer;
     std::vector<LevelGeneratorParameters> generatorParameters;
     // Null draws blank sprites (logic-only runs).
@@ -35,9 +35,10 @@ inline constexpr const char* GAMEPLAY_SCENE = "Gameplay";
 inline constexpr float GAMEPLAY_CAMERA_SIZE = 5;
 inline constexpr float BOARD_SCALE_CAP = 1.25f;
 
-// Reads content/levels/catalogue.json, content/skins/ and content/generator/ under `contentDir`.
-// Throws std::runtime_error naming the file at fault.
-BoardContent LoadBoardContent(const std::filesystem::path& contentDir);
+// Reads content/levels/catalogue.json (unless `withCatalogue` is false: the game's board plays
+// from the catalogue the framework hands the bridge), content/skins/ and content/generator/ under
+// `contentDir`. Throws std::runtime_error naming the file at fault.
+BoardContent LoadBoardContent(const std::filesystem::path& contentDir, bool withCatalogue = true);
 
 // Registers "Gameplay"; `content` must outlive the scene manager.
 void RegisterGameplayScene(platform::SceneManager& scenes, const BoardContent& content);

@@ -17,6 +17,7 @@
 #include "core/tuple.h"
 #include "platform/audio/mixer.h"
 #include "platform/render/geometry.h"
+#include "progression/level_pack_data.h"
 
 struct VarnApiHooks {
     // The level-lifecycle model's StarsChanged and GameplayWon.
@@ -42,6 +43,10 @@ class VarnApi {
     // The board shows or hides its hint on these.
     static inline Callback<> HintsActivated;
     static inline Callback<> HintsDeactivated;
+
+    // The level catalogue the framework plays from (its configuration asset, remote values
+    // applied); null while none is handed over, and the board then reads its own.
+    static inline const LevelPackCatalogue* levelPacksConfig = nullptr;
 
     // Whether each path colour carries its symbol on the board (off until the framework says
     // otherwise). A change raises ColorSymbolsChanged, and the board shows or hides the symbols

@@ -51,7 +51,7 @@ void AbstractConfig::ApplyJson(std::string_view json) {
 void AbstractConfig::Load(const nlohmann::ordered_json& asset, const std::string& className) {
     Settings settings;
     FromJson(asset, settings);
-    ReadFields(asset);
+    ReadAsset(asset);
     isPlaceholder = settings.isPlaceholder;
     isRemote = settings.isRemote;
     configID = settings.configID.empty() ? className : settings.configID;

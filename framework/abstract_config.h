@@ -47,6 +47,11 @@ class AbstractConfig {
     CallbackList<AbstractConfig&> OnChanged;
 
   protected:
+    // Reads an asset file's members (the settings aside); by default its fields. An asset whose
+    // data lives in a file of its own reads that file here, so a remote value can never name one.
+    // Throws JsonFieldError naming the member at fault.
+    virtual void ReadAsset(const nlohmann::ordered_json& asset) { ReadFields(asset); }
+
     // Checks `fields` against a fresh record of the class, then reads them into this one, so a
     // wrong member throws (JsonFieldError) before anything has changed.
     virtual void ReadFields(const nlohmann::ordered_json& fields) = 0;

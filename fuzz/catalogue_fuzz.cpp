@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "fuzz/fuzz_support.h"
-#include "generation/level_packs_config.h"
+#include "progression/level_pack_data.h"
 
 namespace {
 
@@ -22,16 +22,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::filesystem::path file = folder / "catalogue.json";
     std::ofstream(file, std::ios::binary) << FuzzText(data, size);
-    LevelPacksConfig config;
+    LevelPackCatalogue config;
     try {
-        config = ReadLevelPacksConfig(file);
+        config = ReadLevelPackCatalogue(file);
     } catch (const std::runtime_error&) {
         return 0;
     }
-    const std::string written = WriteLevelPacksConfig(config);
+    const std::string written = WriteLevelPackCatalogue(config);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << written;
     try {
-        if (WriteLevelPacksConfig(ReadLevelPacksConfig(file)) != written)
+        if (WriteLevelPackCatalogue(ReadLevelPackCatalogue(file)) != written)
             FuzzFinding("a written catalogue reads back different");
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "generation/level_generator_parameters.h"
-#include "generation/level_packs_config.h"
+#include "progression/level_pack_data.h"
 
 // Most levels a bake grows a pack to: far more than players get through, few enough that a slip
 // of the keyboard cannot make the bake fill the memory with empty entries.
@@ -36,7 +36,7 @@ struct BakeResult {
 
 class LevelBaker {
   public:
-    LevelBaker(LevelPacksConfig& levelPacksConfig,
+    LevelBaker(LevelPackCatalogue& levelPacksConfig,
                const std::vector<LevelGeneratorParameters>& generatorParameters)
         : levelPacksConfig(levelPacksConfig), generatorParameters(generatorParameters) {}
 
@@ -62,6 +62,6 @@ class LevelBaker {
     int levelCountInPreviousPacks = 0;
 
   private:
-    LevelPacksConfig& levelPacksConfig;
+    LevelPackCatalogue& levelPacksConfig;
     const std::vector<LevelGeneratorParameters>& generatorParameters;
 };

@@ -40,8 +40,8 @@ int SeedOf(const LevelPackEntry* entry) {
 }
 
 // Two numbered packs of 3 and 2 levels, pack 1 with a hole at index 0, and an empty star pack.
-LevelPacksConfig Catalogue() {
-    LevelPacksConfig config;
+LevelPackCatalogue Catalogue() {
+    LevelPackCatalogue config;
     config.levelPacks.resize(2);
     for (int i = 0; i < 3; ++i)
         config.levelPacks[0].SetLevel(i, Baked(1000 + i));
@@ -164,7 +164,7 @@ TEST_F(WrapperTest, ExhaustedSearchEndsWithoutCallbacks) {
 
 TEST(LevelBaker, FillsOnlyMissingLevelsWithNumbersCountedOverAllPacks) {
     const std::vector<LevelGeneratorParameters> sets = {QuickSet(0), QuickSet(3)};
-    LevelPacksConfig config = Catalogue();
+    LevelPackCatalogue config = Catalogue();
     LevelBaker baker(config, sets);
     baker.generatorParametersID = 3;
     baker.levelPackID = 1;
@@ -194,7 +194,7 @@ TEST(LevelBaker, FillUpToStaysInsideThePackUnlessEnlarging) {
         int levels;
     };
     for (const Case& c : {Case{false, 3}, Case{true, 10}}) {
-        LevelPacksConfig config = Catalogue();
+        LevelPackCatalogue config = Catalogue();
         config.levelPacks[0].SetLevel(1, {});
         LevelBaker baker(config, sets);
         baker.fillUpTo = 9;
@@ -212,7 +212,7 @@ TEST(LevelBaker, FillUpToStaysInsideThePackUnlessEnlarging) {
 
 TEST(LevelBaker, CompletePackOnlyLogsCompletion) {
     const std::vector<LevelGeneratorParameters> sets = {QuickSet(0)};
-    LevelPacksConfig config = Catalogue();
+    LevelPackCatalogue config = Catalogue();
     LevelBaker baker(config, sets);
     baker.fillUpTo = 2;
     int progressCalls = 0;
@@ -228,7 +228,7 @@ TEST(LevelBaker, AnyNumberOfJobsBakesTheSameCatalogue) {
     const std::vector<LevelGeneratorParameters> sets = {QuickSet(0)};
     std::string expected;
     for (int jobs : {1, 4}) {
-        LevelPacksConfig config = Catalogue();
+        LevelPackCatalogue config = Catalogue();
         LevelBaker baker(config, sets);
         baker.levelPackID = StarPackData::ID;
         baker.fillUpTo = 11;
@@ -240,7 +240,7 @@ TEST(LevelBaker, AnyNumberOfJobsBakesTheSameCatalogue) {
         EXPECT_EQ(last.done, 12);
         EXPECT_EQ(last.total, 12);
         EXPECT_EQ(baker.levelCountInPreviousPacks, 5);
-        const std::string text = WriteLevelPacksConfig(config);
+        const std::string text = WriteLevelPackCatalogue(config);
         if (expected.empty())
             expected = text;
         EXPECT_EQ(text, expected) << jobs << " jobs";
@@ -280,7 +280,7 @@ TEST(LevelBaker, SplitBlocksKeepTheirFirstAcceptedSeed) {
 
 TEST(LevelBaker, UnknownSetOrPackIsRefusedAndExhaustedLevelsAreReported) {
     std::vector<LevelGeneratorParameters> sets = {QuickSet(0)};
-    LevelPacksConfig config = Catalogue();
+    LevelPackCatalogue config = Catalogue();
     LevelBaker unknownSet(config, sets);
     unknownSet.generatorParametersID = 5;
     EXPECT_THROW(unknownSet.Bake(), std::invalid_argument);

@@ -10,6 +10,7 @@
 #include "screens/audio_settings_model.h"
 #include "screens/audio_source_factory.h"
 #include "screens/button_click_sounds.h"
+#include "screens/interface_sound_commands.h"
 
 namespace VarnFramework::Audio {
 
@@ -35,6 +36,10 @@ void AudioModule::MapBindings() {
     injectionBinder->Bind<AudioSettingsModel>();
     injectionBinder->Bind<AudioPlayerModel>();
     injectionBinder->Bind<IButtonSounds, ButtonClickSounds>();
+    injectionBinder->Bind<TabSoundState>();
+    BindSignalToCommand<Windows::WindowShownSignal, PlayWindowSfxCommand>();
+    BindSignalToCommand<Windows::WindowHiddenSignal, PlayWindowSfxCommand>();
+    BindSignalToCommand<Tabs::TabShowingSignal, PlayTabChangeSfxCommand>();
     GetInstance<Config::ConfigLoader>().Register<AudioClipsConfig>();
 }
 

@@ -1,6 +1,7 @@
 // The audio feature's module. Binds the engine's audio system and its AudioManager, the scene's
 // audio source factory (making the kept audio object when the scene has none), AudioSettingsModel
-// and AudioPlayerModel as single instances, the configured click as every button's sound, and
+// and AudioPlayerModel as single instances, the configured click as every button's sound, the
+// window and tab sounds to the signals of windows shown and hidden and of tabs changing, and
 // registers the AudioClipsConfig asset. Initializing brings the mixer to the stored switches at
 // once (a start is no change to fade) and hands the effects to the board's bridge, which the
 // module takes back when it goes.

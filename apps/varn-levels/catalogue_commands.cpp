@@ -85,7 +85,7 @@ std::string CheckLevel(const LevelPackEntry& entry, LevelGeneratorWrapper& wrapp
 }
 
 // Star levels must unlock in order and within reach of the numbered packs' stars.
-std::vector<std::string> CheckStarUnlocks(const LevelPacksConfig& config) {
+std::vector<std::string> CheckStarUnlocks(const LevelPackCatalogue& config) {
     std::vector<std::string> problems;
     const StarPackData& star = config.starPack;
     if (static_cast<int>(star.starsToUnlock.size()) != star.NumLevels())
@@ -128,7 +128,7 @@ int BakeCommand(const CommandContext& context) {
     const std::string setFolder =
         options.Text("--params-dir", DefaultParameterSetFolder().string());
     const auto sets = ReadContent([&] { return LoadLevelGeneratorParameterSets(setFolder); });
-    LevelPacksConfig config = ReadContent([&] { return ReadLevelPacksConfig(file); });
+    LevelPackCatalogue config = ReadContent([&] { return ReadLevelPackCatalogue(file); });
     LevelBaker baker(config, sets);
     baker.levelPackID = options.Int("--pack");
     baker.generatorParametersID = options.Int("--params-id");
@@ -149,7 +149,7 @@ int BakeCommand(const CommandContext& context) {
         throw UsageError(error.what());
     }
     // Whatever was found is kept, even when some levels failed.
-    ReadContent([&] { return WriteFileAtomically(file, WriteLevelPacksConfig(config)); });
+    ReadContent([&] { return WriteFileAtomically(file, WriteLevelPackCatalogue(config)); });
     for (const std::string& failure : result.failures)
         context.err << PackName(baker.levelPackID) << ", " << failure << "\n";
     context.err << "baked " << result.baked << " levels into " << file.string() << "\n";
@@ -168,7 +168,7 @@ bool IsCatalogueFile(const std::filesystem::path& file) {
 
 int CheckCatalogueCommand(const CommandContext& context) {
     const std::filesystem::path file = context.args.at(0);
-    const LevelPacksConfig config = ReadContent([&] { return ReadLevelPacksConfig(file); });
+    const LevelPackCatalogue config = ReadContent([&] { return ReadLevelPackCatalogue(file); });
     LevelGeneratorWrapper wrapper(
         ReadContent([] { return LoadLevelGeneratorParameterSets(DefaultParameterSetFolder()); }));
     int broken = 0;

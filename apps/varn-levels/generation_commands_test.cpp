@@ -11,7 +11,7 @@
 
 #include "core/level_record.h"
 #include "core/test_folder.h"
-#include "generation/level_packs_config.h"
+#include "progression/level_pack_data.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ TEST_F(ToolFiles, BakeFillsThePackAndTheCatalogueChecks) {
     ASSERT_EQ(bake.status, EXIT_OK) << bake.err;
     EXPECT_THAT(bake.err, HasSubstr("baked 6/6 levels"));
     EXPECT_FALSE(std::filesystem::exists(catalogue + ".tmp"));
-    const LevelPacksConfig baked = ReadLevelPacksConfig(catalogue);
+    const LevelPackCatalogue baked = ReadLevelPackCatalogue(catalogue);
     ASSERT_EQ(baked.levelPacks[0].NumLevels(), 6);
     EXPECT_EQ(std::get<BakedLevelConfig>(baked.GetLevel(0, 5)->record).parametersID, 1);
 

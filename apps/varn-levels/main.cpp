@@ -14,6 +14,7 @@
 #include "apps/varn-levels/generation_commands.h"
 #include "apps/varn-levels/level_input.h"
 #include "core/content_folder.h"
+#include "varn_version.h"
 
 namespace {
 
@@ -46,12 +47,16 @@ constexpr Command COMMANDS[] = {
      "fill the pack's missing levels with seeds and write the catalogue back", BakeCommand},
 };
 
+// Every option and command, one line each.
 void PrintUsage(std::ostream& out) {
-    out << "usage: varn-levels [--content DIR] COMMAND ARGS...   (FILE is a level record, or - "
-           "for standard input)\n\n"
-           "  --content DIR\n      read the shipped content (catalogue, parameter sets) from DIR\n";
+    out << "usage: varn-levels [--content DIR] COMMAND ARGS...\n"
+           "The level tool of Varn. FILE is a level record or a catalogue, or - for standard "
+           "input.\n\n"
+           "  --content DIR  read the shipped content (catalogue, parameter sets) from DIR\n"
+           "  --version      print the version and the commit it was built from\n"
+           "  --help         print this help\n\n";
     for (const Command& command : COMMANDS)
-        out << "  varn-levels " << command.usage << "\n      " << command.summary << "\n";
+        out << "  " << command.usage << "  -  " << command.summary << "\n";
 }
 
 bool ColourTerminal() {
@@ -80,6 +85,10 @@ int main(int argc, char** argv) {
     if (!TakeContentOption(args)) {
         std::cerr << "varn-levels: --content needs a folder\n";
         return EXIT_USAGE;
+    }
+    if (!args.empty() && args[0] == "--version") {
+        std::cout << "varn-levels " VARN_VERSION " (commit " VARN_COMMIT ")\n";
+        return EXIT_OK;
     }
     if (args.empty() || args[0] == "--help" || args[0] == "help") {
         PrintUsage(args.empty() ? std::cerr : std::cout);

@@ -4,18 +4,22 @@
 #include <limits>
 #include <memory>
 
+#include "apps/varn/framework_context.h"
 #include "apps/varn/game_preferences.h"
 #include "apps/varn/game_scenes.h"
 #include "apps/varn/gameplay_starter.h"
 #include "apps/varn/script/scripted_play.h"
+#include "board/gameplay_scene.h"
 #include "board/varn_api.h"
 #include "core/content_folder.h"
 #include "core/log.h"
+#include "economy/economy_model.h"
 #include "platform/audio/audio_system.h"
 #include "platform/desktop/drivers.h"
 #include "platform/desktop/frame_loop.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log_sinks.h"
+#include "platform/log/printable.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/render/window_renderer.h"
 #include "platform/sprites/color_symbols.h"
@@ -50,18 +54,32 @@ void Run(const AppOptions& options, Engine& engine, Renderer& renderer,
     loop.Run(options.frames.value_or(window ? std::numeric_limits<int>::max() : 1));
 }
 
-// The level to start on: the one asked for, which the catalogue must hold; none for a generated
-// one; the first level otherwise.
-std::optional<LevelUtils::Level> StartLevel(const AppOptions& options, const BoardContent& board) {
-    if (options.randomLevel) {
-        return std::nullopt;
-    }
-    const LevelUtils::Level level = options.level.value_or(LevelUtils::Level{0, 0});
-    if (!board.levelPacksConfig.GetLevel(level.first(), level.second())) {
-        throw std::invalid_argument("--level " + LevelUtils::GetLevelName(level) +
+// What the start-up loads: the level asked for, which the shipped catalogue must hold (read here
+// for the check only; the game plays from its configuration asset); nothing for generated levels;
+// the player's current level otherwise.
+StartLevel ChooseStartLevel(const AppOptions& options) {
+    if (options.randomLevel)
+        return {.level = std::nullopt, .none = true};
+    if (!options.level)
+        return {};
+    const LevelPackCatalogue catalogue =
+        ReadLevelPackCatalogue(ContentFolder() / "levels" / "catalogue.json");
+    if (!catalogue.GetLevel(options.level->first(), options.level->second())) {
+        throw std::invalid_argument("--level " + LevelUtils::GetLevelName(*options.level) +
                                     ": the level catalogue has no such level");
     }
-    return level;
+    return {.level = options.level, .none = false};
+}
+
+// The player's hint balance, once the main scene's context has started.
+std::optional<int> HintCount(Engine& engine) {
+    auto* view = engine.scenes().FindObjectOfType<FrameworkContextView>();
+    if (!view || !view->GetContext())
+        return std::nullopt;
+    auto& container = view->GetContext()->Container();
+    if (!container.HasBinding<VarnFramework::Economy::EconomyModel>())
+        return std::nullopt;
+    return container.GetInstance<VarnFramework::Economy::EconomyModel>().NumHints();
 }
 
 // Lines go to stderr and to varn.log in the data folder; the previous run's log is kept beside
@@ -82,10 +100,13 @@ int RunApp(const AppOptions& options) {
             UseHeadlessDrivers();
         }
         Log("[App] Content from " + ContentFolder().string());
+        if (!options.link.empty()) {
+            Log("[App] Opened with the link '" + Printable(options.link) + "'.");
+        }
         // Content and options are checked before a window opens: a bad --level ends the run
         // without a window flashing up.
-        BoardContent board = LoadBoardContent(ContentFolder());
-        const std::optional<LevelUtils::Level> level = StartLevel(options, board);
+        FrameworkContextInitializer::startLevel = ChooseStartLevel(options);
+        BoardContent board = LoadBoardContent(ContentFolder(), false);
         Screen::SetSafeAreaInsets(options.safeArea);
         std::unique_ptr<WindowRenderer> window;
         std::unique_ptr<Renderer> offscreen;
@@ -112,12 +133,15 @@ int RunApp(const AppOptions& options) {
         VarnApi::SetColorSymbols(options.colorSymbols);
         RegisterGameplayScene(engine.scenes(), board);
         RegisterGameScenes(engine.scenes(), display.graphics(), [&](Scene& scene) {
-            scene.CreateGameObject("GameplayStarter").AddComponent<GameplayStarter>(board, level);
+            scene.CreateGameObject("GameplayStarter")
+                .AddComponent<GameplayStarter>(options.randomLevel);
         });
         engine.scenes().LoadScene(FIRST_SCENE);
         if (!options.script.empty()) {
             // The script's letter keys do what the window's do.
-            HeadlessGame game(engine, renderer, [&engine](char key) { PassKey(engine, key); });
+            HeadlessGame game(
+                engine, renderer, [&engine](char key) { PassKey(engine, key); },
+                [&engine] { return HintCount(engine); });
             return RunScriptedPlay(options.script, options.report, game);
         }
         Run(options, engine, renderer, window.get());

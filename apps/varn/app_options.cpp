@@ -1,7 +1,10 @@
 #include "apps/varn/app_options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <stdexcept>
+#include <string_view>
 
 namespace varn {
 namespace {
@@ -75,6 +78,15 @@ platform::ScreenInsets ParseInsets(const std::string& text) {
     return {inset(parts[0]), inset(parts[3]), inset(parts[2]), inset(parts[1])};
 }
 
+// A varn: address, whatever the case of its scheme (browsers may pass "VARN://").
+bool IsLink(const std::string& arg) {
+    constexpr std::string_view SCHEME = "varn:";
+    return arg.size() > SCHEME.size() &&
+           std::equal(SCHEME.begin(), SCHEME.end(), arg.begin(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
 }  // namespace
 
 AppOptions ParseAppOptions(const std::vector<std::string>& args) {
@@ -116,6 +128,17 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
             options.report = value();
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
+        } else if (IsLink(arg)) {
+            if (!options.link.empty()) {
+                throw std::invalid_argument("only one varn:// link at a time");
+            }
+            if (arg.size() > MAX_LINK_LENGTH) {
+                throw std::invalid_argument("the varn:// link is longer than " +
+                                            std::to_string(MAX_LINK_LENGTH) + " characters");
+            }
+            options.link = arg;
         } else {
             throw std::invalid_argument("unknown argument '" + arg + "'");
         }

@@ -9,14 +9,15 @@
 // star-pack level); --random on a freshly generated level. --color-symbols shows every path
 // colour's symbol for this run, whatever the settings hold. --script plays a script headless and
 // writes its report to --report or standard output (apps/varn/script/script.h; 1080x1920 by
-// default).
+// default). A varn:// address is a link the desktop opened the game with (the desktop entry
+// registers the scheme); it is kept in `link` and logged.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "board/level_utils.h"
+#include "progression/level_utils.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 
@@ -33,13 +34,39 @@ struct AppOptions {
     bool colorSymbols = false;
     std::string script;
     std::string report;
+    std::string link;
     bool help = false;
+    bool version = false;
 };
 
 inline constexpr const char* USAGE =
     "usage: varn [--headless] [--frames N] [--screenshot FILE] [--size WxH] "
     "[--safe-area L,T,R,B] [--level P-L | --random] [--color-symbols] "
-    "[--script FILE [--report FILE]]\n";
+    "[--script FILE [--report FILE]] [--version] [--help] [varn://LINK]\n";
+
+// --help: every option, one line each.
+inline constexpr const char* HELP =
+    "usage: varn [OPTION]... [varn://LINK]\n"
+    "Varn, a path puzzle: drag each coloured tip across the grid until every tile is filled.\n"
+    "\n"
+    "  --headless           draw off-screen, with dummy video and audio, 1/60 s a frame\n"
+    "  --frames N           stop after N frames (a headless run draws one unless told)\n"
+    "  --screenshot FILE    save the last frame as a PNG picture\n"
+    "  --size WxH           the window's size, or the picture's (540x960)\n"
+    "  --safe-area L,T,R,B  unsafe screen margins in pixels, as on a notched phone\n"
+    "  --level P-L          start on that level: 1-1 is the first, star-3 a star-pack level\n"
+    "  --random             start on a freshly generated level\n"
+    "  --color-symbols      show every path colour's symbol, whatever the settings say\n"
+    "  --script FILE        play a script headless (with --headless; 1080x1920 unless --size)\n"
+    "  --report FILE        write the script's report there instead of to standard output\n"
+    "  --version            print the version and the commit it was built from\n"
+    "  --help, -h           print this help\n"
+    "  varn://LINK          a link the game was opened with (from a browser or the desktop)\n"
+    "\n"
+    "Environment: VARN_DATA_DIR (progress and logs), VARN_CONTENT_DIR (levels and settings).\n";
+
+// The longest link taken from the command line.
+inline constexpr std::size_t MAX_LINK_LENGTH = 4096;
 
 // The largest side --size takes.
 inline constexpr int MAX_SCREEN_SIDE = 8192;

@@ -31,6 +31,14 @@ TEST(ParseAppOptions, ReadsTheCommandLine) {
     EXPECT_TRUE(ParseAppOptions({"--color-symbols"}).colorSymbols);
 }
 
+// The desktop opens varn:// links with the game, the link as the last argument.
+TEST(ParseAppOptions, TakesOneLinkTheDesktopOpenedTheGameWith) {
+    EXPECT_EQ(ParseAppOptions({"varn://open?origin=test"}).link, "varn://open?origin=test");
+    EXPECT_EQ(ParseAppOptions({"--headless", "VARN://open"}).link, "VARN://open");
+    EXPECT_EQ(ParseAppOptions({}).link, "");
+    EXPECT_TRUE(ParseAppOptions({"--version"}).version);
+}
+
 TEST(ParseAppOptions, NamesWhatIsWrong) {
     struct Case {
         std::vector<std::string> args;
@@ -45,6 +53,11 @@ TEST(ParseAppOptions, NamesWhatIsWrong) {
         {{"--safe-area", "0,-5,0,0"},
          "--safe-area margins must be a whole number of at least 0, got '-5'"},
         {{"--fullscreen"}, "unknown argument '--fullscreen'"},
+        {{"https://example.org/"}, "unknown argument 'https://example.org/'"},
+        {{"varn:"}, "unknown argument 'varn:'"},
+        {{"varn://a", "varn://b"}, "only one varn:// link at a time"},
+        {{"varn://" + std::string(MAX_LINK_LENGTH, 'x')},
+         "the varn:// link is longer than 4096 characters"},
     };
     for (const Case& c : cases) {
         try {

@@ -1,12 +1,20 @@
 #include "apps/varn/framework_context.h"
 
 #include "analytics/analytics_module.h"
+#include "apps/varn/gameplay_starter.h"
+#include "economy/economy_module.h"
 #include "framework/config_module.h"
 #include "framework/tab_module.h"
 #include "framework/window_module.h"
 #include "platform/audio/clip_synth.h"
 #include "platform/engine/engine.h"
+#include "progression/async_loader_module.h"
+#include "progression/ftue_module.h"
+#include "progression/gameplay_module.h"
+#include "progression/level_packs_module.h"
+#include "progression/varn_api_init.h"
 #include "screens/audio_module.h"
+#include "screens/settings_module.h"
 
 namespace varn {
 
@@ -16,16 +24,31 @@ void FrameworkContextInitializer::InitializeContext() {
     platform::Engine& engine = platform::Engine::Current();
     engine.time().SetTargetFrameRate(TARGET_FRAME_RATE);
     engine.tweens().SetCapacity(TWEEN_CAPACITY, SEQUENCE_CAPACITY);
+    VarnFramework::Gameplay::InitVarnApi(*injectionBinder);
     tabModel->ShowTab(VarnFramework::Tabs::TabType::Gameplay, false);
+    const std::optional<VarnFramework::Gameplay::Level> level =
+        startLevel.level ? startLevel.level : levelPacksModel->CurrentLevel();
+    if (level && !startLevel.none)
+        loadGameplay->Dispatch(*level);
     audioPlayerModel->PlayMusic(platform::MUSIC_CLIP, 1);
 }
 
 void FrameworkContext::AddModules() {
     Add<VarnFramework::Config::ConfigModule>();
     Add<VarnFramework::Windows::WindowModule>();
+    Add<VarnFramework::LevelPacks::LevelPacksModule>();
+    Add<VarnFramework::Gameplay::GameplayModule>();
     Add<VarnFramework::Tabs::TabModule>();
+    Add<VarnFramework::AsyncLoader::AsyncLoaderModule>();
+    Add<VarnFramework::Economy::EconomyModule>();
+    Add<VarnFramework::Settings::SettingsModule>();
+    Add<VarnFramework::FTUE::FTUEModule>();
     Add<VarnFramework::Audio::AudioModule>();
     Add<VarnFramework::Analytics::AnalyticsModule>();
+}
+
+void FrameworkContext::MapBindings() {
+    Mediators().Bind<GameplayStarter>().To<GameplayStarterMediator>();
 }
 
 }  // namespace varn

@@ -10,14 +10,26 @@
 // Each feature adds its module at its place when it arrives, and its start-up step with it.
 #pragma once
 
+#include <optional>
+
 #include "analytics/analytics_service.h"
 #include "framework/injection_container.h"
 #include "framework/tab_model.h"
 #include "framework/varn_context.h"
 #include "framework/varn_context_view.h"
+#include "progression/gameplay_signals.h"
+#include "progression/level_packs_model.h"
 #include "screens/audio_player_model.h"
 
 namespace varn {
+
+// What the start loads instead of the player's current level: a designer's level (--level, locked
+// or not; it unlocks nothing), or nothing at all (--random, whose boards the stand-in controls
+// load themselves).
+struct StartLevel {
+    std::optional<VarnFramework::Gameplay::Level> level;
+    bool none = false;
+};
 
 class FrameworkContextInitializer final : public VarnFramework::Context::IContextInitializer {
   public:
@@ -25,11 +37,20 @@ class FrameworkContextInitializer final : public VarnFramework::Context::IContex
     static constexpr int TWEEN_CAPACITY = 500;
     static constexpr int SEQUENCE_CAPACITY = 150;
 
-    // Logs "AppStart", asks for 60 frames per second, reserves the tweening capacity, shows the
-    // gameplay screen without a slide and starts the music.
+    // Set by the app before the main scene loads.
+    static inline StartLevel startLevel;
+
+    // Logs "AppStart", asks for 60 frames per second, reserves the tweening capacity, hands the
+    // container to the bridge, shows the gameplay screen without a slide, loads the current level
+    // and starts the music.
     void InitializeContext() override;
 
   private:
+    VarnFramework::Context::Inject<VarnFramework::Context::InjectionContainer> injectionBinder{
+        this};
+    VarnFramework::Context::Inject<VarnFramework::LevelPacks::LevelPacksModel> levelPacksModel{
+        this};
+    VarnFramework::Context::Inject<VarnFramework::Gameplay::LoadGameplaySignal> loadGameplay{this};
     VarnFramework::Context::Inject<VarnFramework::Analytics::IAnalyticsService> analyticsService{
         this};
     VarnFramework::Context::Inject<VarnFramework::Tabs::TabModel> tabModel{this};
@@ -40,6 +61,8 @@ class FrameworkContext final
     : public VarnFramework::Context::VarnContext<FrameworkContextInitializer> {
   protected:
     void AddModules() override;
+    // The stand-in play controls (gameplay_starter.h) until the play screen's own exist.
+    void MapBindings() override;
 };
 
 class FrameworkContextView final : public VarnFramework::VarnContextView<FrameworkContext> {};

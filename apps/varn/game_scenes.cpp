@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apps/varn/framework_context.h"
+#include "apps/varn/settings_window_layout.h"
 #include "apps/varn/shell_scene.h"
 #include "apps/varn/ui_layout.h"
 #include "core/content_folder.h"
@@ -163,7 +164,10 @@ void RegisterGameScenes(SceneManager& scenes, const Graphics& graphics,
     scenes.RegisterScene(
         MAIN_SCENE, [&scenes, &graphics, content = std::move(mainContent)](Scene& scene) {
             scenes.CreateGameObject("FrameworkContext").AddComponent<FrameworkContextView>();
+            RegisterSettingsWindow(graphics);
             BuildShell(scenes, graphics);
+            // The home screen's settings button.
+            AddSettingsButton(*scenes.Find("LevelPacksScreen"), graphics);
             content(scene);
             KeepAcrossLoads(scenes, scene);
         });

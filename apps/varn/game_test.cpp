@@ -21,8 +21,10 @@
 #include "platform/render/camera.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/scene/game_object.h"
+#include "platform/storage/sqlite_preference_store.h"
 #include "platform/ui/display.h"
 #include "platform/ui/rect_transform.h"
+#include "screens/audio_toggle.h"
 
 namespace varn {
 namespace {
@@ -144,7 +146,47 @@ TEST_F(GameTest, TheContextLivesOnThroughLevelLoadsAndStillServesNewViews) {
     EXPECT_EQ(windows.GetTop(), note.Instance());
     run.TapOn("Close");  // a view made after the loads, served by its mediator
     EXPECT_EQ(windows.GetTop(), nullptr);
-    builtIn.pop_back();
+    std::erase_if(builtIn,
+                  [](const WindowTemplate& entry) { return entry.type == typeid(NoteWindow); });
+}
+
+// The player's sound settings, switched in the settings window where it is drawn, are heard at
+// once, kept in the store and heard the same on the next start.
+TEST_F(GameTest, TheSoundSwitchesChangeWhatIsHeardAndStayChangedAfterARestart) {
+    using platform::MixerSnapshot;
+    {
+        GameRun run({}, true);
+        platform::Mixer& mixer = run.audio.GetMixer();
+        EXPECT_EQ(mixer.Current(), (MixerSnapshot{.effects = 1, .music = 1}));
+        run.TapOn("TabToggle:LevelPacks");  // the home screen holds the settings button
+        run.driver.StepSeconds(0.5);
+        run.TapOn("SettingsButton");
+        run.driver.StepSeconds(0.5);
+        run.TapOn("MusicToggle");
+        run.driver.StepSeconds(0.2);
+        EXPECT_EQ(mixer.Current(), (MixerSnapshot{.effects = 1, .music = 0}));
+        run.TapOn("SfxToggle");
+        run.driver.StepSeconds(0.2);
+        EXPECT_EQ(mixer.Current(), (MixerSnapshot{.effects = 0, .music = 0}));
+    }
+    {
+        const auto store = platform::SqlitePreferenceStore::Open(data.Path() / "preferences.db");
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->Get("VarnFramework.Audio.SfxEnabled"), platform::PreferenceValue{0});
+        EXPECT_EQ(store->Get("VarnFramework.Audio.MusicEnabled"), platform::PreferenceValue{0});
+    }
+    GameRun again;
+    EXPECT_EQ(again.audio.GetMixer().Current(), (MixerSnapshot{.effects = 0, .music = 0}));
+    again.TapOn("TabToggle:LevelPacks");
+    again.driver.StepSeconds(0.5);
+    again.TapOn("SettingsButton");
+    again.driver.StepSeconds(0.5);
+    for (const char* name : {"SfxToggle", "MusicToggle"}) {
+        platform::GameObject* toggle = again.driver.Find(name);
+        ASSERT_NE(toggle, nullptr) << name;
+        EXPECT_FALSE(toggle->GetComponent<VarnFramework::Settings::AudioToggle>()->IsActive())
+            << name;
+    }
 }
 
 }  // namespace

@@ -1,58 +1,73 @@
-// Until the level-pack screens exist, the main scene plays levels straight away: the starter loads
-// the board scene "Gameplay" on the chosen level (pack 0, level 0 for a new player, or a freshly
-// generated one), moves on to the next level of the catalogue a moment after each win, keeps the
-// board clear of the screen's top and bottom bands (the level's name above it, the desktop keys
-// below), and answers those keys.
+// Until the play screen's own controls exist, these stand in for them in the main scene. The view
+// shows the level's name above the board and the desktop keys below it and keeps the board clear
+// of those bands; its mediator turns the keys into the signals the play screen's buttons raise
+// (R restart, H hint, N and P the next and previous unlocked level) and continues to the next
+// level a moment after each win. With random levels (--random) the view loads a freshly
+// generated board itself: R plays it again, N makes a new one.
 //
-// Lives on a kept object in the main scene for the rest of the run; the board content must
-// outlive it.
+// The view lives in the main scene for the rest of the run; its mediator as long as it.
 #pragma once
 
-#include <optional>
-
-#include "board/gameplay_scene.h"
-#include "board/level_utils.h"
-#include "platform/scene/component.h"
+#include "core/callback.h"
+#include "framework/varn_view.h"
+#include "framework/view_mediator_map.h"
 #include "platform/ui/text.h"
+#include "progression/gameplay_model.h"
+#include "progression/gameplay_signals.h"
 
 namespace varn {
 
-class GameplayStarter : public platform::Component {
+class GameplayStarter : public VarnFramework::VarnView {
   public:
-    using Level = LevelUtils::Level;
-
     // Seconds between a win's report and the next level.
     static constexpr float NEXT_LEVEL_DELAY = 1.2f;
 
-    // No level: a generated one each time.
-    GameplayStarter(const BoardContent& content, std::optional<Level> level)
-        : content_(content), level_(level) {}
+    explicit GameplayStarter(bool randomLevels) : randomLevels(randomLevels) {}
 
-    // Desktop keys: 'r' restarts the level, 'h' toggles the hint, 'n' and 'p' go to the next and
-    // previous level. Other keys are ignored.
+    // A desktop key was pressed: 'r', 'h', 'n' or 'p' as above; others are ignored.
     void OnKey(char key);
+    Callback<char> OnLevelKey;
 
-    // The level after (step 1) or before (step -1) `level` in catalogue order; the same level at
-    // either end of the catalogue.
-    static Level Step(const LevelPacksConfig& catalogue, Level level, int step);
+    const bool randomLevels;
+    void SetLevelName(const std::string& name) { levelName_->text = name; }
+    // Runs `next` NEXT_LEVEL_DELAY seconds from now, unless a key moves on first.
+    void ContinueLater(std::function<void()> next);
+    void LoadRandomLevel();
 
   protected:
     void Awake() override;
-    void Start() override { Load(); }
+    void Start() override;
     void LateUpdate() override { KeepBoardInSafeBand(); }
-    void OnDestroy() override;
 
   private:
-    void Load();
-    void GoTo(int step);
-    void ToggleHint();
     static void KeepBoardInSafeBand();
     void BuildLabels();
 
-    const BoardContent& content_;
-    std::optional<Level> level_;
-    bool hintShown_ = false;
     platform::Text* levelName_ = nullptr;
+};
+
+class GameplayStarterMediator final : public VarnFramework::Context::VarnMediator<GameplayStarter> {
+  public:
+    void OnRegister() override;
+    void OnRemove() override;
+
+  private:
+    using Level = VarnFramework::Gameplay::Level;
+    void OnLevelKey(char key);
+    void OnGameplayLoaded(const Level& level);
+    void OnGameplayWon(const VarnFramework::Gameplay::GameplayWinData& win);
+    void ToggleHint();
+    void Step(int step);
+
+    template <class T>
+    using Inject = VarnFramework::Context::Inject<T>;
+    Inject<VarnFramework::Gameplay::GameplayModel> gameplayModel{this};
+    Inject<VarnFramework::Gameplay::LoadGameplaySignal> loadGameplay{this};
+    Inject<VarnFramework::Gameplay::RestartGameplaySignal> restartGameplay{this};
+    Inject<VarnFramework::Gameplay::ContinueGameplaySignal> continueGameplay{this};
+    Inject<VarnFramework::Gameplay::ToggleHintSignal> toggleHint{this};
+    Inject<VarnFramework::Gameplay::GameplayLoadedSignal> gameplayLoaded{this};
+    Inject<VarnFramework::Gameplay::GameplayWonSignal> gameplayWon{this};
 };
 
 }  // namespace varn

@@ -3,12 +3,17 @@
 #include <stdexcept>
 
 #include "apps/varn/app.h"
+#include "varn_version.h"
 
 int main(int argc, char** argv) {
     try {
         const varn::AppOptions options = varn::ParseAppOptions({argv + 1, argv + argc});
         if (options.help) {
-            std::cout << varn::USAGE;
+            std::cout << varn::HELP;
+            return 0;
+        }
+        if (options.version) {
+            std::cout << "varn " VARN_VERSION " (commit " VARN_COMMIT ")\n";
             return 0;
         }
         return varn::RunApp(options);

@@ -9,6 +9,7 @@
 #include "framework/tab_bar.h"
 #include "framework/tab_container.h"
 #include "framework/tab_toggle.h"
+#include "framework/ui_colors.h"
 #include "framework/window_factory.h"
 #include "framework/window_fade.h"
 #include "platform/scene/scene_manager.h"
@@ -146,7 +147,7 @@ struct Shell {
         toggle.icon = &iconImage;
         toggle.activeBg = &highlight;
         toggle.title = &label;
-        toggle.SetColors(MUTED, ACCENT);
+        object.AddComponent<VarnFramework::UI::TabToggleColor>();
         if (type == TabType::Gameplay)
             object.AddComponent<BackHandler>().SetEnabled(false);
     }

@@ -1,6 +1,6 @@
 #include "apps/varn/ui_layout.h"
 
-#include "platform/render/screen.h"
+#include "framework/safe_area.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
@@ -16,12 +16,8 @@ GameObject& MakeSafeAreaCanvas(SceneManager& scenes) {
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<CanvasScaler>();
     GameObject& safe = scenes.CreateGameObject("SafeArea", &canvas.transform());
-    RectTransform& area = safe.AddComponent<RectTransform>();
-    area.Stretch();
-    const float scale = canvas.GetComponent<Canvas>()->scaleFactor();
-    const ScreenInsets insets = Screen::SafeAreaInsets();
-    area.SetOffsetMin({insets.left / scale, insets.bottom / scale});
-    area.SetOffsetMax({-insets.right / scale, -insets.top / scale});
+    safe.AddComponent<RectTransform>();
+    safe.AddComponent<VarnFramework::UI::SafeArea>();
     return safe;
 }
 

@@ -20,8 +20,11 @@ AudioSystem* current = nullptr;
 constexpr int DEVICE_BUFFER_FRAMES = 512;
 
 bool OpenDevice(AudioDriver driver) {
+    // The hint outlives the system: a device wanted after a dummy run must not stay on the dummy.
     if (driver == AudioDriver::Dummy)
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         LogWarning(std::string("[Audio] No sound driver (") + SDL_GetError() +
                    "); the game runs silent.");

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/content_folder.h"
 #include "core/log.h"
 
 namespace platform {
@@ -137,6 +138,12 @@ std::filesystem::path ClipBankPath() {
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error && std::filesystem::exists(executable.parent_path() / FILE_NAME, error))
         return executable.parent_path() / FILE_NAME;
+    try {
+        if (const auto installed = ContentFolder() / FILE_NAME;
+            std::filesystem::exists(installed, error))
+            return installed;
+    } catch (const std::runtime_error&) {  // no content folder: the build's bank, or none
+    }
     return VARN_BUILD_CLIP_BANK;
 }
 

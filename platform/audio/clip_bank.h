@@ -33,7 +33,8 @@ StoredClip ToStoredClip(const SynthesizedClip& clip);
 void WriteClipBank(const std::filesystem::path& file, std::span<const StoredClip> clips);
 std::vector<StoredClip> ReadClipBank(const std::filesystem::path& file);
 
-// The bank beside the running executable, else the one the build made.
+// The bank beside the running executable, else the one in the content folder (where an installed
+// game keeps it), else the one the build made.
 std::filesystem::path ClipBankPath();
 
 // The game's clips from the bank; when the bank cannot be read, a warning says why and the clips

@@ -32,6 +32,8 @@ class FakeGame : public ScriptedGame {
     std::optional<Level> level;
     std::optional<HintData> hint;
     bool winReported = false;
+    std::optional<int> hints;
+    std::string skin;
     std::unique_ptr<LevelModel> board;
     std::unique_ptr<GameplayModel> rules;
     std::optional<std::string> tab;
@@ -56,6 +58,8 @@ class FakeGame : public ScriptedGame {
     platform::Vector2 CellCentre(VarnFramework::Utils::Math::Point2D cell) const override;
     std::optional<HintData> ShownHint() const override { return hint; }
     bool WinReported() const override { return winReported; }
+    std::optional<int> Hints() const override { return hints; }
+    std::string Skin() const override { return skin; }
     bool AnimationsIdle() const override { return busyFrames == 0; }
     std::optional<std::string> Tab() const override { return tab; }
     std::vector<std::string> Windows() const override { return windows; }

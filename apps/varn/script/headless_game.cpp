@@ -55,8 +55,11 @@ const VarnFramework::VarnButton* OwningButton(const platform::GameObject* object
 }  // namespace
 
 HeadlessGame::HeadlessGame(platform::Engine& engine, platform::Renderer& renderer,
-                           LetterKey letterKey)
-    : engine_(engine), renderer_(renderer), letterKey_(std::move(letterKey)) {
+                           LetterKey letterKey, HintCount hintCount)
+    : engine_(engine),
+      renderer_(renderer),
+      letterKey_(std::move(letterKey)),
+      hintCount_(std::move(hintCount)) {
     VarnApi::GameplayWonRaised.Add<&HeadlessGame::OnGameplayWon>(this);
 }
 
@@ -107,6 +110,10 @@ void HeadlessGame::SaveScreenshot(const std::filesystem::path& file) {
 
 std::string HeadlessGame::SceneName() const {
     return engine_.scenes().GetActiveScene().name();
+}
+
+std::string HeadlessGame::Skin() const {
+    return VarnApi::currentSkin;
 }
 
 std::optional<ScriptedGame::Level> HeadlessGame::CurrentLevel() const {

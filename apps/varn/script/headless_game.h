@@ -22,8 +22,11 @@ class HeadlessGame : public ScriptedGame {
   public:
     // What a letter key does in the game.
     using LetterKey = std::function<void(char)>;
+    // The player's hint balance as the game keeps it; none before its framework has started.
+    using HintCount = std::function<std::optional<int>()>;
 
-    HeadlessGame(platform::Engine& engine, platform::Renderer& renderer, LetterKey letterKey);
+    HeadlessGame(platform::Engine& engine, platform::Renderer& renderer, LetterKey letterKey,
+                 HintCount hintCount);
     ~HeadlessGame() override;
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -47,6 +50,8 @@ class HeadlessGame : public ScriptedGame {
     platform::Vector2 CellCentre(VarnFramework::Utils::Math::Point2D cell) const override;
     std::optional<HintData> ShownHint() const override;
     bool WinReported() const override;
+    std::optional<int> Hints() const override { return hintCount_(); }
+    std::string Skin() const override;
     bool AnimationsIdle() const override;
     std::optional<std::string> Tab() const override;
     std::vector<std::string> Windows() const override;
@@ -62,6 +67,7 @@ class HeadlessGame : public ScriptedGame {
     platform::Engine& engine_;
     platform::Renderer& renderer_;
     LetterKey letterKey_;
+    HintCount hintCount_;
     // The board that reported its win; a restart or the next level makes a board of its own.
     platform::Ref<GameplayController> reportedBoard_;
 };

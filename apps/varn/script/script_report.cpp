@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/multilayer_tile_model.h"
+#include "progression/level_utils.h"
 
 namespace varn {
 namespace {
@@ -75,13 +76,17 @@ Json ScriptReport(const ScriptedGame& game) {
         rules ? rules->points() : std::optional<GameplayModel::Points>();
     Json report;
     report["scene"] = game.SceneName();
-    report["level"] = level ? Json::array({level->first(), level->second()}) : Json(nullptr);
+    report["level"] = level ? Json(LevelUtils::GetLevelName(*level)) : Json(nullptr);
+    report["levelID"] = level ? Json::array({level->first(), level->second()}) : Json(nullptr);
     report["won"] = rules && rules->gameplayWon();
     report["reported"] = game.WinReported();
     report["stars"] = points ? Json::array({points->first(), points->second()}) : Json{0, 0};
     report["tips"] = rules ? Tips(rules->levelModel()) : Json::array();
     report["tiles"] = rules ? Tiles(rules->levelModel()) : Json::array();
     report["hint"] = Hint(game.ShownHint());
+    const std::optional<int> hints = game.Hints();
+    report["hints"] = hints ? Json(*hints) : Json(nullptr);
+    report["skin"] = game.Skin();
     const std::optional<std::string> tab = game.Tab();
     report["tab"] = tab ? Json(*tab) : Json(nullptr);
     report["windows"] = game.Windows();

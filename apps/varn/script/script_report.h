@@ -1,10 +1,12 @@
 // The report a play script ends with: what a player would see on the screen at the end, as one
 // JSON object:
-//   {"scene":..,"level":[pack,level] or null,"won":..,"reported":..,"stars":[covered,total],
-//    "tips":[{"id":..,"cell":[x,y]}],"tiles":[{"id":..,"cell":[x,y],"value":..(,"value2":..)}],
-//    "hint":{"targetTileID":..,"direction":[x,y]} or null,"tab":"Gameplay" or null,
-//    "windows":[class names, top first],"buttons":[{"name":..,"rect":[x,y,w,h],"interactable":..}],
-//    "texts":[..],"frames":N}
+//   {"scene":..,"level":"1-1" or null,"levelID":[pack,level] or null,"won":..,"reported":..,
+//    "stars":[covered,total],"tips":[{"id":..,"cell":[x,y]}],
+//    "tiles":[{"id":..,"cell":[x,y],"value":..(,"value2":..)}],
+//    "hint":{"targetTileID":..,"direction":[x,y]} or null,"hints":N or null,"skin":..,
+//    "tab":"Gameplay" or null,"windows":[class names, top first],
+//    "buttons":[{"name":..,"rect":[x,y,w,h],"interactable":..}],"texts":[..],"frames":N}
+// "level" names the level as players do ("1-1", "★-2"); "hints" is the player's hint balance.
 // Button rectangles are fractions of the screen from its top-left corner (to four places); buttons
 // and texts are listed in drawing order.
 // Tiles are listed column by column (x, then y); value2 only for multilayer tiles. Without a

@@ -17,19 +17,29 @@ TEST(ScriptReport, TellsTheBoardAsPlayedWithValue2OnlyOnMultilayerTiles) {
     game.rules->HandlePlayerMove(1, Point2D::E);
     game.level = ScriptedGame::Level(2, 7);
     game.hint = HintData(5, Point2D::E, 1);
+    game.hints = 2;
+    game.skin = "ocean";
     game.StepFrames(42);
 
     const auto report = ScriptReport(game);
-    EXPECT_EQ(report.dump(),
-              R"({"scene":"Gameplay","level":[2,7],"won":false,"reported":false,"stars":[0,1],)"
-              R"("tips":[{"id":0,"cell":[1,1]},{"id":1,"cell":[1,1]}],)"
-              R"("tiles":[{"id":0,"cell":[0,0],"value":0},{"id":1,"cell":[0,1],"value":2},)"
-              R"({"id":2,"cell":[0,2],"value":0},{"id":3,"cell":[1,0],"value":1},)"
-              R"({"id":4,"cell":[1,1],"value":1,"value2":2},{"id":5,"cell":[1,2],"value":0},)"
-              R"({"id":6,"cell":[2,0],"value":0},{"id":7,"cell":[2,1],"value":0},)"
-              R"({"id":8,"cell":[2,2],"value":0}],)"
-              R"("hint":{"targetTileID":5,"direction":[1,0]},"tab":null,"windows":[],"buttons":[],)"
-              R"("texts":[],"frames":42})");
+    EXPECT_EQ(
+        report.dump(),
+        R"({"scene":"Gameplay","level":"3-8","levelID":[2,7],"won":false,"reported":false,"stars":[0,1],)"
+        R"("tips":[{"id":0,"cell":[1,1]},{"id":1,"cell":[1,1]}],)"
+        R"("tiles":[{"id":0,"cell":[0,0],"value":0},{"id":1,"cell":[0,1],"value":2},)"
+        R"({"id":2,"cell":[0,2],"value":0},{"id":3,"cell":[1,0],"value":1},)"
+        R"({"id":4,"cell":[1,1],"value":1,"value2":2},{"id":5,"cell":[1,2],"value":0},)"
+        R"({"id":6,"cell":[2,0],"value":0},{"id":7,"cell":[2,1],"value":0},)"
+        R"({"id":8,"cell":[2,2],"value":0}],)"
+        R"("hint":{"targetTileID":5,"direction":[1,0]},"hints":2,"skin":"ocean","tab":null,)"
+        R"("windows":[],"buttons":[],"texts":[],"frames":42})");
+}
+
+TEST(ScriptReport, NamesStarPackLevelsAsPlayersDo) {
+    FakeGame game({"aA"});
+    game.level = ScriptedGame::Level(666, 1);
+    EXPECT_EQ(ScriptReport(game)["level"], "★-2");
+    EXPECT_EQ(ScriptReport(game)["levelID"].dump(), "[666,1]");
 }
 
 TEST(ScriptReport, WonAndReportedFollowTheBoard) {
@@ -43,10 +53,11 @@ TEST(ScriptReport, WonAndReportedFollowTheBoard) {
 
 TEST(ScriptReport, WithoutABoardHasEmptyBoardFields) {
     FakeGame game;
-    EXPECT_EQ(ScriptReport(game).dump(),
-              R"({"scene":"Main","level":null,"won":false,"reported":false,"stars":[0,0],)"
-              R"("tips":[],"tiles":[],"hint":null,"tab":null,"windows":[],"buttons":[],"texts":[],)"
-              R"("frames":0})");
+    EXPECT_EQ(
+        ScriptReport(game).dump(),
+        R"({"scene":"Main","level":null,"levelID":null,"won":false,"reported":false,"stars":[0,0],)"
+        R"("tips":[],"tiles":[],"hint":null,"hints":null,"skin":"","tab":null,"windows":[],)"
+        R"("buttons":[],"texts":[],"frames":0})");
 }
 
 TEST(ScriptReport, TellsTheInterfaceWithButtonsInScreenFractions) {

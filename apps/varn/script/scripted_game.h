@@ -65,6 +65,10 @@ class ScriptedGame {
     virtual std::optional<HintData> ShownHint() const = 0;
     // Whether the board has reported its win to the framework.
     virtual bool WinReported() const = 0;
+    // The player's hint balance; none before the game's framework has started.
+    virtual std::optional<int> Hints() const = 0;
+    // The colour scheme the board is given; empty while none is chosen.
+    virtual std::string Skin() const = 0;
     // No board animation is running and no tip is moving (being dragged or teleporting).
     virtual bool AnimationsIdle() const = 0;
 

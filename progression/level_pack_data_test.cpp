@@ -1,4 +1,4 @@
-#include "generation/level_packs_config.h"
+#include "progression/level_pack_data.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -46,8 +46,8 @@ TEST_F(CatalogueFiles, ReadsEveryKindOfEntryAndWritesItBackUnchanged) {
     const std::string levels =
         std::string(R"({"file": "grid.json"}, null, )") + GRID +
         R"(, {"stars": 2, "isTutorial": false, "seed": -5, "parametersID": 1})";
-    const LevelPacksConfig config =
-        ReadLevelPacksConfig(Write("catalogue.json", Catalogue(levels)));
+    const LevelPackCatalogue config =
+        ReadLevelPackCatalogue(Write("catalogue.json", Catalogue(levels)));
     ASSERT_EQ(config.NumPacks(), 1);
     const LevelPackData& pack = config.levelPacks[0];
     EXPECT_EQ(pack.title, "Pack.First.Title");
@@ -67,10 +67,10 @@ TEST_F(CatalogueFiles, ReadsEveryKindOfEntryAndWritesItBackUnchanged) {
     EXPECT_EQ(config.GetLevel(1, 0), nullptr);
     EXPECT_EQ(config.GetLevel(0, 4), nullptr);
 
-    const std::string text = WriteLevelPacksConfig(config);
+    const std::string text = WriteLevelPackCatalogue(config);
     EXPECT_THAT(text, HasSubstr("\n        {\"file\":\"grid.json\"},\n        null,\n"));
-    const LevelPacksConfig again = ReadLevelPacksConfig(Write("again.json", text));
-    EXPECT_EQ(WriteLevelPacksConfig(again), text);
+    const LevelPackCatalogue again = ReadLevelPackCatalogue(Write("again.json", text));
+    EXPECT_EQ(WriteLevelPackCatalogue(again), text);
 }
 
 TEST_F(CatalogueFiles, BrokenEntriesAreNamedByFileAndPath) {
@@ -89,7 +89,7 @@ TEST_F(CatalogueFiles, BrokenEntriesAreNamedByFileAndPath) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levels);
         try {
-            ReadLevelPacksConfig(Write("broken.json", Catalogue(c.levels)));
+            ReadLevelPackCatalogue(Write("broken.json", Catalogue(c.levels)));
             ADD_FAILURE() << "accepted";
         } catch (const std::runtime_error& error) {
             EXPECT_THAT(error.what(), HasSubstr("broken.json: "));

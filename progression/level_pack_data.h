@@ -1,4 +1,4 @@
-// The level pack catalogue: the numbered packs, played in order, and the star pack (id 666),
+// The level pack catalogue's data: the numbered packs, played in order, and the star pack (id 666),
 // whose levels unlock by the stars collected in the numbered packs. Each pack has a title key, a
 // colour and its level records: a stored grid (SerializedLevelModel), a seeded record
 // (BakedLevelConfig) or an empty entry still to be baked.
@@ -10,10 +10,12 @@
 // an inline stored grid, or {"file": "name.json"}: a stored grid in its own file beside the
 // catalogue, kept as a reference when the catalogue is written back.
 //
-// The generation tools fill and check it; the game reads it. Plain data, no locking.
+// The generation tools fill and check it; the game holds it in its LevelPacksConfig asset
+// (progression/level_packs_config.h), whose data the board reads too. Plain data, no locking.
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <variant>
 #include <vector>
@@ -54,6 +56,7 @@ class LevelPackData {
     const LevelPackEntry* GetLevel(int levelID) const;
     // Replaces entry id when it exists, otherwise appends.
     void SetLevel(int id, LevelPackEntry level);
+    void SetLevels(std::vector<LevelPackEntry> entries) { levels = std::move(entries); }
     // Sum of the stars of the pack's levels.
     int TotalStars() const;
 
@@ -72,7 +75,7 @@ class StarPackData : public LevelPackData {
     int GetNumStarsToUnlock(int levelID) const;
 };
 
-class LevelPacksConfig {
+class LevelPackCatalogue {
   public:
     std::vector<LevelPackData> levelPacks;
     StarPackData starPack;
@@ -88,10 +91,19 @@ class LevelPacksConfig {
 
 // Reads and checks a catalogue file; throws std::runtime_error naming the file and the entry
 // ("catalogue.json: levelPacks[1].levels[4]: ...").
-LevelPacksConfig ReadLevelPacksConfig(const std::filesystem::path& file);
+LevelPackCatalogue ReadLevelPackCatalogue(const std::filesystem::path& file);
+
+// Overwrites the parts of `catalogue` that an override names, in the catalogue's own form:
+// {"levelPacks": [pack, ...], "starPack": pack}, the i-th pack object applying to pack i (a pack
+// past the end is added); a pack object may give "title", "color", "levels" (the whole list) and,
+// for the star pack, "starsToUnlock". Level entries must be inline: an override never names a
+// file. Throws std::runtime_error naming the member at fault; `catalogue` may then be half
+// changed, so callers apply overrides to a copy.
+void ApplyLevelPackCatalogueOverride(const nlohmann::ordered_json& fields,
+                                     LevelPackCatalogue& catalogue);
 
 // The catalogue as text, one level record per line.
-std::string WriteLevelPacksConfig(const LevelPacksConfig& config);
+std::string WriteLevelPackCatalogue(const LevelPackCatalogue& config);
 
 // Writes text to file through a temporary file in the same folder and a rename, so that the file
 // is either the old one or the new one, never half of either.

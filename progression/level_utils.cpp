@@ -1,4 +1,4 @@
-#include "board/level_utils.h"
+#include "progression/level_utils.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "generation/level_packs_config.h"
+#include "progression/level_pack_data.h"
 
 #include <climits>
 #include <cmath>
@@ -123,6 +123,55 @@ void WritePack(std::ostringstream& out, const LevelPackData& pack, const StarPac
     out << (pack.NumLevels() ? "\n      ]\n    }" : "]\n    }");
 }
 
+const char* OVERRIDE = "override";
+
+std::vector<int> ReadStarsToUnlock(const Json& json, const std::filesystem::path& file,
+                                   const std::string& path) {
+    if (!json.is_array())
+        throw EntryError(file, path, "expected an array of star counts");
+    StarUnlocks read;
+    try {
+        FromJson(Json{{"starsToUnlock", json}}, read);
+    } catch (const JsonFieldError& error) {
+        throw EntryError(file, path, error.what());
+    }
+    return std::move(read.starsToUnlock);
+}
+
+void ApplyPackOverride(const Json& json, LevelPackData& pack, StarPackData* star,
+                       const std::string& path) {
+    if (!json.is_object())
+        throw EntryError(OVERRIDE, path, "expected an object");
+    if (const auto title = json.find("title"); title != json.end()) {
+        if (!title->is_string())
+            throw EntryError(OVERRIDE, path + ".title", "expected a string");
+        pack.title = title->get<std::string>();
+    }
+    if (const auto color = json.find("color"); color != json.end()) {
+        try {
+            FromJson(*color, pack.color);
+        } catch (const JsonFieldError& error) {
+            throw EntryError(OVERRIDE, path + ".color", error.what());
+        }
+    }
+    if (const auto unlocks = json.find("starsToUnlock"); star && unlocks != json.end())
+        star->starsToUnlock = ReadStarsToUnlock(*unlocks, OVERRIDE, path + ".starsToUnlock");
+    const auto levels = json.find("levels");
+    if (levels == json.end())
+        return;
+    if (!levels->is_array())
+        throw EntryError(OVERRIDE, path + ".levels", "expected an array");
+    std::vector<LevelPackEntry> entries;
+    for (size_t i = 0; i < levels->size(); ++i) {
+        const std::string entryPath = path + ".levels[" + std::to_string(i) + "]";
+        const Json& entry = (*levels)[i];
+        if (entry.is_object() && entry.contains("file"))
+            throw EntryError(OVERRIDE, entryPath, "an override gives its levels inline, not as files");
+        entries.push_back(ReadEntry(entry, OVERRIDE, entryPath));
+    }
+    pack.SetLevels(std::move(entries));
+}
+
 }  // namespace
 
 int LevelPackEntry::Stars() const {
@@ -170,32 +219,32 @@ int StarPackData::GetNumStarsToUnlock(int levelID) const {
                : INT_MAX;
 }
 
-LevelPackData* LevelPacksConfig::GetPack(int packID) {
+LevelPackData* LevelPackCatalogue::GetPack(int packID) {
     if (packID == StarPackData::ID)
         return &starPack;
     return packID >= 0 && packID < NumPacks() ? &levelPacks[static_cast<size_t>(packID)] : nullptr;
 }
 
-const LevelPackData* LevelPacksConfig::GetPack(int packID) const {
-    return const_cast<LevelPacksConfig*>(this)->GetPack(packID);
+const LevelPackData* LevelPackCatalogue::GetPack(int packID) const {
+    return const_cast<LevelPackCatalogue*>(this)->GetPack(packID);
 }
 
-const LevelPackEntry* LevelPacksConfig::GetLevel(int packID, int levelID) const {
+const LevelPackEntry* LevelPackCatalogue::GetLevel(int packID, int levelID) const {
     const LevelPackData* pack = GetPack(packID);
     return pack ? pack->GetLevel(levelID) : nullptr;
 }
 
-int LevelPacksConfig::TotalStars() const {
+int LevelPackCatalogue::TotalStars() const {
     return std::accumulate(
         levelPacks.begin(), levelPacks.end(), 0,
         [](int sum, const LevelPackData& pack) { return sum + pack.TotalStars(); });
 }
 
-LevelPacksConfig ReadLevelPacksConfig(const std::filesystem::path& file) {
+LevelPackCatalogue ReadLevelPackCatalogue(const std::filesystem::path& file) {
     const Json json = ReadJsonFile(file);
     if (!json.is_object())
         throw std::runtime_error(file.string() + ": expected a catalogue object");
-    LevelPacksConfig config;
+    LevelPackCatalogue config;
     const auto packs = json.find("levelPacks");
     if (packs == json.end() || !packs->is_array())
         throw EntryError(file, "levelPacks", "expected an array");
@@ -209,19 +258,27 @@ LevelPacksConfig ReadLevelPacksConfig(const std::filesystem::path& file) {
         throw EntryError(file, "starPack", "missing");
     ReadPack(*star, config.starPack, file, "starPack");
     const auto unlocks = star->find("starsToUnlock");
-    if (unlocks == star->end() || !unlocks->is_array())
-        throw EntryError(file, "starPack.starsToUnlock", "expected an array of star counts");
-    StarUnlocks read;
-    try {
-        FromJson(*star, read);
-    } catch (const JsonFieldError& error) {
-        throw EntryError(file, "starPack", error.what());
-    }
-    config.starPack.starsToUnlock = std::move(read.starsToUnlock);
+    config.starPack.starsToUnlock = ReadStarsToUnlock(
+        unlocks == star->end() ? Json() : *unlocks, file, "starPack.starsToUnlock");
     return config;
 }
 
-std::string WriteLevelPacksConfig(const LevelPacksConfig& config) {
+void ApplyLevelPackCatalogueOverride(const Json& fields, LevelPackCatalogue& catalogue) {
+    if (const auto packs = fields.find("levelPacks"); packs != fields.end()) {
+        if (!packs->is_array())
+            throw EntryError(OVERRIDE, "levelPacks", "expected an array");
+        for (size_t i = 0; i < packs->size(); ++i) {
+            if (i >= catalogue.levelPacks.size())
+                catalogue.levelPacks.emplace_back();
+            ApplyPackOverride((*packs)[i], catalogue.levelPacks[i], nullptr,
+                              "levelPacks[" + std::to_string(i) + "]");
+        }
+    }
+    if (const auto star = fields.find("starPack"); star != fields.end())
+        ApplyPackOverride(*star, catalogue.starPack, &catalogue.starPack, "starPack");
+}
+
+std::string WriteLevelPackCatalogue(const LevelPackCatalogue& config) {
     std::ostringstream out;
     out << "{\n  \"levelPacks\": [\n";
     for (int i = 0; i < config.NumPacks(); ++i) {

@@ -1,0 +1,141 @@
+#include "apps/varn/settings_window_layout.h"
+
+#include <algorithm>
+#include <array>
+
+#include "apps/varn/ui_layout.h"
+#include "framework/close_window_button.h"
+#include "framework/window_factory.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "screens/audio_toggle.h"
+#include "screens/settings_button.h"
+#include "screens/settings_window.h"
+
+namespace varn {
+namespace {
+
+using namespace platform;
+using namespace VarnFramework::Settings;
+
+constexpr Color PANEL = ColorFromRgb(0x2b3146);
+constexpr Color ACCENT = ColorFromRgb(0x2ec4b6);
+constexpr Color TRACK_OFF = ColorFromRgb(0x4a5168);
+constexpr Color MUTED = ColorFromRgb(0xb4bacb);
+
+constexpr float PANEL_WIDTH = 900;
+constexpr float HEADER_HEIGHT = 240;
+constexpr float ROW_HEIGHT = 170;
+constexpr float FOOTER_HEIGHT = 70;
+constexpr Vector2 TRACK_SIZE{200, 100};
+constexpr float KNOB_SIZE = 80;
+
+// The sprites the window is drawn with, copied so that the template needs no graphics later.
+struct Look {
+    Sprite panel, knob, close;
+};
+
+GameObject& Element(GameObject& parent, const char* name, Vector2 anchor, Vector2 at,
+                    Vector2 size) {
+    return MakeElement(parent.manager(), name, parent, anchor, at, size);
+}
+
+Image& Picture(GameObject& object, const Sprite& sprite, Color color, bool sliced) {
+    Image& image = object.AddComponent<Image>();
+    image.sprite = sprite;
+    image.type = sliced ? ImageType::Sliced : ImageType::Simple;
+    image.color = color;
+    return image;
+}
+
+Text& Label(GameObject& object, const char* text, float size, Color color, TextAnchor alignment) {
+    Text& label = object.AddComponent<Text>();
+    label.text = text;
+    label.fontSize = size;
+    label.color = color;
+    label.alignment = alignment;
+    label.catchesTouches = false;
+    return label;
+}
+
+// One row: its label, and the switch of kind T (a VarnButton with an inner `toggle`) that the
+// whole row catches touches for.
+template <class T>
+void AddSwitchRow(GameObject& panel, const Look& look, int index, const char* name,
+                  const char* label) {
+    const float y = -HEADER_HEIGHT - ROW_HEIGHT * static_cast<float>(index);
+    GameObject& row = Element(panel, name, {0.5f, 1}, {0, y}, {PANEL_WIDTH - 80, ROW_HEIGHT});
+    Picture(row, look.panel, Color::clear(), true);  // the whole row takes the touch
+    Label(Element(row, "Label", {0, 0.5f}, {30, 0}, {520, ROW_HEIGHT}), label, 56, Color::white(),
+          TextAnchor::MiddleLeft);
+
+    GameObject& track = Element(row, "Switch", {1, 0.5f}, {-30, 0}, TRACK_SIZE);
+    Image& background = Picture(track, look.panel, TRACK_OFF, true);
+    background.catchesTouches = false;
+    GameObject& knob = Element(track, "Knob", {0.5f, 0.5f},
+                               {-(TRACK_SIZE.x - KNOB_SIZE) / 2 + 10, 0}, {KNOB_SIZE, KNOB_SIZE});
+    Picture(knob, look.knob, Color::white(), false).catchesTouches = false;
+    auto& toggle = track.AddComponent<VarnFramework::VarnToggle>();
+    toggle.background = &background;
+    toggle.button = knob.GetComponent<RectTransform>();
+    toggle.activeColor = ACCENT;
+    toggle.inactiveColor = TRACK_OFF;
+    toggle.toggleOnClick = false;  // the row's button stores the change; the switch shows it
+
+    T& button = row.AddComponent<T>();
+    button.toggle = &toggle;
+    button.animationTarget = &track.transform();
+}
+
+struct Row {
+    void (*add)(GameObject&, const Look&, int, const char*, const char*);
+    const char* name;
+    const char* label;
+};
+
+// The window's switches, top to bottom.
+constexpr std::array ROWS = {
+    Row{&AddSwitchRow<SfxToggle>, "SfxToggle", "Sound effects"},
+    Row{&AddSwitchRow<MusicToggle>, "MusicToggle", "Music"},
+};
+
+void BuildSettingsWindow(GameObject& window, const Look& look) {
+    const float height = HEADER_HEIGHT + ROW_HEIGHT * ROWS.size() + FOOTER_HEIGHT;
+    window.AddComponent<RectTransform>().sizeDelta = {PANEL_WIDTH, height};
+    window.AddComponent<CanvasGroup>();
+    Picture(window, look.panel, PANEL, true);
+    window.AddComponent<SettingsWindow>();
+    Label(Element(window, "Title", {0.5f, 1}, {0, -50}, {PANEL_WIDTH - 240, 140}), "Settings", 80,
+          Color::white(), TextAnchor::MiddleCenter)
+        .fontStyle = FontStyle::Bold;
+    for (size_t i = 0; i < ROWS.size(); ++i)
+        ROWS[i].add(window, look, static_cast<int>(i), ROWS[i].name, ROWS[i].label);
+
+    GameObject& close = Element(window, "Close", {1, 1}, {-30, -30}, {130, 130});
+    Picture(close, look.close, MUTED, false);
+    close.AddComponent<VarnFramework::Windows::CloseWindowButton>();
+}
+
+}  // namespace
+
+void RegisterSettingsWindow(const Graphics& graphics) {
+    using namespace VarnFramework::Windows;
+    const Look look{graphics.sprite(SpriteShape::RoundedSquare),
+                    graphics.sprite(SpriteShape::Circle), graphics.sprite(SpriteShape::Close)};
+    auto& templates = ResourceWindowTemplates();
+    std::erase_if(templates,
+                  [](const WindowTemplate& entry) { return entry.type == typeid(SettingsWindow); });
+    templates.push_back(MakeWindowTemplate<SettingsWindow>(
+        "SettingsWindow", [look](GameObject& window) { BuildSettingsWindow(window, look); }));
+}
+
+void AddSettingsButton(GameObject& parent, const Graphics& graphics) {
+    GameObject& button = Element(parent, "SettingsButton", {1, 1}, {-30, -30}, {140, 140});
+    Picture(button, graphics.sprite(SpriteShape::Gear), MUTED, false);
+    button.AddComponent<VarnFramework::Home::SettingsButton>();
+}
+
+}  // namespace varn

@@ -1,0 +1,56 @@
+#include "progression/gameplay_commands.h"
+
+#include "board/varn_api.h"
+#include "core/log.h"
+
+namespace VarnFramework::Gameplay {
+
+void ContinueGameplayCommand::Execute() {
+    if (gameplayModel->LoadNextLevel())
+        return;
+    Log("[Gameplay] " + LevelUtils::GetLevelName(gameplayModel->CurrentLevel()) +
+        " is the last level of the game.");
+}
+
+void SaveLevelCompletedCommand::Execute() {
+    const GameplayWinData& win = *winData;
+    if (!levelPacksModel->Config().GetLevel(win.packID, win.levelID)) {
+        // A generated level played outside the catalogue: nothing to record.
+        Log("[Gameplay] The won level is not in the catalogue; no progress is recorded.");
+        return;
+    }
+    LevelPacks::StarPackModel& star = *starPackModel;
+    const int startValue = star.CurrentStarsToNextLevel();
+    const int totalValue = star.TotalStarsToNextLevel();
+    const int starLevelBefore = star.CurrentLevel();
+    levelPacksModel->SetLevelCompleted(win.packID, win.levelID, win.stars);
+    const int starLevelAfter = star.CurrentLevel();
+    StarLevelWinData progress{.startValue = startValue, .totalValue = totalValue};
+    // Only a star level that has just become playable counts as unlocked: winning the current
+    // star level itself leaves none current (-1), and its bar has not moved.
+    if (starLevelAfter == starLevelBefore || starLevelAfter < 0) {
+        progress.endValue = star.CurrentStarsToNextLevel();
+    } else {
+        progress.endValue = totalValue;
+        progress.starLevelID = starLevelAfter;
+    }
+    gameplayModel->SetStarLevelWinData(progress);
+}
+
+void ToggleHintCommand::Execute() {
+    if (hintsModel->WasHintActivated() || economyModel->TryUseHint()) {
+        hintsModel->ToggleHint();
+        return;
+    }
+    // The window that offers more hints comes with the adverts; until then the ask ends here.
+    Log("[Hints] No hints left; the hint stays off.");
+}
+
+void DispatchVarnApiHintCommand::Execute() {
+    if (hintsModel->IsHintActive())
+        VarnApi::HintsActivated.Raise();
+    else
+        VarnApi::HintsDeactivated.Raise();
+}
+
+}  // namespace VarnFramework::Gameplay

@@ -1,0 +1,66 @@
+#include "progression/hints_model.h"
+
+#include "framework/routine_runner.h"
+
+namespace VarnFramework::Gameplay {
+
+HintsModel::~HintsModel() {
+    RoutineRunner::StopRoutine(cta);
+}
+
+void HintsModel::Init() {
+    gameplayLoaded->AddListener<&HintsModel::OnGameplayLoaded>(this);
+}
+
+void HintsModel::ToggleHint() {
+    const bool wasOn = isHintActive;
+    isHintActive = !isHintActive;
+    if (wasOn)
+        hintDeactivated->Dispatch();
+    else
+        hintActivated->Dispatch();
+    if (isHintActive)
+        wasHintActivated = true;
+    RefreshCTA();
+}
+
+void HintsModel::OnGameplayLoaded(const Level& level) {
+    const bool otherLevel = level != currentLevel;
+    if (isHintActive) {
+        if (otherLevel)
+            ToggleHint();
+        else
+            hintActivated->Dispatch();
+    }
+    if (otherLevel)
+        wasHintActivated = false;
+    currentLevel = level;
+    RefreshCTA();
+}
+
+void HintsModel::OnGameplayTabShown(bool shown) {
+    if (shown)
+        RefreshCTA();
+    else
+        StopCTA();
+}
+
+void HintsModel::RefreshCTA() {
+    StopCTA();
+    if (!isHintActive)
+        cta = RoutineRunner::StartRoutine(CallToAction());
+}
+
+void HintsModel::StopCTA() {
+    RoutineRunner::StopRoutine(cta);
+    cta = {};
+    hintsCTARefresh->Dispatch(false);
+}
+
+platform::Routine HintsModel::CallToAction() {
+    co_await platform::WaitSeconds(CTA_DELAY);
+    cta = {};
+    hintsCTARefresh->Dispatch(true);
+}
+
+}  // namespace VarnFramework::Gameplay
