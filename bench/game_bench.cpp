@@ -2,6 +2,10 @@
 // of the victory wave on the largest shipped board (level 6-19) drawn off-screen at two sizes, an
 // idle frame with the heap allocations it makes (the aim is none), and the memory the process
 // holds after playing 30 big levels in a row.
+//
+// The game's framework keeps process-wide state once it has started, so only the first game a
+// process makes reaches its board: run one benchmark per process (--benchmark_filter=BM_IdleFrame),
+// each with a fixed number of iterations.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -9,8 +13,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 
+#include "apps/varn/framework_context.h"
 #include "apps/varn/game_preferences.h"
 #include "apps/varn/game_scenes.h"
 #include "apps/varn/gameplay_starter.h"
@@ -18,10 +25,12 @@
 #include "apps/varn/script/script.h"
 #include "apps/varn/script/script_runner.h"
 #include "bench/allocation_counter.h"
+#include "board/gameplay_scene.h"
 #include "core/content_folder.h"
 #include "core/log.h"
 #include "platform/audio/audio_system.h"
 #include "platform/render/offscreen_renderer.h"
+#include "platform/sprites/color_symbols.h"
 #include "platform/ui/display.h"
 
 namespace varn {
@@ -46,42 +55,42 @@ void UseFreshDataFolder() {
     (void)made;
 }
 
-// The game as RunApp puts it together for a headless run.
+// The game as RunApp puts it together for a headless run, started on `level`.
 struct Game {
+    BoardContent board = LoadBoardContent(ContentFolder(), false);
     OffscreenRenderer renderer;
     GamePreferences preferences;
     AudioSystem audio{AudioDriver::Dummy};
     Engine engine;
     Display display{engine, renderer};
-    BoardContent board = LoadBoardContent(ContentFolder());
-    HeadlessGame game{engine, renderer, [this](char key) {
+    ColorSymbolSet symbols{renderer};
+    HeadlessGame game{engine, renderer,
+                      [this](char key) {
                           if (auto* starter = engine.scenes().FindObjectOfType<GameplayStarter>())
                               starter->OnKey(key);
-                      }};
+                      },
+                      [] { return std::optional<int>(); }};
 
     Game(PixelSize size, Level level) : renderer(size.width, size.height) {
+        FrameworkContextInitializer::startLevel = {.level = level, .none = false};
         audio.AddGameClips();
         board.sprites = &display.graphics().sprites();
+        board.symbols = &symbols;
         RegisterGameplayScene(engine.scenes(), board);
-        RegisterGameScenes(engine.scenes(), display.graphics(), [this, level](Scene& scene) {
-            scene.CreateGameObject("GameplayStarter").AddComponent<GameplayStarter>(board, level);
+        RegisterGameScenes(engine.scenes(), display.graphics(), [](Scene& scene) {
+            scene.CreateGameObject("GameplayStarter").AddComponent<GameplayStarter>(false);
         });
         engine.scenes().LoadScene(FIRST_SCENE);
         game.WaitForFirstScreen();
-        if (game.SceneName() != "Gameplay")  // the consent screen of a first run
+        if (game.SceneName() == "GDPR") {  // the consent screen of a first run
             Play("tap 0.5 0.82\nframes 30");
+            game.WaitForFirstScreen();
+        }
     }
 
     void Play(const std::string& script) {
         std::istringstream text(script);
         RunScript(ParseScript(text, "bench"), game);
-    }
-
-    // Back on `level` from the start, then its stored solution played, up to the win.
-    void PlayToWin(Level level) {
-        for (int tries = 0; game.CurrentLevel() != level && tries < 3; ++tries)
-            Play("key p\nframes 30");
-        Play("key r\nframes 10\nsolve");
     }
 };
 
@@ -92,27 +101,22 @@ void BM_StartUp(benchmark::State& state) {
         benchmark::DoNotOptimize(game.game.FrameCount());
     }
 }
-BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Frames of the victory wave, each stepped and drawn; the level is played again, untimed, when
-// the wave is over or the next level has come.
+// The first second of the victory wave, frame by frame, each stepped and drawn.
 void BM_VictoryWaveFrame(benchmark::State& state) {
     UseFreshDataFolder();
     Game game({static_cast<int>(state.range(0)), static_cast<int>(state.range(1))}, LARGEST_BOARD);
-    game.PlayToWin(LARGEST_BOARD);
-    for (auto _ : state) {
-        if (game.game.AnimationsIdle() || game.game.CurrentLevel() != LARGEST_BOARD) {
-            state.PauseTiming();
-            game.PlayToWin(LARGEST_BOARD);
-            state.ResumeTiming();
-        }
+    game.Play("solve");
+    for (auto _ : state)
         game.game.StepFrames(1);
-    }
+    state.counters["wave_running"] = game.game.AnimationsIdle() ? 0 : 1;
 }
 BENCHMARK(BM_VictoryWaveFrame)
     ->ArgNames({"width", "height"})
     ->Args({1080, 1920})
     ->Args({540, 960})
+    ->Iterations(60)
     ->Unit(benchmark::kMillisecond);
 
 // The board of 6-19 waiting for the player: tips pulse, the interface stands still.
@@ -129,7 +133,7 @@ void BM_IdleFrame(benchmark::State& state) {
     state.counters["allocations_per_frame"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
 }
-BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 // Resident and peak resident memory of the process, in MiB.
 double ResidentMiB() {

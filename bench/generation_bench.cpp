@@ -58,12 +58,12 @@ BENCHMARK(Bake)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealT
 // must come out as shipped.
 void BakeBigBoardsPack(benchmark::State& state) {
     constexpr int PACK = 5;
-    const LevelPacksConfig shipped = ReadLevelPacksConfig(
+    const LevelPackCatalogue shipped = ReadLevelPackCatalogue(
         DefaultParameterSetFolder().parent_path() / "levels" / "catalogue.json");
     const LogSink previous = SetLogSink([](LogLevel, std::string_view) {});
     for (auto _ : state) {
         state.PauseTiming();
-        LevelPacksConfig config = shipped;
+        LevelPackCatalogue config = shipped;
         LevelPackData& pack = *config.GetPack(PACK);
         const int parametersID = std::get<BakedLevelConfig>(pack.GetLevel(0)->record).parametersID;
         for (int level = 0; level < pack.NumLevels(); ++level)
@@ -75,7 +75,7 @@ void BakeBigBoardsPack(benchmark::State& state) {
         baker.fillUpTo = pack.NumLevels() - 1;
         baker.jobs = static_cast<int>(state.range(0));
         baker.Bake();
-        if (WriteLevelPacksConfig(config) != WriteLevelPacksConfig(shipped))
+        if (WriteLevelPackCatalogue(config) != WriteLevelPackCatalogue(shipped))
             state.SkipWithError("the bake differs from the shipped catalogue");
     }
     SetLogSink(previous);

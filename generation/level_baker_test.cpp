@@ -258,7 +258,7 @@ TEST(LevelBaker, SplitBlocksKeepTheirFirstAcceptedSeed) {
     sets[0].maxSeedPerLevel = 400;
     int deepest = 0;
     for (int jobs : {1, 3, 8}) {
-        LevelPacksConfig config = Catalogue();
+        LevelPackCatalogue config = Catalogue();
         LevelBaker baker(config, sets);
         baker.levelPackID = StarPackData::ID;
         baker.fillUpTo = 5;
