@@ -155,7 +155,7 @@ TileView& CreateTeleport(const TileModel& tile, Transform& parent, const LevelMo
     view.effectRenderer3 =
         &AddSprite(graphics, "Ring3", sprites.Get(SpriteShape::Ring), RING_SIZE, BoardLayers::MARK);
     view.effectTransform3 = &view.effectRenderer3->transform();
-    view.Initialize(tile.id, colors.tileForegroundColor);
+    view.Initialize(tile.id, colors.tileForegroundColor, MarkColor(colors));
     return view;
 }
 
@@ -283,6 +283,7 @@ HintView& HintFactory::CreateHintView(Transform& parent) {
         &AddSprite(holder, "Arrow", sprites.Get(SpriteShape::Arrow), HINT_WIDTH, BoardLayers::HINT);
     view.forwardArrowRenderer->drawMode = platform::SpriteDrawMode::Sliced;  // the head keeps size
     view.forwardArrowRenderer->SetEnabled(false);
+    view.forwardMaterial = &view.forwardArrowRenderer->material;
     view.outlineSpriteRenderer =
         &AddSprite(object, "Ring", sprites.Get(SpriteShape::Ring), RING_SIZE, BoardLayers::HINT);
     view.outlineSpriteRenderer->SetEnabled(false);

@@ -217,10 +217,11 @@ void StarTileView::KillAnimations(bool complete) {
 
 // ---- TeleportTileView ----
 
-void TeleportTileView::Initialize(int tileId, Color foreground) {
+void TeleportTileView::Initialize(int tileId, Color foreground, Color ring) {
     TileView::Initialize(tileId, foreground);
-    effectRenderer2->color = foreground.WithAlpha(0);
-    effectRenderer3->color = foreground.WithAlpha(0);
+    ringColor = ring;
+    effectRenderer2->color = ring.WithAlpha(0);
+    effectRenderer3->color = ring.WithAlpha(0);
     StartRingCycle(*effectRenderer3);
     Invoke("StartSecondSequence", AnimationConstants::TELEPORT_CTA_DURATION * 0.5f,
            [this] { StartRingCycle(*effectRenderer2); });
@@ -255,7 +256,7 @@ float TeleportTileView::UnFill() {
     ScaleTo(*spriteTransform2, 0, AnimationConstants::UNFILL_DURATION, platform::DEFAULT_EASE);
     ColorTo(*spriteRenderer1, foregroundColor, AnimationConstants::UNFILL_DURATION, Ease::OutBack);
     for (platform::SpriteRenderer* ring : {effectRenderer2, effectRenderer3})
-        ring->color = foregroundColor.WithAlpha(ring->color.a);
+        ring->color = ringColor.WithAlpha(ring->color.a);
     AudioController::PlayTeleportSound();
     return 0;
 }

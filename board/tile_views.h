@@ -95,8 +95,11 @@ class TeleportTileView : public TileView {
     platform::Transform* effectTransform2 = nullptr;
     platform::SpriteRenderer* effectRenderer3 = nullptr;
     platform::Transform* effectTransform3 = nullptr;
+    // The empty tile's rings: lighter than the foreground, or on a foreground tile they would not
+    // show and an empty teleport would look like any other tile.
+    Color ringColor;
 
-    void Initialize(int id, Color foregroundColor);
+    void Initialize(int id, Color foregroundColor, Color ringColor);
     float Fill(Color color, bool animation) override;
     float UnFill() override;
 
