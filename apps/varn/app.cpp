@@ -9,6 +9,7 @@
 #include "apps/varn/game_scenes.h"
 #include "apps/varn/gameplay_starter.h"
 #include "apps/varn/script/scripted_play.h"
+#include "apps/varn/shell_scene.h"
 #include "board/gameplay_scene.h"
 #include "board/varn_api.h"
 #include "core/content_folder.h"
@@ -32,9 +33,12 @@ namespace {
 
 using namespace platform;
 
-// The window's letter keys and the script's go to the gameplay starter (r, h, n, p).
+// The window's letter keys and the script's: k opens the keys window, the others go to the
+// gameplay starter (r, h, n, p).
 void PassKey(Engine& engine, char key) {
-    if (auto* starter = engine.scenes().FindObjectOfType<GameplayStarter>()) {
+    if (key == 'k') {
+        ShowKeysHelp(engine.scenes());
+    } else if (auto* starter = engine.scenes().FindObjectOfType<GameplayStarter>()) {
         starter->OnKey(key);
     }
 }

@@ -4,7 +4,9 @@
 
 #include "apps/varn/ui_layout.h"
 #include "framework/back_handler.h"
+#include "framework/close_window_button.h"
 #include "framework/gameplay_view.h"
+#include "framework/message_window.h"
 #include "framework/screen_container.h"
 #include "framework/tab_bar.h"
 #include "framework/tab_container.h"
@@ -33,7 +35,11 @@ constexpr Color BAR_COLOR = ColorFromRgb(0x262b3d);
 constexpr Color HIGHLIGHT = ColorFromRgb(0x323a55);
 constexpr Color ACCENT = ColorFromRgb(0x2ec4b6);
 constexpr Color MUTED = ColorFromRgb(0x8d94ab);
+constexpr Color PANEL = ColorFromRgb(0x2b3146);
 constexpr float BAR_HEIGHT = 360;
+constexpr const char* KEYS_HELP =
+    "R  restart the level\nH  show or hide the hint\nN  next level\nP  previous level\n"
+    "K  these keys\nEsc  back";
 constexpr float ICON_SIZE = 120;
 
 struct Shell {
@@ -168,6 +174,27 @@ struct Shell {
         object.AddComponent<TabBar>().background = &background;
     }
 
+    // A panel with its title, its text and a close button in its top right corner.
+    void MessageWindowLook(GameObject& object) {
+        object.AddComponent<RectTransform>().sizeDelta = {900, 900};
+        object.AddComponent<CanvasGroup>();
+        Image& panel = object.AddComponent<Image>();
+        panel.sprite = graphics.sprite(SpriteShape::RoundedSquare);
+        panel.type = ImageType::Sliced;
+        panel.color = PANEL;
+        auto& window = object.AddComponent<MessageWindow>();
+        window.title =
+            &Label(object, "Title", {0.5f, 1}, {0, -70}, {700, 120}, "", 72, Color::white());
+        window.title->fontStyle = FontStyle::Bold;
+        window.body = &Label(object, "Body", {0.5f, 1}, {0, -220}, {780, 620}, "", 48, MUTED);
+        window.body->alignment = TextAnchor::UpperLeft;
+        GameObject& close = MakeElement(scenes, "Close", object, {1, 1}, {-30, -30}, {130, 130});
+        Image& cross = close.AddComponent<Image>();
+        cross.sprite = graphics.sprite(SpriteShape::Close);
+        cross.preserveAspect = true;
+        close.AddComponent<CloseWindowButton>();
+    }
+
     void WindowCanvasWithFade() {
         GameObject& canvas = RootCanvas("WindowCanvas", WINDOW_CANVAS_ORDER);
         canvas.AddComponent<WindowCanvas>();
@@ -175,11 +202,22 @@ struct Shell {
         fade.AddComponent<Image>().color = FADE_COLOR.WithAlpha(0);
         fade.AddComponent<WindowFade>();
         fade.AddComponent<WindowFadeBackHandler>();
-        scenes.CreateGameObject("WindowFactory").AddComponent<WindowFactory>();
+        auto& factory = scenes.CreateGameObject("WindowFactory").AddComponent<WindowFactory>();
+        factory.windowTemplates = {MakeWindowTemplate<MessageWindow>(
+            "MessageWindow", [shell = *this](GameObject& object) mutable {
+                shell.MessageWindowLook(object);  // a copy: the builder outlives this call
+            })};
     }
 };
 
 }  // namespace
+
+void ShowKeysHelp(SceneManager& scenes) {
+    if (auto* factory = scenes.FindObjectOfType<WindowFactory>()) {
+        MessageWindowConstructor keys("Keys", KEYS_HELP);
+        factory->CreateWindow<MessageWindow>(keys).Show();
+    }
+}
 
 void BuildShell(SceneManager& scenes, const Graphics& graphics) {
     Shell shell{scenes, graphics};

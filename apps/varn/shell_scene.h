@@ -6,7 +6,7 @@
 //  - The tab bar at the bottom: one toggle per screen, each with its drawn icon; the gameplay
 //    toggle carries the back handler that brings a side screen back to the gameplay screen.
 //  - The window canvas over everything: the fade layer (with its back handler) and the windows;
-//    and the window factory beside it.
+//    and the window factory beside it, listing the shell's own window (MessageWindow).
 //
 // Built by the main scene's builder; like the rest of the main scene it is kept across the board
 // scene's loads.
@@ -26,5 +26,8 @@ inline constexpr int WINDOW_CANVAS_ORDER = 100;
 
 // `graphics` must outlive the scene.
 void BuildShell(platform::SceneManager& scenes, const platform::Graphics& graphics);
+
+// Opens the window that lists the desktop keys (the K key); nothing outside the main scene.
+void ShowKeysHelp(platform::SceneManager& scenes);
 
 }  // namespace varn

@@ -10,7 +10,8 @@ UiHit HitTestUi(const SceneManager& scenes, Vector2 screenPoint) {
     // Graphics come back to front: the last one under the point is on top.
     VisitGraphics(scenes, [&](const UiVisit& v) {
         if (v.graphic.catchesTouches && v.catchesTouches &&
-            v.frame.ScreenRect().Contains(screenPoint)) {
+            v.frame.ScreenRect().Contains(screenPoint) &&
+            (!v.clip || v.clip->Contains(screenPoint))) {
             hit = {&v.graphic.gameObject(), v.interactable};
         }
     });

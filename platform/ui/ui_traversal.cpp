@@ -5,6 +5,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_mask.h"
 
 namespace platform {
 namespace {
@@ -16,6 +17,7 @@ struct State {
     float canvasScale = 1;
     bool interactable = true;
     bool catchesTouches = true;
+    std::optional<RectF> clip;
 };
 
 void Visit(const GameObject& object, State state, bool isRoot,
@@ -41,8 +43,12 @@ void Visit(const GameObject& object, State state, bool isRoot,
     for (const Graphic* graphic : object.GetComponents<Graphic>()) {
         if (graphic->isActiveAndEnabled()) {
             visit({*graphic, state.frame, state.alpha, state.rotation, state.canvasScale,
-                   state.interactable, state.catchesTouches});
+                   state.interactable, state.catchesTouches, state.clip});
         }
+    }
+    if (const RectMask2D* mask = object.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+        const RectF own = state.frame.ScreenRect();
+        state.clip = state.clip ? Intersect(*state.clip, own) : own;
     }
     for (const auto& child : object.children()) {
         Visit(*child, state, false, visit);
