@@ -14,6 +14,8 @@
 #include "progression/level_packs_module.h"
 #include "progression/varn_api_init.h"
 #include "screens/audio_module.h"
+#include "screens/level_pack_locked.h"
+#include "screens/level_pack_screens_module.h"
 #include "screens/settings_module.h"
 
 namespace varn {
@@ -42,6 +44,8 @@ void FrameworkContext::AddModules() {
     Add<VarnFramework::AsyncLoader::AsyncLoaderModule>();
     Add<VarnFramework::Economy::EconomyModule>();
     Add<VarnFramework::Settings::SettingsModule>();
+    Add<VarnFramework::LevelPacks::LevelPackScreensModule>();
+    Add<VarnFramework::LevelPacks::LevelPackLockedModule>();
     Add<VarnFramework::FTUE::FTUEModule>();
     Add<VarnFramework::Audio::AudioModule>();
     Add<VarnFramework::Analytics::AnalyticsModule>();
