@@ -1,7 +1,7 @@
 # The two commands a newcomer needs: `make play` and `make test`. Both set the machine up first.
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup test play bench fuzz package format clean
+.PHONY: all setup test play bench fuzz kill-test soak package format clean
 
 all: test
 
@@ -37,6 +37,24 @@ fuzz: setup
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS) --target fuzz_targets
 	scripts/fuzz $(SECONDS)
+
+# The game killed TRIALS times at random moments of play; SEED picks the moments.
+TRIALS ?= 100
+SEED ?= 1
+kill-test: setup
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS) --target varn varn_kill_check
+	VARN_CONTENT_DIR=build/dev/apps/varn/script/fixture_content \
+	  build/dev/apps/varn/script/varn_kill_check build/dev/apps/varn/varn $(TRIALS) $(SEED)
+
+# MINUTES of simulated random play under the sanitizers.
+MINUTES ?= 60
+soak: setup
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS) --target varn varn_soak_check
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  VARN_CONTENT_DIR=build/dev/apps/varn/script/fixture_content \
+	  build/dev/apps/varn/script/varn_soak_check build/dev/apps/varn/varn $(MINUTES) $(SEED)
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -26,10 +26,10 @@ class IAnimation {
 template <class T>
 class BaseAnimation : public IAnimation {
   public:
-    float Execute(platform::Component* target) final { return ExecuteOn(dynamic_cast<T*>(target)); }
+    float Execute(platform::Component* target) final { return Execute(dynamic_cast<T*>(target)); }
 
   protected:
-    virtual float ExecuteOn(T* target) = 0;
+    virtual float Execute(T* target) = 0;
 };
 
 // Does nothing and makes the sequence wait `delay` seconds.

@@ -24,9 +24,10 @@ class RecordStep : public BaseAnimation<Probe> {
   public:
     RecordStep(std::string label, float reported, const platform::GameTime& time)
         : label_(std::move(label)), reported_(reported), time_(time) {}
+    using BaseAnimation::Execute;
 
   protected:
-    float ExecuteOn(Probe* target) override {
+    float Execute(Probe* target) override {
         target->log->push_back(label_ + "@" + std::to_string(time_.frameCount()));
         return reported_;
     }
@@ -163,10 +164,11 @@ TEST_F(SequencerTest, DestroyingTheSequencerStopsSequencesSilently) {
 TEST(BaseAnimationTest, TargetOfAnotherKindArrivesAsNull) {
     class Seen : public BaseAnimation<Probe> {
       public:
+        using BaseAnimation::Execute;
         bool sawNull = false;
 
       protected:
-        float ExecuteOn(Probe* target) override {
+        float Execute(Probe* target) override {
             sawNull = target == nullptr;
             return 0.5f;
         }

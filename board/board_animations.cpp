@@ -4,41 +4,41 @@
 #include "board/tile_views.h"
 #include "board/tip_view.h"
 
-float MoveAnimation::ExecuteOn(TipView* target) {
+float MoveAnimation::Execute(TipView* target) {
     return target ? target->Move(position, duration, reportedDuration) : 0;
 }
 
-float TeleportAnimation::ExecuteOn(TipView* target) {
+float TeleportAnimation::Execute(TipView* target) {
     return target ? target->Teleport(position, duration, reportedDuration) : 0;
 }
 
-float MoveEndedAnimation::ExecuteOn(TipView* target) {
+float MoveEndedAnimation::Execute(TipView* target) {
     if (target)
         target->MovementEnded();
     return 0;
 }
 
-float TipWinAnimation::ExecuteOn(TipView* target) {
+float TipWinAnimation::Execute(TipView* target) {
     return target ? target->AnimateWin() : 0;
 }
 
 // Used for teleport tiles; the movement controller fills multilayer tiles itself, by layer.
-float FillAnimation::ExecuteOn(TileView* target) {
+float FillAnimation::Execute(TileView* target) {
     return target ? target->Fill(color, true) : 0;
 }
 
-float UnfillAnimation::ExecuteOn(TileView* target) {
+float UnfillAnimation::Execute(TileView* target) {
     if (auto* multilayer = dynamic_cast<MultilayerTileView*>(target))
         return multilayer->UnFill(layer2);
     return target ? target->UnFill() : 0;
 }
 
-float TileWinAnimation::ExecuteOn(TileView* target) {
+float TileWinAnimation::Execute(TileView* target) {
     if (auto* multilayer = dynamic_cast<MultilayerTileView*>(target))
         return multilayer->AnimateWin(direction, layer2);
     return target ? target->AnimateWin(direction) : 0;
 }
 
-float DisableAnimation::ExecuteOn(ConnectionView* target) {
+float DisableAnimation::Execute(ConnectionView* target) {
     return target ? target->DisableAnimation() : 0;
 }

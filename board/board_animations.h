@@ -12,6 +12,9 @@ class ConnectionView;
 
 using TipAnimation = VarnFramework::Utils::AnimationSequencer::BaseAnimation<TipView>;
 using TileAnimation = VarnFramework::Utils::AnimationSequencer::BaseAnimation<TileView>;
+using ConnectionAnimation = VarnFramework::Utils::AnimationSequencer::BaseAnimation<ConnectionView>;
+
+// Each step overrides the typed Execute and brings in the untyped one the sequencer calls.
 
 // A tip step toward a world position: the tip's animation and the sequencer's wait are chosen
 // apart at each use.
@@ -27,36 +30,45 @@ class TipTargetAnimation : public TipAnimation {
 
 class MoveAnimation : public TipTargetAnimation {
   public:
+    using TipAnimation::Execute;
     using TipTargetAnimation::TipTargetAnimation;
 
   protected:
-    float ExecuteOn(TipView* target) override;
+    float Execute(TipView* target) override;
 };
 
 class TeleportAnimation : public TipTargetAnimation {
   public:
+    using TipAnimation::Execute;
     using TipTargetAnimation::TipTargetAnimation;
 
   protected:
-    float ExecuteOn(TipView* target) override;
+    float Execute(TipView* target) override;
 };
 
 class MoveEndedAnimation : public TipAnimation {
+  public:
+    using TipAnimation::Execute;
+
   protected:
-    float ExecuteOn(TipView* target) override;
+    float Execute(TipView* target) override;
 };
 
 class TipWinAnimation : public TipAnimation {
+  public:
+    using TipAnimation::Execute;
+
   protected:
-    float ExecuteOn(TipView* target) override;
+    float Execute(TipView* target) override;
 };
 
 class FillAnimation : public TileAnimation {
   public:
     explicit FillAnimation(platform::Color color) : color(color) {}
+    using TileAnimation::Execute;
 
   protected:
-    float ExecuteOn(TileView* target) override;
+    float Execute(TileView* target) override;
 
   private:
     platform::Color color;
@@ -65,9 +77,10 @@ class FillAnimation : public TileAnimation {
 class UnfillAnimation : public TileAnimation {
   public:
     explicit UnfillAnimation(bool layer2) : layer2(layer2) {}
+    using TileAnimation::Execute;
 
   protected:
-    float ExecuteOn(TileView* target) override;
+    float Execute(TileView* target) override;
 
   private:
     bool layer2;
@@ -77,17 +90,20 @@ class TileWinAnimation : public TileAnimation {
   public:
     TileWinAnimation(VarnFramework::Utils::Math::Point2D direction, bool layer2)
         : direction(direction), layer2(layer2) {}
+    using TileAnimation::Execute;
 
   protected:
-    float ExecuteOn(TileView* target) override;
+    float Execute(TileView* target) override;
 
   private:
     VarnFramework::Utils::Math::Point2D direction;
     bool layer2;
 };
 
-class DisableAnimation
-    : public VarnFramework::Utils::AnimationSequencer::BaseAnimation<ConnectionView> {
+class DisableAnimation : public ConnectionAnimation {
+  public:
+    using ConnectionAnimation::Execute;
+
   protected:
-    float ExecuteOn(ConnectionView* target) override;
+    float Execute(ConnectionView* target) override;
 };

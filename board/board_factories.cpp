@@ -138,7 +138,9 @@ TileView& CreateStar(const TileModel& tile, Transform& parent, const LevelModel&
         &AddSprite(graphics, "Star", sprites.Get(SpriteShape::Star), STAR_SIZE, BoardLayers::FILL);
     view.spriteTransform1 = &view.spriteRenderer1->transform();
     view.spriteRenderer2->sortingOrder = BoardLayers::MARK;
-    view.Initialize(tile.id, colors.tileForegroundColor, MarkColor(colors));
+    view.spriteRenderer1->color = Color::clear();
+    view.spriteRenderer3->color = colors.tileForegroundColor.WithAlpha(0);
+    view.Initialize(tile.id, colors.tileForegroundColor);
     return view;
 }
 
@@ -178,9 +180,6 @@ TileView& CreateForcedColor(const TileModel& tile, Transform& parent, const Leve
                             const BoardSprites& sprites, const ColorConfig& colors) {
     auto& view = CreateTileBase<ForcedColorTileView>(tile, parent, level, sprites,
                                                      SpriteShape::Circle, FILL_SIZE);
-    view.frameRenderer =
-        &AddSprite(view.allGraphicsTransform->gameObject(), "Frame",
-                   sprites.Get(SpriteShape::RoundedSquareOutline), TILE_SIZE, BoardLayers::MARK);
     view.Initialize(tile.id, colors.ColorOf(tile.parameter1()), colors.tileForegroundColor);
     AddColorSymbol(view.allGraphicsTransform->gameObject(), sprites, tile.parameter1(),
                    colors.ColorOf(tile.parameter1()), TILE_SYMBOL_SIZE, BoardLayers::SYMBOL, true);
@@ -216,13 +215,6 @@ platform::Vector3 BoardPlacement(Point2D position, const LevelModel& levelModel)
 
 TileView& TileViewFactory::CreateTileView(const TileModel& tileModel, Transform& parent,
                                           const LevelModel& levelModel, const ColorConfig& colors) {
-    TileView& view = CreateKind(tileModel, parent, levelModel, colors);
-    view.flashColor = colors.flashColor;
-    return view;
-}
-
-TileView& TileViewFactory::CreateKind(const TileModel& tileModel, Transform& parent,
-                                      const LevelModel& levelModel, const ColorConfig& colors) {
     const BoardSprites& sprites = Sprites(parent.gameObject().manager());
     switch (tileModel.tileType) {
         case TileType::Source:
@@ -291,6 +283,7 @@ HintView& HintFactory::CreateHintView(Transform& parent) {
         &AddSprite(holder, "Arrow", sprites.Get(SpriteShape::Arrow), HINT_WIDTH, BoardLayers::HINT);
     view.forwardArrowRenderer->drawMode = platform::SpriteDrawMode::Sliced;  // the head keeps size
     view.forwardArrowRenderer->SetEnabled(false);
+    view.forwardMaterial = &view.forwardArrowRenderer->material;
     view.outlineSpriteRenderer =
         &AddSprite(object, "Ring", sprites.Get(SpriteShape::Ring), RING_SIZE, BoardLayers::HINT);
     view.outlineSpriteRenderer->SetEnabled(false);

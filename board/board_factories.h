@@ -59,10 +59,6 @@ class TileViewFactory : public platform::Component {
                                               platform::Transform& parent,
                                               const LevelModel& levelModel,
                                               const ColorConfig& colors);
-
-  private:
-    static TileView& CreateKind(const TileModel& tileModel, platform::Transform& parent,
-                                const LevelModel& levelModel, const ColorConfig& colors);
 };
 
 class TipViewFactory : public platform::Component {

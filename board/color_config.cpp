@@ -75,8 +75,6 @@ ColorConfig ReadColorConfig(const Json& json) {
     }
     config.tileForegroundColor = ReadColor(json["tileForegroundColor"], "tileForegroundColor");
     config.backgroundColor = ReadColor(json["backgroundColor"], "backgroundColor");
-    config.flashColor = json.contains("flashColor") ? ReadColor(json["flashColor"], "flashColor")
-                                                    : config.tileForegroundColor;
     if (json.contains("particles")) {
         if (!json["particles"].is_array())
             throw std::runtime_error("particles: expected a list");

@@ -1,8 +1,8 @@
 // The board's colour schemes (skins): each gives every path colour value its colour, the colour of
-// empty tiles and flashes, the background and its ambient particles. The schemes are content, one
-// JSON file each in content/skins/, read in file-name order:
+// empty tiles and of every flash, the background and its ambient particles. The schemes are
+// content, one JSON file each in content/skins/, read in file-name order:
 //   {"name": "default", "tileDedicatedColors": ["#FF330A", ...], "tileForegroundColor": "#2B3143",
-//    "flashColor": "#FFFFFF8C", "backgroundColor": "#1C1F2B", "particles": [{"count": 24, ...,
+//    "backgroundColor": "#1C1F2B", "particles": [{"count": 24, ...,
 //    "color": "#F7E08A"}]}
 // Colours are "#RRGGBB" or "#RRGGBBAA".
 //
@@ -26,10 +26,8 @@ struct ColorConfig {
     std::string name;
     // The colour of path colour value v is element v - 1.
     std::vector<platform::Color> tileDedicatedColors;
+    // Empty tiles, every flash and the victory wave.
     platform::Color tileForegroundColor;
-    // Optional ("flashColor"): what fill flashes and the victory wave light up with; the
-    // foreground colour when absent, which on a dark scheme dims instead of lighting.
-    platform::Color flashColor;
     platform::Color backgroundColor;
     std::vector<ColorConfigParticles> particles;
 

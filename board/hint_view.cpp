@@ -82,5 +82,5 @@ void HintView::Update() {
 }
 
 void HintView::SetArrowFill(float fill) {
-    forwardArrowRenderer->material.SetFloat(platform::FILL, fill);
+    forwardMaterial->SetFloat(platform::FILL, fill);
 }

@@ -16,6 +16,8 @@ class HintView : public platform::Component {
     platform::SpriteRenderer* forwardArrowRenderer = nullptr;
     platform::Transform* outlineTransform = nullptr;
     platform::SpriteRenderer* outlineSpriteRenderer = nullptr;
+    // The arrow's own material: its "_Fill" hides the arrow from its tail up to that fraction.
+    platform::SpriteMaterial* forwardMaterial = nullptr;
     // The arrow's starting length, in tile steps: about its head.
     float SIZE_CAP = 0.6f;
     float antiFill = 0;

@@ -152,7 +152,8 @@ float LevelViewFactory::FitScale(Point2D size) const {
 }
 
 void GameplayBackground::Configure(platform::Color color,
-                                   const std::vector<ColorConfigParticles>& particles) {
+                                   const std::vector<ColorConfigParticles>& skinParticles) {
+    particles = skinParticles;
     camera->backgroundColor = color;
     const auto* sprites = scenes().FindObjectOfType<BoardSprites>();
     const platform::Sprite sprite =

@@ -66,4 +66,6 @@ class GameplayBackground : public platform::Component {
     void Configure(platform::Color color, const std::vector<ColorConfigParticles>& particles);
 
     platform::Camera* camera;
+    // The skin's particle settings, as last configured.
+    std::vector<ColorConfigParticles> particles;
 };

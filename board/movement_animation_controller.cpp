@@ -333,7 +333,7 @@ void MovementAnimationController::HandleConnection(const DragAnswer& answer, Poi
     if (!currentConnectionView) {
         ConnectionView& fresh = ConnectionFactory::GetConnectionView(scenes());
         fresh.Enable(ColorOf(levelModel->GetTip(currentTipView->id)->value), segmentDirection,
-                     *anchor, colorConfig->flashColor);
+                     *anchor, colorConfig->tileForegroundColor);
         anchor->AddConnection(&fresh);
         currentConnectionView = &fresh;
     }

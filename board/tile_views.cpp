@@ -77,7 +77,7 @@ void TileView::FillStandard(Color color, bool animation) {
     spriteTransform2->SetLocalScale(Vector3::one() * 0);
     ScaleTo(*spriteTransform2, 1, d, Ease::OutBack);
     ColorTo(*spriteRenderer1, color.WithAlpha(0.25f), d, Ease::OutBack);
-    FillFlash(*effectRenderer, flashColor, d, 0.45f, 1.5f);
+    FillFlash(*effectRenderer, foregroundColor, d, 0.45f, 1.5f);
 }
 
 float TileView::UnFill() {
@@ -92,8 +92,8 @@ float TileView::UnFill() {
 
 float TileView::AnimateWin(Point2D direction) {
     StartWin(direction, WIN_PEAK, Ease::InCubic);
-    board::WinPulseColor(*spriteRenderer1, flashColor, Ease::InCubic);
-    board::WinPulseColor(*spriteRenderer2, flashColor, Ease::InCubic);
+    board::WinPulseColor(*spriteRenderer1, foregroundColor, Ease::InCubic);
+    board::WinPulseColor(*spriteRenderer2, foregroundColor, Ease::InCubic);
     return AnimationConstants::TILE_WIN_REPORTED_DURATION;
 }
 
@@ -137,14 +137,13 @@ void SpecialTileView::Initialize(int tileId, Color dedicated, Color foreground, 
     spriteRenderer2->color = dedicated;
 }
 
-// The tile also takes the path's tint, like the tiles between, so that a path reads whole from its
-// source to its destination.
-float SpecialTileView::Fill(Color color, bool animation) {
+// The mark already has the path's colour: filling turns it a quarter and flashes; the background
+// is left alone.
+float SpecialTileView::Fill(Color, bool animation) {
     KillAnimations(true);
     const float turn = animation ? AnimationConstants::SPECIAL_FILL_DURATION : 0;
     TurnTo(*spriteTransform2, 90, turn);
-    ColorTo(*spriteRenderer1, color.WithAlpha(0.25f), FillTime(animation), Ease::OutBack);
-    FillFlash(*effectRenderer, flashColor, turn, 0.75f, 3.5f);
+    FillFlash(*effectRenderer, foregroundColor, turn, 0.75f, 3.5f);
     if (animation) {
         if (isDestination)
             AudioController::PlayDestinationSound();
@@ -157,29 +156,23 @@ float SpecialTileView::Fill(Color color, bool animation) {
 float SpecialTileView::UnFill() {
     KillAnimations(true);
     TurnTo(*spriteTransform2, 0, AnimationConstants::SPECIAL_UNFILL_DURATION);
-    ColorTo(*spriteRenderer1, foregroundColor, AnimationConstants::UNFILL_DURATION,
-            platform::DEFAULT_EASE);
     AudioController::PlaySingleUndoSound();
     return 0;
 }
 
 float SpecialTileView::AnimateWin(Point2D direction) {
     StartWin(direction, SPECIAL_WIN_PEAK, Ease::OutSine);
-    board::WinPulseColor(*spriteRenderer1, flashColor, Ease::OutSine);
-    board::WinPulseColor(*spriteRenderer2, flashColor, Ease::OutSine);
-    board::Flash(*effectRenderer, flashColor, SPECIAL_WIN_FLASH, 0.45f, 2.5f);
+    board::WinPulseColor(*spriteRenderer2, foregroundColor, Ease::OutSine);
+    board::Flash(*effectRenderer, foregroundColor, SPECIAL_WIN_FLASH, 0.45f, 2.5f);
     return AnimationConstants::TILE_WIN_REPORTED_DURATION;
 }
 
 // ---- StarTileView ----
 
-void StarTileView::Initialize(int tileId, Color foreground, Color outline) {
+void StarTileView::Initialize(int tileId, Color foreground) {
     id = tileId;
     foregroundColor = foreground;
-    outlineColor = outline;
-    spriteRenderer2->color = outline;
-    spriteRenderer1->color = Color::clear();
-    spriteRenderer3->color = foreground;
+    spriteRenderer2->color = foreground;
 }
 
 float StarTileView::Fill(Color color, bool animation) {
@@ -192,7 +185,7 @@ float StarTileView::Fill(Color color, bool animation) {
     spriteRenderer1->color = color;
     spriteTransform1->SetLocalScale(Vector3::one() * 0);
     ScaleTo(*spriteTransform1, 1, d, Ease::OutBack);
-    FillFlash(*effectRenderer, flashColor, d, 1, 2);
+    FillFlash(*effectRenderer, foregroundColor, d, 1, 2);
     ColorTo(*spriteRenderer3, color.WithAlpha(0.25f), d, platform::DEFAULT_EASE);
     if (animation)
         AudioController::PlayStarSound();
@@ -201,19 +194,18 @@ float StarTileView::Fill(Color color, bool animation) {
 
 float StarTileView::UnFill() {
     KillAnimations(true);
-    spriteRenderer2->color = outlineColor;
+    spriteRenderer2->color = foregroundColor;
     spriteTransform2->SetLocalScale(Vector3::one() * 0);
     ScaleTo(*spriteTransform2, 1, STAR_UNFILL_DURATION, Ease::OutBack);
     board::TweenAlpha(*spriteRenderer1, 0, STAR_UNFILL_DURATION);
-    ColorTo(*spriteRenderer3, foregroundColor, AnimationConstants::UNFILL_DURATION,
-            platform::DEFAULT_EASE);
+    board::TweenAlpha(*spriteRenderer3, 0, AnimationConstants::UNFILL_DURATION);
     AudioController::PlaySingleUndoSound();
     return 0;
 }
 
 float StarTileView::AnimateWin(Point2D direction) {
     StartWin(direction, WIN_PEAK, Ease::InCubic);
-    board::WinPulseColor(*spriteRenderer1, flashColor, Ease::InCubic);
+    board::WinPulseColor(*spriteRenderer1, foregroundColor, Ease::InCubic);
     return AnimationConstants::TILE_WIN_REPORTED_DURATION;
 }
 
@@ -274,8 +266,8 @@ float TeleportTileView::UnFill() {
 void MultilayerTileView::Initialize(int tileId, Color foreground) {
     id = tileId;
     foregroundColor = foreground;
-    spriteRenderer1->color = foreground.WithAlpha(0);
-    spriteRenderer2->color = foreground.WithAlpha(0);
+    spriteRenderer1->color = foreground;
+    spriteRenderer2->color = foreground;
 }
 
 float MultilayerTileView::Fill(Color color, bool layer2, bool animation) {
@@ -284,13 +276,13 @@ float MultilayerTileView::Fill(Color color, bool layer2, bool animation) {
         AudioController::PlayMoveSound();
     const float d = FillTime(animation);
     ColorTo(Layer(layer2), color, d, platform::DEFAULT_EASE);
-    FillFlash(*effectRenderer, flashColor, d, 0.75f, 1.85f);
+    FillFlash(*effectRenderer, foregroundColor, d, 0.75f, 1.85f);
     return 0;
 }
 
 float MultilayerTileView::UnFill(bool layer2) {
     KillAnimations(layer2, true);
-    ColorTo(Layer(layer2), foregroundColor.WithAlpha(0), AnimationConstants::UNFILL_DURATION,
+    ColorTo(Layer(layer2), foregroundColor, AnimationConstants::UNFILL_DURATION,
             platform::DEFAULT_EASE);
     AudioController::PlaySingleUndoSound();
     return 0;
@@ -298,7 +290,7 @@ float MultilayerTileView::UnFill(bool layer2) {
 
 float MultilayerTileView::AnimateWin(Point2D direction, bool layer2) {
     StartWin(direction, MULTILAYER_WIN_PEAK, Ease::InCubic);
-    board::WinPulseColor(Layer(layer2), flashColor, Ease::InCubic);
+    board::WinPulseColor(Layer(layer2), foregroundColor, Ease::InCubic);
     return AnimationConstants::TILE_WIN_REPORTED_DURATION;
 }
 
@@ -318,8 +310,7 @@ void MultilayerTileView::KillAnimations(bool complete) {
 void ForcedColorTileView::Initialize(int tileId, Color dedicated, Color foreground) {
     id = tileId;
     foregroundColor = foreground;
-    spriteRenderer1->color = dedicated.WithAlpha(0.3f);
-    frameRenderer->color = dedicated;
+    spriteRenderer1->color = dedicated;
     spriteRenderer2->color = Color::clear();
 }
 
@@ -329,7 +320,7 @@ float ForcedColorTileView::Fill(Color color, bool animation) {
     spriteRenderer2->color = color;
     spriteTransform2->SetLocalScale(Vector3::one() * 0);
     ScaleTo(*spriteTransform2, 1, d, Ease::OutBack);
-    FillFlash(*effectRenderer, flashColor, d, 0.45f, 1.5f);
+    FillFlash(*effectRenderer, foregroundColor, d, 0.45f, 1.5f);
     PlayFillSound(animation);
     return 0;
 }

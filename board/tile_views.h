@@ -34,10 +34,8 @@ class TileView : public platform::Component, public platform::IPointerDownHandle
     platform::Transform* allGraphicsTransform = nullptr;
     Callback<int> RaycastHit;
     Callback<int> Clicked;
+    // The empty tile's colour; also what every flash and the victory wave light up with.
     Color foregroundColor;
-    // What flashes and the victory wave light up with: the scheme's flash colour, which is the
-    // foreground colour unless the scheme names one of its own.
-    Color flashColor;
     Color previousColor1, previousColor2;
 
     void Initialize(int id, Color foregroundColor);
@@ -82,9 +80,8 @@ class StarTileView : public TileView {
   public:
     platform::Transform* spriteTransform1 = nullptr;
     platform::SpriteRenderer* spriteRenderer3 = nullptr;  // tinted underlay
-    Color outlineColor;
 
-    void Initialize(int id, Color foregroundColor, Color outlineColor);
+    void Initialize(int id, Color foregroundColor);
     float AnimateWin(Point2D direction) override;
     float Fill(Color color, bool animation) override;
     float UnFill() override;
@@ -98,6 +95,8 @@ class TeleportTileView : public TileView {
     platform::Transform* effectTransform2 = nullptr;
     platform::SpriteRenderer* effectRenderer3 = nullptr;
     platform::Transform* effectTransform3 = nullptr;
+    // The empty tile's rings: lighter than the foreground, or on a foreground tile they would not
+    // show and an empty teleport would look like any other tile.
     Color ringColor;
 
     void Initialize(int id, Color foregroundColor, Color ringColor);
@@ -130,11 +129,9 @@ class MultilayerTileView : public TileView {
     }
 };
 
-// spriteRenderer1 shows the one colour the tile accepts.
+// spriteRenderer1, the background, shows the one colour the tile accepts.
 class ForcedColorTileView : public TileView {
   public:
-    platform::SpriteRenderer* frameRenderer = nullptr;  // outline in the required colour
-
     void Initialize(int id, Color dedicatedColor, Color foregroundColor);
     float Fill(Color color, bool animation) override;
     float UnFill() override;

@@ -41,7 +41,6 @@ void TipView::StartCTAAnimation() {
     spriteTransform->SetLocalScale(Vector3::one() * CTA_SMALL_SCALE);
     Tweens()
         .Scale(*spriteTransform, 1, AnimationConstants::TIP_CTA_DURATION)
-        .SetEase(platform::Ease::InOutSine)
         .SetLoops(-1, platform::LoopType::Yoyo);
 }
 

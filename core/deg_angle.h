@@ -1,4 +1,4 @@
-// DegAngle: an angle in degrees, always trimmed into [0, 360] on construction, used to turn a drag
+// DegAngle: an angle in degrees, always trimmed into [0, 360] on construction and assignment, used to turn a drag
 // vector into a compass bearing (clockwise from north) for QuantifyVector. 360 itself only occurs
 // as the trim of a negative multiple of 360.
 #pragma once
@@ -12,6 +12,8 @@ class DegAngle {
     DegAngle(float degrees) : val_(Trim(degrees)) {}  // NOLINT: implicit, angles read as floats
 
     float val() const { return val_; }
+    // Assigns the angle, trimmed as on construction.
+    void val(float degrees) { val_ = Trim(degrees); }
 
     friend bool operator<(DegAngle a, DegAngle b) { return a.val_ < b.val_; }
     friend bool operator<=(DegAngle a, DegAngle b) { return a.val_ <= b.val_; }

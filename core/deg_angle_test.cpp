@@ -14,8 +14,12 @@ TEST(DegAngle, TrimsIntoZeroTo360) {
     const std::pair<float, float> cases[] = {
         {-90, 270}, {450, 90}, {-360, 360}, {360, 0}, {-720, 360}, {720, 0}, {359.5f, 359.5f},
     };
-    for (auto [in, out] : cases)
+    for (auto [in, out] : cases) {
         EXPECT_FLOAT_EQ(DegAngle(in).val(), out) << in;
+        DegAngle assigned(45);
+        assigned.val(in);
+        EXPECT_FLOAT_EQ(assigned.val(), out) << "assigned " << in;
+    }
 }
 
 TEST(DegAngle, ArithmeticTrims) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "framework/test_world.h"
 #include "framework/varn_button.h"
 #include "framework/varn_button_mediator.h"
@@ -136,7 +138,15 @@ TEST_F(ButtonTest, AToggleFlipsOnClickOnlyWhenAskedButAlwaysCallsTheOtherCallbac
     EXPECT_EQ(background.color, toggle.inactiveColor);
 
     toggle.OnPointerClick(tap);
-    world.Step(15);
+    // The knob's squash grows evenly, frame by frame (linear).
+    std::vector<float> squash;
+    for (int i = 0; i < 3; ++i) {
+        world.Step(1);
+        squash.push_back(knob.transform().localScale().x);
+    }
+    EXPECT_GT(squash[0], 1);
+    EXPECT_NEAR(squash[1] - squash[0], squash[2] - squash[1], 1e-4f);
+    world.Step(12);
     EXPECT_TRUE(toggle.IsActive());
     EXPECT_EQ(background.color, toggle.activeColor);
     EXPECT_FLOAT_EQ(knob.anchoredPosition.x, 30);

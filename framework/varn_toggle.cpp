@@ -63,6 +63,7 @@ void VarnToggle::Refresh() {
             SWITCH_DURATION)
         .SetEase(platform::Ease::OutBack);
     tweens.Scale(knob.transform(), platform::Vector3(1.2f, 0.8f, 1), SQUASH_DURATION)
+        .SetEase(platform::Ease::Linear)
         .SetLoops(2, platform::LoopType::Yoyo);
 }
 

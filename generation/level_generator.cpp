@@ -1,6 +1,7 @@
 #include "generation/level_generator.h"
 
 #include <chrono>
+#include <ctime>
 #include <stdexcept>
 
 #include "core/tile_factory.h"
@@ -30,7 +31,12 @@ int DirectionNumber(Point2D direction) {
 
 int64_t SystemClockMilliseconds() {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return duration_cast<milliseconds>(now.time_since_epoch()).count() +
+           static_cast<int64_t>(local.tm_gmtoff) * 1000;
 }
 
 LevelGenerator::LevelGenerator(GenerationClock clock)
@@ -53,9 +59,10 @@ std::unique_ptr<LevelModel> LevelGenerator::Generate(int32_t seed) {
     GeneratePaths();
     AddStars();
     InitializeTilesAndTips();
-    // A path that ended on a tile other than a plain one already sinks the attempt; the checks
-    // would only add a misleading "MAP NOT WINNABLE!".
-    const bool accepted = finalValidator && RunLevelValidators(levelValidators, *levelModel, seed);
+    // The checks run (and say what they find) even when a path that ended on a tile other than a
+    // plain one has already sunk the attempt.
+    const bool checked = RunLevelValidators(levelValidators, *levelModel, seed);
+    const bool accepted = checked && finalValidator;
     if (!accepted)
         levelModel.reset();
     return std::move(levelModel);

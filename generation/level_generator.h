@@ -30,6 +30,7 @@
 
 // Milliseconds since 1970-01-01 00:00; the reseed after each attempt reads it.
 using GenerationClock = std::function<int64_t()>;
+// Counted to the current local time (the wall clock shifted by the local zone's offset).
 int64_t SystemClockMilliseconds();
 
 class LevelGenerator {

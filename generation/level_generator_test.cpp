@@ -3,12 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "core/level_factory.h"
 #include "core/level_record.h"
+#include "core/log_capture.h"
 #include "core/teleport_tile_model.h"
 #include "core/tile_factory.h"
 #include "core/warp_tile_model.h"
@@ -306,6 +310,32 @@ TEST(LevelGenerator, WarpPairsLieOnOppositeEdgesAndPointOffTheBoard) {
         }
     }
     EXPECT_GT(pairs, 0);
+}
+
+// Seed 0 of this set ends a path on a special tile, which already sinks the attempt; the checks
+// still run and say what they find.
+TEST(LevelGenerator, TheChecksRunAndLogWhenAPathEndedOnASpecialTile) {
+    LevelGenerator generator;
+    generator.Initialize(AllKinds());
+    LogCapture log;
+    EXPECT_EQ(generator.Generate(0), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "MAP NOT WINNABLE!"));
+}
+
+TEST(LevelGenerator, TheReseedClockCountsToTheLocalTime) {
+    const char* zone = std::getenv("TZ");
+    const std::string saved = zone ? zone : "";
+    setenv("TZ", "<+03>-3", 1);  // three hours east of Greenwich
+    tzset();
+    using namespace std::chrono;
+    const int64_t utc = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const int64_t local = SystemClockMilliseconds();
+    if (zone)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    EXPECT_NEAR(static_cast<double>(local - utc), 3 * 3600 * 1000.0, 1000);
 }
 
 TEST(LevelGenerator, PathLengthLimitOnlyDistinguishesOneTwoAndMore) {

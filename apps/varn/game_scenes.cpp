@@ -68,7 +68,8 @@ class ConsentScreen final : public Component {
 
   private:
     void Accept() {
-        VarnFramework::Storage::Preferences().SetInt(VarnFramework::loading::CONSENT_KEY, 1);
+        if (VarnFramework::Storage::Preferences().SetInt(VarnFramework::loading::CONSENT_KEY, 1))
+            Log("[Consent] Accepted and stored.");
         scenes().LoadScene(MAIN_SCENE);
     }
     void ShowPrivacy() { privacyPanel->SetActive(true); }
