@@ -20,7 +20,9 @@
 #include "apps/varn/framework_context.h"
 #include "apps/varn/game_preferences.h"
 #include "apps/varn/game_scenes.h"
-#include "apps/varn/gameplay_starter.h"
+#include "apps/varn/desktop_keys.h"
+#include "apps/varn/play_screen_scene.h"
+#include "framework/singleton.h"
 #include "apps/varn/script/headless_game.h"
 #include "apps/varn/script/script.h"
 #include "apps/varn/script/script_runner.h"
@@ -66,19 +68,22 @@ struct Game {
     ColorSymbolSet symbols{renderer};
     HeadlessGame game{engine, renderer,
                       [this](char key) {
-                          if (auto* starter = engine.scenes().FindObjectOfType<GameplayStarter>())
-                              starter->OnKey(key);
+                          if (auto* keys = engine.scenes().FindObjectOfType<DesktopKeys>())
+                              keys->OnKey(key);
                       },
                       [] { return std::optional<int>(); }};
 
     Game(PixelSize size, Level level) : renderer(size.width, size.height) {
+        // Each game is a run of its own: the previous one's end left the quitting flag set.
+        VarnFramework::SingletonState::SetQuitting(false);
         FrameworkContextInitializer::startLevel = {.level = level, .none = false};
         audio.AddGameClips();
         board.sprites = &display.graphics().sprites();
         board.symbols = &symbols;
         RegisterGameplayScene(engine.scenes(), board);
-        RegisterGameScenes(engine.scenes(), display.graphics(), [](Scene& scene) {
-            scene.CreateGameObject("GameplayStarter").AddComponent<GameplayStarter>(false);
+        RegisterGameScenes(engine.scenes(), display.graphics(), [this](Scene& scene) {
+            BuildPlayScreen(engine.scenes(), display.graphics());
+            scene.CreateGameObject("DesktopKeys").AddComponent<DesktopKeys>(false);
         });
         engine.scenes().LoadScene(FIRST_SCENE);
         game.WaitForFirstScreen();
