@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apps/varn/framework_context.h"
+#include "apps/varn/engagement_windows_layout.h"
 #include "apps/varn/settings_window_layout.h"
 #include "apps/varn/shell_scene.h"
 #include "apps/varn/ui_layout.h"
@@ -166,9 +167,11 @@ void RegisterGameScenes(SceneManager& scenes, const Graphics& graphics,
         MAIN_SCENE, [&scenes, &graphics, content = std::move(mainContent)](Scene& scene) {
             scenes.CreateGameObject("FrameworkContext").AddComponent<FrameworkContextView>();
             RegisterSettingsWindow(graphics);
+            RegisterEngagementWindows(graphics);
             BuildShell(scenes, graphics);
             // The home screen's settings button.
             AddSettingsButton(*scenes.Find("LevelPacksScreen"), graphics);
+            AddTryQuitGameButton(*scenes.Find("GameplayScreen"));
             content(scene);
             KeepAcrossLoads(scenes, scene);
         });
