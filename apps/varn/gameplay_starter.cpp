@@ -4,6 +4,7 @@
 #include "board/gameplay_scene.h"
 #include "board/varn_api.h"
 #include "core/log.h"
+#include "localization/text_localization.h"
 #include "platform/render/screen.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
@@ -16,7 +17,6 @@ namespace {
 // at the sides, as shares of the screen's safe area.
 constexpr float TOP_BAND = 0.14f, BOTTOM_BAND = 0.10f, SIDE_MARGIN = 0.04f;
 constexpr platform::Color MUTED{0.55f, 0.58f, 0.67f, 1};
-constexpr const char* KEYS = "R restart   ·   H hint   ·   N next   ·   P previous";
 
 }  // namespace
 
@@ -41,11 +41,11 @@ void GameplayStarter::BuildLabels() {
                          .AddComponent<platform::Text>();
         text.fontSize = fontSize;
         text.color = color;
-        return text;
+        return VarnFramework::Localization::Localize(text);
     };
     levelName_ = &label("LevelName", {0.5f, 1}, {0, -70}, 130, 84, platform::Color::white());
     levelName_->fontStyle = platform::FontStyle::Bold;
-    label("Keys", {0.5f, 0}, {0, 50}, 70, 34, MUTED).text = KEYS;
+    label("Keys", {0.5f, 0}, {0, 50}, 70, 34, MUTED).text = "IDS_KEYS_LINE";
 }
 
 void GameplayStarter::OnKey(char key) {
@@ -70,7 +70,7 @@ void GameplayStarter::ContinueLater(std::function<void()> next) {
 void GameplayStarter::LoadRandomLevel() {
     CancelInvoke("NextLevel");
     VarnApi::currentLevel = {-1, -1};
-    levelName_->text = "Random level";
+    levelName_->text = "IDS_RANDOM_LEVEL";
     scenes().LoadScene(GAMEPLAY_SCENE);
 }
 
