@@ -5,9 +5,11 @@
 #include "core/baked_level_config.h"
 #include "core/json_fields.h"
 #include "core/json_text.h"
+#include "economy/economy_save.h"
 #include "framework/app_settings.h"
 #include "fuzz/fuzz_support.h"
-#include "generation/level_packs_config.h"
+#include "progression/level_pack_data.h"
+#include "progression/level_packs_save.h"
 
 namespace {
 
@@ -39,5 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadBack<VarnFramework::Config::AppSettings>(json);
     ReadBack<BakedLevelConfig>(json);
     ReadBack<LevelPackColor>(json);
+    ReadBack<LevelPacksSave>(json);
+    ReadBack<LevelPackSaveData>(json);
+    ReadBack<VarnFramework::Economy::EconomySave>(json);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/audio_toggle.h"
+#include "screens/color_symbols_toggle.h"
 #include "screens/settings_button.h"
 #include "screens/settings_window.h"
 
@@ -101,6 +102,7 @@ struct Row {
 constexpr std::array ROWS = {
     Row{&AddSwitchRow<SfxToggle>, "SfxToggle", "IDS_SOUND_EFFECTS"},
     Row{&AddSwitchRow<MusicToggle>, "MusicToggle", "IDS_MUSIC"},
+    Row{&AddSwitchRow<ColorSymbolsToggle>, "ColorSymbolsToggle", "IDS_COLOR_SYMBOLS"},
 };
 
 void BuildSettingsWindow(GameObject& window, const Look& look) {

@@ -3,7 +3,8 @@
 // screen and wins level after level, kills it with SIGKILL at a random moment, then checks the
 // data folder as the next start would find it:
 // - the preference file passes SQLite's integrity check;
-// - whatever the game logged as stored (its log file is written line by line) is in the store;
+// - whatever the game logged as stored (its log file is written line by line) is in the store,
+//   and every level won more than a second of game time before the kill is stored as won;
 // - the game starts again on the folder without an error line and without setting a file aside.
 // Exit 0 when every trial passes. The trials' moments come from SEED, so a failure repeats.
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +25,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -75,18 +79,48 @@ std::string Ask(const std::filesystem::path& file, const char* sql) {
     return answer;
 }
 
-// What is wrong with the data folder after a kill; empty when nothing is.
-std::string CheckFolder(const std::string& varn, const std::filesystem::path& data) {
+// The highest level of the first pack the log says was started ("[Gameplay] 1-3" is 3).
+int LastLevelStarted(const std::string& log) {
+    int last = 0;
+    for (size_t at = log.find("[Gameplay] 1-"); at != std::string::npos;
+         at = log.find("[Gameplay] 1-", at + 1))
+        last = std::max(last, std::atoi(log.c_str() + at + 13));
+    return last;
+}
+
+// Levels of the first pack that the stored progress holds as completed.
+int LevelsStoredCompleted(const std::filesystem::path& store) {
+    const std::string text =
+        Ask(store, "SELECT value FROM preferences WHERE key = 'LevelPacks.Save'");
+    const nlohmann::json save = nlohmann::json::parse(text, nullptr, false);
+    int completed = 0;
+    if (save.is_object() && save.contains("packs") && !save["packs"].empty()) {
+        for (const auto& level : save["packs"][0].value("levels", nlohmann::json::array()))
+            completed += level.value("stars", -1) >= 0;
+    }
+    return completed;
+}
+
+// What is wrong with the data folder after a kill (or, `clean`, after a whole run); empty when
+// nothing is.
+std::string CheckFolder(const std::string& varn, const std::filesystem::path& data, bool clean) {
     const std::filesystem::path store = data / "preferences.db";
     if (std::filesystem::exists(store)) {
         const std::string check = Ask(store, "PRAGMA integrity_check");
         if (check != "ok")
             return "integrity check: " + check;
-        const bool accepted =
-            ReadAll(data / "varn.log").find("[Consent] Accepted") != std::string::npos;
-        if (accepted &&
+        const std::string log = ReadAll(data / "varn.log");
+        if (log.find("[Consent] Accepted") != std::string::npos &&
             Ask(store, "SELECT value FROM preferences WHERE key = 'result_gdpr'") != "1")
             return "the consent was logged as stored but is not in the store";
+        // A won level is stored a second of game time after the win; the level before the one
+        // being played was won more than two seconds before it began, so it must be stored. A
+        // whole run ends by writing what waits.
+        const int started = LastLevelStarted(log);
+        const int completed = LevelsStoredCompleted(store);
+        if (completed < (clean ? started - 1 : started - 2))
+            return "level 1-" + std::to_string(started) + " was started but only " +
+                   std::to_string(completed) + " levels are stored as completed";
     }
     const std::filesystem::path messages = data / "restart.err";
     const pid_t restart = Start({varn, "--headless", "--frames", "2"}, messages);
@@ -147,7 +181,7 @@ int main(int argc, char** argv) {
             waitpid(game, &status, 0);
         }
         if (problem.empty())
-            problem = CheckFolder(varn, data);
+            problem = CheckFolder(varn, data, trial == 0);
         if (!problem.empty()) {
             std::cerr << "FAILED: trial " << trial << " (killed after " << moment.count()
                       << " ms): " << problem << "\n";
