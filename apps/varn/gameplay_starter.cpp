@@ -41,11 +41,13 @@ void GameplayStarter::BuildLabels() {
                          .AddComponent<platform::Text>();
         text.fontSize = fontSize;
         text.color = color;
-        return VarnFramework::Localization::Localize(text);
+        return text;
     };
     levelName_ = &label("LevelName", {0.5f, 1}, {0, -70}, 130, 84, platform::Color::white());
     levelName_->fontStyle = platform::FontStyle::Bold;
-    label("Keys", {0.5f, 0}, {0, 50}, 70, 34, MUTED).text = "IDS_KEYS_LINE";
+    // The level's name is no key (it is the same in every language); the keys' line is.
+    VarnFramework::Localization::Localize(label("Keys", {0.5f, 0}, {0, 50}, 70, 34, MUTED)).text =
+        "IDS_KEYS_LINE";
 }
 
 void GameplayStarter::OnKey(char key) {
@@ -70,7 +72,8 @@ void GameplayStarter::ContinueLater(std::function<void()> next) {
 void GameplayStarter::LoadRandomLevel() {
     CancelInvoke("NextLevel");
     VarnApi::currentLevel = {-1, -1};
-    levelName_->text = "IDS_RANDOM_LEVEL";
+    levelName_->text =
+        VarnFramework::Localization::LocalizationModel::Shared().GetString("IDS_RANDOM_LEVEL");
     scenes().LoadScene(GAMEPLAY_SCENE);
 }
 
