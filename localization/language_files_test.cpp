@@ -42,7 +42,8 @@ std::set<std::string> KeysInCode() {
         for (std::size_t at = text.find("\"IDS_"); at != std::string::npos;
              at = text.find("\"IDS_", at + 1)) {
             const std::size_t end = text.find_first_not_of(KEY_CHARACTERS, at + 1);
-            if (end != std::string::npos && text[end] == '"')
+            // "IDS_" alone is the prefix itself, as code that tells keys apart uses it.
+            if (end != std::string::npos && text[end] == '"' && end > at + 5)
                 keys.insert(text.substr(at + 1, end - at - 1));
         }
     }
