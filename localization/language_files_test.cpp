@@ -15,6 +15,9 @@ namespace VarnFramework::Localization {
 namespace {
 
 const std::filesystem::path CONTENT = VARN_SOURCE_CONTENT_DIR;
+// Scripted play's catalogue, whose pack the scripts show.
+const std::filesystem::path SCRIPT_CATALOGUE =
+    CONTENT.parent_path() / "apps" / "varn" / "script" / "tests" / "levels" / "catalogue.json";
 constexpr const char* KEY_CHARACTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_";
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -51,13 +54,17 @@ std::set<std::string> KeysInCode() {
 }
 
 // The level packs' titles, which the pack screens show through the localization.
-std::set<std::string> KeysInContent() {
-    std::set<std::string> keys;
-    const auto catalogue = ParseJsonText(ReadAll(CONTENT / "levels" / "catalogue.json"));
+void AddPackTitles(const nlohmann::ordered_json& catalogue, std::set<std::string>& keys) {
     for (const auto& pack : catalogue.at("levelPacks"))
         keys.insert(pack.at("title").get<std::string>());
     if (catalogue.contains("starPack"))
         keys.insert(catalogue.at("starPack").at("title").get<std::string>());
+}
+
+std::set<std::string> KeysInContent() {
+    std::set<std::string> keys;
+    for (const auto& path : {CONTENT / "levels" / "catalogue.json", SCRIPT_CATALOGUE})
+        AddPackTitles(ParseJsonText(ReadAll(path)), keys);
     return keys;
 }
 

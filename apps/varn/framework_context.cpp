@@ -15,6 +15,8 @@
 #include "screens/async_loader.h"
 #include "screens/audio_module.h"
 #include "screens/gameplay_module.h"
+#include "screens/level_pack_locked.h"
+#include "screens/level_pack_screens_module.h"
 #include "screens/result_mediators.h"
 #include "screens/settings_module.h"
 
@@ -46,6 +48,8 @@ void FrameworkContext::AddModules() {
     Add<VarnFramework::AsyncLoader::AsyncLoaderModule>();
     Add<VarnFramework::Economy::EconomyModule>();
     Add<VarnFramework::Settings::SettingsModule>();
+    Add<VarnFramework::LevelPacks::LevelPackScreensModule>();
+    Add<VarnFramework::LevelPacks::LevelPackLockedModule>();
     Add<VarnFramework::FTUE::FTUEModule>();
     Add<VarnFramework::Audio::AudioModule>();
     Add<VarnFramework::Analytics::AnalyticsModule>();

@@ -99,7 +99,7 @@ struct Shell {
         background.catchesTouches = false;
         GameObject& row = scenes.CreateGameObject("TabContainer", &canvas.transform());
         row.AddComponent<RectTransform>();
-        SideScreen(row, "LevelPacksScreen", TabType::LevelPacks, "IDS_LEVEL_PACKS",
+        SideScreen(row, "LevelPacksScreen", TabType::LevelPacks, "IDS_LEVEL_PACKS_TITLE",
                    "IDS_LEVEL_PACKS_COMING");
         GameplayScreen(row);
         SideScreen(row, "MarketplaceScreen", TabType::Marketplace, "IDS_MARKETPLACE",
