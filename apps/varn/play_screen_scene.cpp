@@ -177,14 +177,14 @@ struct Builder {
         result.resultStars->scale = 0.012f;
         result.particles = &Burst(panel, 24, ACCENT, 0.9f);
 
-        result.wellDoneGO = &Label(panel, "WellDone", {0.5f, 1}, {0, -560}, {800, 90},
+        result.wellDoneGO = &Label(panel, "WellDone", {0.5f, 1}, {0, -530}, {800, 90},
                                    "IDS_PERFECT", 64, STAR_LIT, FontStyle::Bold)
                                  .gameObject();
-        result.doBetterGO = &Label(panel, "DoBetter", {0.5f, 1}, {0, -560}, {800, 90},
+        result.doBetterGO = &Label(panel, "DoBetter", {0.5f, 1}, {0, -530}, {800, 90},
                                    "IDS_FIND_EVERY_STAR", 56, MUTED, FontStyle::Regular)
                                  .gameObject();
 
-        GameObject& module = Element("StarModule", panel, {0.5f, 1}, {0, -720}, {800, 150});
+        GameObject& module = Element("StarModule", panel, {0.5f, 1}, {0, -660}, {800, 160});
         Label(module, "Title", {0.5f, 1}, {0, 0}, {800, 60}, "IDS_NEXT_STAR_LEVEL", 44, MUTED,
               FontStyle::Regular);
         GameObject& bar = Element("StarLevelProgress", module, {0.5f, 0}, {0, 10}, {760, 60});
