@@ -261,7 +261,7 @@ std::vector<std::string> CheckPackCurve(int packID, const std::vector<CheckedLev
 
 }  // namespace
 
-int CheckCatalogueCommand(const CommandContext& context) {
+int CheckCatalogueCommand(const CommandContext& context, bool rateCurve) {
     const std::filesystem::path file = context.args.at(0);
     const LevelPackCatalogue config = ReadContent([&] { return ReadLevelPackCatalogue(file); });
     LevelGeneratorWrapper wrapper(
@@ -287,6 +287,8 @@ int CheckCatalogueCommand(const CommandContext& context) {
                 report(where + ": " + problem);
                 continue;
             }
+            if (!rateCurve)
+                continue;
             const auto [same, fresh] = boards.emplace(BoardKey(*level), where);
             if (!fresh)
                 report(where + ": the same board as " + same->second);

@@ -27,8 +27,11 @@ bool IsCatalogueFile(const std::filesystem::path& file);
 // solution wins and star counts match; then the rated curve (generation/level_rater.h): at least
 // three colours past the tutorials, no level past the first pack that forced moves alone solve,
 // no board twice, and no pack whose mean difficulty falls from one third to the next. One line
-// per problem.
-int CheckCatalogueCommand(const CommandContext& context);
+// per problem. Without `rateCurve`, only the records are checked.
+int CheckCatalogueCommand(const CommandContext& context, bool rateCurve);
+inline int CheckCatalogueCommand(const CommandContext& context) {
+    return CheckCatalogueCommand(context, true);
+}
 
 // The board of a catalogue entry, regenerated or built from its record; null with `problem` set
 // when it cannot be had.

@@ -151,6 +151,11 @@ TEST_F(ToolFiles, CheckRatesTheCurveOfEveryPack) {
     // Forced moves alone are fine in the first pack, and its curve rises.
     EXPECT_THAT(check.out, testing::Not(HasSubstr("pack 0, level 0:")));
     EXPECT_THAT(check.out, testing::Not(HasSubstr("pack 0: rated")));
+
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(CheckCatalogueCommand({{catalogue}, in, out, err, false}, false), EXIT_OK)
+        << out.str();
 }
 
 TEST_F(ToolFiles, CheckNamesEveryBrokenLevel) {
