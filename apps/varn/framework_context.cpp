@@ -14,6 +14,7 @@
 #include "progression/level_packs_module.h"
 #include "progression/varn_api_init.h"
 #include "screens/audio_module.h"
+#include "screens/marketplace_module.h"
 #include "screens/settings_module.h"
 
 namespace varn {
@@ -42,6 +43,7 @@ void FrameworkContext::AddModules() {
     Add<VarnFramework::AsyncLoader::AsyncLoaderModule>();
     Add<VarnFramework::Economy::EconomyModule>();
     Add<VarnFramework::Settings::SettingsModule>();
+    Add<VarnFramework::Marketplace::MarketplaceModule>();
     Add<VarnFramework::FTUE::FTUEModule>();
     Add<VarnFramework::Audio::AudioModule>();
     Add<VarnFramework::Analytics::AnalyticsModule>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apps/varn/framework_context.h"
+#include "apps/varn/marketplace_layout.h"
 #include "apps/varn/settings_window_layout.h"
 #include "apps/varn/shell_scene.h"
 #include "apps/varn/ui_layout.h"
@@ -167,6 +168,7 @@ void RegisterGameScenes(SceneManager& scenes, const Graphics& graphics,
             scenes.CreateGameObject("FrameworkContext").AddComponent<FrameworkContextView>();
             RegisterSettingsWindow(graphics);
             BuildShell(scenes, graphics);
+            BuildMarketplace(scenes, graphics);
             // The home screen's settings button.
             AddSettingsButton(*scenes.Find("LevelPacksScreen"), graphics);
             content(scene);
