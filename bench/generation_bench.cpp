@@ -1,5 +1,6 @@
 // Generation speed: attempts and accepted levels per second for each shipped parameter set, and
-// bake throughput (levels per second) on 1, 2 and 4 threads.
+// bake throughput (levels per second) on 1, 2 and 4 threads: 60 star-pack levels, and the shipped
+// big-boards pack baked again from scratch (compare its 1- and 4-job times for the speed-up).
 #include <benchmark/benchmark.h>
 
 #include "core/log.h"
@@ -52,5 +53,33 @@ void Bake(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(levels), benchmark::Counter::kIsRate);
 }
 BENCHMARK(Bake)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Empties the shipped big-boards pack (the sixth) and bakes it again with its own set; the seeds
+// must come out as shipped.
+void BakeBigBoardsPack(benchmark::State& state) {
+    constexpr int PACK = 5;
+    const LevelPackCatalogue shipped = ReadLevelPackCatalogue(
+        DefaultParameterSetFolder().parent_path() / "levels" / "catalogue.json");
+    const LogSink previous = SetLogSink([](LogLevel, std::string_view) {});
+    for (auto _ : state) {
+        state.PauseTiming();
+        LevelPackCatalogue config = shipped;
+        LevelPackData& pack = *config.GetPack(PACK);
+        const int parametersID = std::get<BakedLevelConfig>(pack.GetLevel(0)->record).parametersID;
+        for (int level = 0; level < pack.NumLevels(); ++level)
+            pack.SetLevel(level, {});
+        state.ResumeTiming();
+        LevelBaker baker(config, ShippedSets());
+        baker.levelPackID = PACK;
+        baker.generatorParametersID = parametersID;
+        baker.fillUpTo = pack.NumLevels() - 1;
+        baker.jobs = static_cast<int>(state.range(0));
+        baker.Bake();
+        if (WriteLevelPackCatalogue(config) != WriteLevelPackCatalogue(shipped))
+            state.SkipWithError("the bake differs from the shipped catalogue");
+    }
+    SetLogSink(previous);
+}
+BENCHMARK(BakeBigBoardsPack)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -26,7 +26,7 @@ class ColorSymbols : public ::testing::Test {
   protected:
     void SetUp() override {
         VarnApi::SetSafeArea({40, 160, 1000, 1500});
-        VarnApi::currentSkin = "classic";
+        VarnApi::currentSkin = "default";  // the classic skin
         content.clock = [] { return int64_t{777}; };
     }
     void TearDown() override {

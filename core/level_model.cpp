@@ -122,11 +122,19 @@ TileModel* LevelModel::GetTileByPositionAndConnection(Point2D position, Point2D 
     return GetTile(position + connection);
 }
 
-std::vector<Point2D> LevelModel::GetAdjacentPositions(Point2D position) const {
-    std::vector<Point2D> adjacent;
+void AdjacentPositions::Remove(Point2D position) {
+    Point2D* found = std::find(cells_.data(), cells_.data() + count_, position);
+    if (found == end())
+        return;
+    std::copy(found + 1, cells_.data() + count_, found);
+    --count_;
+}
+
+AdjacentPositions LevelModel::GetAdjacentPositions(Point2D position) const {
+    AdjacentPositions adjacent;
     for (Point2D direction : {Point2D::N, Point2D::E, Point2D::S, Point2D::W})
         if (ValidatePosition(position + direction))
-            adjacent.push_back(position + direction);
+            adjacent.Add(position + direction);
     return adjacent;
 }
 

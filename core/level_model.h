@@ -6,6 +6,7 @@
 // level dies. Positions outside the grid hold no tile: lookups there return null.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +17,25 @@
 #include "core/tile_model.h"
 #include "core/tip_model.h"
 #include "core/tuple.h"
+
+// Up to four neighbouring positions, held inline: asking for a cell's neighbours allocates
+// nothing, which the generator does at every step.
+class AdjacentPositions {
+  public:
+    using Point2D = VarnFramework::Utils::Math::Point2D;
+
+    void Add(Point2D position) { cells_[count_++] = position; }
+    // Takes out the first position equal to `position`, keeping the order of the others.
+    void Remove(Point2D position);
+    const Point2D* begin() const { return cells_.data(); }
+    const Point2D* end() const { return cells_.data() + count_; }
+    int size() const { return count_; }
+    Point2D operator[](int i) const { return cells_[static_cast<size_t>(i)]; }
+
+  private:
+    std::array<Point2D, 4> cells_;
+    int count_ = 0;
+};
 
 class LevelModel {
   public:
@@ -71,7 +91,7 @@ class LevelModel {
         return destination - source;
     }
     // In-grid positions among position + N, E, S, W, in that order, holes included.
-    std::vector<Point2D> GetAdjacentPositions(Point2D position) const;
+    AdjacentPositions GetAdjacentPositions(Point2D position) const;
     // Every hole, x outer and y inner, ascending.
     std::vector<Point2D> GetEmptyPositions() const;
     // (size, shift) of the bounding box of all tiles; ((0, 0), (0, 0)) without tiles.

@@ -103,11 +103,18 @@ TEST(LevelModel, PopTileTakesTheTileOutOfItsList) {
     EXPECT_EQ(level->PopTile(Point2D{9, 9}), nullptr);
 }
 
+std::vector<Point2D> Listed(const AdjacentPositions& positions) {
+    return {positions.begin(), positions.end()};
+}
+
 TEST(LevelModel, PositionsAndDirections) {
     LevelModel level({5, 5});
-    EXPECT_EQ(level.GetAdjacentPositions({0, 0}), (std::vector<Point2D>{{0, 1}, {1, 0}}));
-    EXPECT_EQ(level.GetAdjacentPositions({2, 2}),
-              (std::vector<Point2D>{{2, 3}, {3, 2}, {2, 1}, {1, 2}}));
+    EXPECT_EQ(Listed(level.GetAdjacentPositions({0, 0})), (std::vector<Point2D>{{0, 1}, {1, 0}}));
+    AdjacentPositions middle = level.GetAdjacentPositions({2, 2});
+    EXPECT_EQ(Listed(middle), (std::vector<Point2D>{{2, 3}, {3, 2}, {2, 1}, {1, 2}}));
+    middle.Remove({3, 2});
+    middle.Remove({9, 9});  // not among them: nothing changes
+    EXPECT_EQ(Listed(middle), (std::vector<Point2D>{{2, 3}, {2, 1}, {1, 2}}));
     EXPECT_EQ(level.GetPositionByPositionAndConnection({4, 4}, Point2D::E), Point2D::minusOne);
     EXPECT_EQ(level.GetPositionByPositionAndConnection({3, 4}, Point2D::E), Point2D(4, 4));
     EXPECT_EQ(LevelModel::GetConnectionBySourceAndDestination({1, 1}, {1, 2}), Point2D::N);

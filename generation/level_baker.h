@@ -4,8 +4,10 @@
 // pack plus its index in its own pack; the star pack counts after every numbered pack), so the
 // seeds do not depend on how the bake is split up.
 //
-// The searches are independent, so Bake spreads them over `jobs` threads, each with its own
-// generator and random source, and gives the same catalogue for any number of jobs. Bake changes
+// The searches are independent, and so are the attempts within one block, so Bake spreads chunks
+// of every block over `jobs` threads, each with its own generator and random source; a block's
+// outcome is its lowest accepted (or failing) attempt, so the catalogue is the same for any
+// number of jobs. Bake changes
 // only the catalogue in memory; writing it out is the caller's business.
 #pragma once
 

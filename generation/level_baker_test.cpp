@@ -247,6 +247,37 @@ TEST(LevelBaker, AnyNumberOfJobsBakesTheSameCatalogue) {
     }
 }
 
+// With few seeds accepted, the first accepted seed lies deep in its block, where several workers
+// search side by side; each level must still get the seed an in-order search finds.
+TEST(LevelBaker, SplitBlocksKeepTheirFirstAcceptedSeed) {
+    std::vector<LevelGeneratorParameters> sets = {QuickSet(0)};
+    sets[0].maxEmptyTiles = 1;
+    sets[0].minXSize = 4;
+    sets[0].maxXSize = 5;
+    sets[0].maxYSize = 6;
+    sets[0].maxSeedPerLevel = 400;
+    int deepest = 0;
+    for (int jobs : {1, 3, 8}) {
+        LevelPackCatalogue config = Catalogue();
+        LevelBaker baker(config, sets);
+        baker.levelPackID = StarPackData::ID;
+        baker.fillUpTo = 5;
+        baker.enlargePackSize = true;
+        baker.jobs = jobs;
+        ASSERT_EQ(baker.Bake().baked, 6) << jobs << " jobs";
+        for (int level = 0; level < 6; ++level) {
+            LevelGenerator generator;
+            SeedSearch search(generator, sets[0], baker.levelCountInPreviousPacks + level);
+            while (!search.Step()) {
+            }
+            deepest = std::max(deepest, search.Iterations());
+            EXPECT_EQ(SeedOf(config.GetLevel(StarPackData::ID, level)), search.Seed())
+                << jobs << " jobs, level " << level;
+        }
+    }
+    EXPECT_GT(deepest, 20) << "every seed lies at the start of its block: the set is too easy";
+}
+
 TEST(LevelBaker, UnknownSetOrPackIsRefusedAndExhaustedLevelsAreReported) {
     std::vector<LevelGeneratorParameters> sets = {QuickSet(0)};
     LevelPackCatalogue config = Catalogue();

@@ -27,6 +27,11 @@ int DirectionNumber(Point2D direction) {
     return static_cast<int>(direction.ToDirection());
 }
 
+// Cells without four on-board neighbours can never be isolated.
+bool OnBorder(Point2D cell, Point2D size) {
+    return cell.x == 0 || cell.y == 0 || cell.x == size.x - 1 || cell.y == size.y - 1;
+}
+
 }  // namespace
 
 int64_t SystemClockMilliseconds() {
@@ -89,9 +94,45 @@ void LevelGenerator::InitializeStructures(Point2D size) {
         tileTypeRandomizer.Add(TileType::Warp, p.maxWarp, p.warpPriority, p.warpProbabilityDrop,
                                false, false);
     tileTypeRandomizer.Initialize();
-    potentialTargetsDictionary.clear();
-    for (TileType kind : STEP_KINDS)
-        potentialTargetsDictionary[kind] = {};
+    for (std::vector<Point2D>& targets : potentialTargets)
+        targets.clear();
+    const int cellCount = size.x * size.y;
+    emptyCells.Reset(cellCount, true);
+    isolatedCells.Reset(cellCount, true);
+    for (int x = 0; x < size.x; ++x) {
+        for (int y = 0; y < size.y; ++y) {
+            if (OnBorder({x, y}, size))
+                isolatedCells.Erase(CellIndex({x, y}));
+        }
+    }
+    emptyPairs = (size.x - 1) * size.y + size.x * (size.y - 1);
+}
+
+std::vector<Point2D>& LevelGenerator::Targets(TileType kind) {
+    for (size_t i = 0; i < STEP_KINDS.size(); ++i) {
+        if (STEP_KINDS[i] == kind)
+            return potentialTargets[i];
+    }
+    throw std::logic_error("LevelGenerator: no such step kind");
+}
+
+int LevelGenerator::CountEmptyNeighbours(Point2D position) const {
+    int count = 0;
+    for (Point2D neighbour : levelModel->GetAdjacentPositions(position))
+        count += IsEmpty(neighbour);
+    return count;
+}
+
+// Call after a tile has landed on the empty cell at position.
+void LevelGenerator::MarkFilled(Point2D position) {
+    emptyCells.Erase(CellIndex(position));
+    isolatedCells.Erase(CellIndex(position));
+    for (Point2D neighbour : levelModel->GetAdjacentPositions(position)) {
+        if (!IsEmpty(neighbour))
+            continue;
+        --emptyPairs;
+        isolatedCells.Erase(CellIndex(neighbour));
+    }
 }
 
 void LevelGenerator::GeneratePaths() {
@@ -105,30 +146,21 @@ void LevelGenerator::GeneratePaths() {
         tip->value = c + 1;
         tip->position = position;
         // Sources carry no colour of their own; whoever reads the level takes it from the tip.
-        auto source = TileFactory::CreateTileModel(TileType::Source, tileID++, position, 0, 0);
-        source->Fill(tip->value, tip->id);
-        TileModel* sourceTile = source.get();
-        levelModel->AddTile(std::move(source));
+        TileModel* source = AddFilledTile(TileType::Source, position, 0, 0, *tip);
         levelModel->AddTip(std::move(tip));
-        RecursivlyGeneratePath(sourceTile, 1);
+        leftPosition = Point2D::minusOne;
+        RecursivlyGeneratePath(source, 1);
     }
 }
 
+// A uniform pick among the isolated cells, or among all empty cells when none is isolated, each
+// list in scan order.
 Point2D LevelGenerator::FindIsolatedPosition() const {
-    const std::vector<Point2D> empty = levelModel->GetEmptyPositions();
-    if (empty.empty())
+    if (emptyCells.Size() == 0)
         return Point2D::minusOne;
-    std::vector<Point2D> isolated;
-    for (Point2D position : empty) {
-        const auto neighbours = levelModel->GetAdjacentPositions(position);
-        bool allEmpty = neighbours.size() == 4;
-        for (Point2D neighbour : neighbours)
-            allEmpty = allEmpty && IsEmpty(neighbour);
-        if (allEmpty)
-            isolated.push_back(position);
-    }
-    const std::vector<Point2D>& pick = isolated.empty() ? empty : isolated;
-    return pick[RandomInt(0, static_cast<int32_t>(pick.size()))];
+    const OrderedCellSet& pick = isolatedCells.Size() == 0 ? emptyCells : isolatedCells;
+    const int cell = pick.Nth(RandomInt(0, pick.Size()));
+    return {cell / levelSize.y, cell % levelSize.y};
 }
 
 bool LevelGenerator::HasEmptyNeighbour(Point2D position) const {
@@ -151,49 +183,45 @@ void LevelGenerator::RecursivlyGeneratePath(TileModel* invoker, int pathCount) {
             return FinishPath(*invoker);
         if (!FindPotentialTargets(*invoker, pathCount))
             return FinishPath(*invoker);
-        for (TileType kind : STEP_KINDS) {
-            if (potentialTargetsDictionary[kind].empty())
-                tileTypeRandomizer.Mute(kind);
+        for (size_t i = 0; i < STEP_KINDS.size(); ++i) {
+            if (potentialTargets[i].empty())
+                tileTypeRandomizer.Mute(STEP_KINDS[i]);
         }
         const TileType kind = tileTypeRandomizer.GetRandom();
         for (TileType k : STEP_KINDS)
             tileTypeRandomizer.Unmute(k);
-        const auto targets = potentialTargetsDictionary.find(kind);
-        if (targets == potentialTargetsDictionary.end() || targets->second.empty())
+        const std::vector<Point2D>& targets = Targets(kind);
+        if (targets.empty())
             throw std::logic_error("LevelGenerator: picked a step kind without targets");
-        const Point2D target =
-            targets->second[RandomInt(0, static_cast<int32_t>(targets->second.size()))];
+        const Point2D target = targets[RandomInt(0, static_cast<int32_t>(targets.size()))];
         invoker = PlaceStep(kind, *invoker, target);
     }
 }
 
 bool LevelGenerator::FindPotentialTargets(const TileModel& invoker, int pathCount) {
-    for (auto& [kind, targets] : potentialTargetsDictionary)
+    for (std::vector<Point2D>& targets : potentialTargets)
         targets.clear();
-    std::vector<Point2D> neighbours = levelModel->GetAdjacentPositions(invoker.position);
-    // The tile the path has just left is no target.
-    if (const auto* moves = levelModel->hints.Find(invoker.LastTipID()); moves && !moves->empty()) {
-        if (const TileModel* left = levelModel->GetTile(moves->back().sourceID))
-            std::erase(neighbours, left->position);
-    }
+    AdjacentPositions neighbours = levelModel->GetAdjacentPositions(invoker.position);
+    // The tile the path's last step started from is no target.
+    neighbours.Remove(leftPosition);
     for (Point2D q : neighbours) {
         const TileModel* tile = levelModel->GetTile(q);
         if (!tile) {
-            potentialTargetsDictionary[TileType::Standard].push_back(q);
+            Targets(TileType::Standard).push_back(q);
             if (parameters.maxPathLength == pathCount + 1)
                 continue;
-            potentialTargetsDictionary[TileType::ForcedColor].push_back(q);
+            Targets(TileType::ForcedColor).push_back(q);
             if (HasTeleportPosition(q))
-                potentialTargetsDictionary[TileType::Teleport].push_back(q);
-            if (!FindPossibleWarpPositions(q).empty())
-                potentialTargetsDictionary[TileType::Warp].push_back(q);
+                Targets(TileType::Teleport).push_back(q);
+            if (FindPossibleWarpPositions(q).size() > 0)
+                Targets(TileType::Warp).push_back(q);
         } else if (tile->tileType == TileType::Standard &&
                    pathCount < parameters.maxPathLength - 1) {
-            potentialTargetsDictionary[TileType::Multilayer].push_back(q);
+            Targets(TileType::Multilayer).push_back(q);
         }
     }
-    for (const auto& [kind, targets] : potentialTargetsDictionary) {
-        if (!targets.empty() && tileTypeRandomizer.CanBeRandomized(kind))
+    for (size_t i = 0; i < STEP_KINDS.size(); ++i) {
+        if (!potentialTargets[i].empty() && tileTypeRandomizer.CanBeRandomized(STEP_KINDS[i]))
             return true;
     }
     return false;
@@ -232,8 +260,8 @@ TileModel* LevelGenerator::PlaceStep(TileType kind, TileModel& invoker, Point2D 
 
 TileModel* LevelGenerator::PlaceWarp(TileModel& invoker, TipModel& tip, Point2D target) {
     // The twin is drawn before any tile is placed.
-    const std::vector<Point2D> twins = FindPossibleWarpPositions(target);
-    const Point2D twinCell = twins[RandomInt(0, static_cast<int32_t>(twins.size()))];
+    const AdjacentPositions twins = FindPossibleWarpPositions(target);
+    const Point2D twinCell = twins[RandomInt(0, twins.size())];
     // The step that leaves the board at target.
     const Point2D warpDirection = (target - twinCell).Normalize();
     const int entryID = tileID;
@@ -280,30 +308,27 @@ std::vector<Point2D> LevelGenerator::FindPossibleTeleportPositions(Point2D exclu
     return positions;
 }
 
-// FindPossibleTeleportPositions(excluded) is not empty; asked for every empty neighbour of every
-// step, so it stops at the first cell found.
+// FindPossibleTeleportPositions(excluded) is not empty. Asked for every empty neighbour of every
+// step, so it counts instead of scanning: a teleport cell and its empty neighbour form a pair of
+// side-by-side empty cells without excluded, and both cells of such a pair are teleport cells.
 bool LevelGenerator::HasTeleportPosition(Point2D excluded) const {
-    for (int x = 0; x < levelSize.x; ++x) {
-        for (int y = 0; y < levelSize.y; ++y) {
-            if (IsTeleportPosition({x, y}, excluded))
-                return true;
-        }
-    }
-    return false;
+    const int pairsWithExcluded = IsEmpty(excluded) ? CountEmptyNeighbours(excluded) : 0;
+    return emptyPairs > pairsWithExcluded;
 }
 
-std::vector<Point2D> LevelGenerator::FindPossibleWarpPositions(Point2D p) const {
+// The empty cells across the board's edge from p: p's neighbours if the board wrapped round.
+AdjacentPositions LevelGenerator::FindPossibleWarpPositions(Point2D p) const {
     const int w = levelSize.x;
     const int h = levelSize.y;
-    std::vector<Point2D> positions;
+    AdjacentPositions positions;
     if (p.x == 0 && IsEmpty({w - 1, p.y}))
-        positions.push_back({w - 1, p.y});
+        positions.Add({w - 1, p.y});
     if (p.x == w - 1 && IsEmpty({0, p.y}))
-        positions.push_back({0, p.y});
+        positions.Add({0, p.y});
     if (p.y == 0 && IsEmpty({p.x, h - 1}))
-        positions.push_back({p.x, h - 1});
+        positions.Add({p.x, h - 1});
     if (p.y == h - 1 && IsEmpty({p.x, 0}))
-        positions.push_back({p.x, 0});
+        positions.Add({p.x, 0});
     return positions;
 }
 
@@ -318,7 +343,8 @@ void LevelGenerator::FinishPath(TileModel& finisher) {
 }
 
 void LevelGenerator::AddStars() {
-    std::vector<Point2D> candidates;
+    std::vector<Point2D>& candidates = starCandidates;
+    candidates.clear();
     for (int x = 0; x < levelSize.x; ++x) {
         for (int y = 0; y < levelSize.y; ++y) {
             const TileModel* tile = levelModel->GetTile(Point2D{x, y});
@@ -359,6 +385,7 @@ TileModel* LevelGenerator::AddFilledTile(TileType kind, Point2D position, int pa
     tile->Fill(tip.value, tip.id);
     TileModel* added = tile.get();
     levelModel->AddTile(std::move(tile));
+    MarkFilled(position);
     return added;
 }
 
@@ -373,4 +400,5 @@ void LevelGenerator::RecordMove(const TipModel& tip, const TileModel& source, Po
     move.secondaryDestinationID = secondaryDestination ? secondaryDestination->id : -1;
     move.hintSize = 1;
     levelModel->AddHint(move);
+    leftPosition = source.position;
 }

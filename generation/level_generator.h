@@ -19,7 +19,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -27,6 +26,7 @@
 #include "generation/level_generator_parameters.h"
 #include "generation/level_validators.h"
 #include "generation/modular_randomizer.h"
+#include "generation/ordered_cell_set.h"
 
 // Milliseconds since 1970-01-01 00:00; the reseed after each attempt reads it.
 using GenerationClock = std::function<int64_t()>;
@@ -64,7 +64,7 @@ class LevelGenerator {
     bool IsTeleportPosition(Point2D cell, Point2D excluded) const;
     std::vector<Point2D> FindPossibleTeleportPositions(Point2D excluded) const;
     bool HasTeleportPosition(Point2D excluded) const;
-    std::vector<Point2D> FindPossibleWarpPositions(Point2D position) const;
+    AdjacentPositions FindPossibleWarpPositions(Point2D position) const;
     void FinishPath(TileModel& finisher);
     void AddStars();
     void InitializeTilesAndTips();
@@ -74,6 +74,10 @@ class LevelGenerator {
     void RecordMove(const TipModel& tip, const TileModel& source, Point2D direction,
                     const TileModel& destination, const TileModel* secondaryDestination);
     bool IsEmpty(Point2D position) const { return !levelModel->GetTile(position); }
+    int CellIndex(Point2D position) const { return position.x * levelSize.y + position.y; }
+    int CountEmptyNeighbours(Point2D position) const;
+    void MarkFilled(Point2D position);
+    std::vector<Point2D>& Targets(TileType kind);
 
     GenerationClock clock;
     std::unique_ptr<LevelModel> levelModel;
@@ -82,7 +86,18 @@ class LevelGenerator {
     int colorCount = 0;
     int tileID = 0;
     ModularRandomizer<TileType> tileTypeRandomizer;
-    std::map<TileType, std::vector<Point2D>> potentialTargetsDictionary;
+    // Per step kind, in STEP_KINDS order: the cells the current step may go to.
+    std::array<std::vector<Point2D>, STEP_KINDS.size()> potentialTargets;
+    // Kept up to date by MarkFilled as tiles land on empty cells: the empty cells, the empty
+    // cells whose four neighbours are all on the board and empty, and the number of pairs of
+    // side-by-side empty cells.
+    OrderedCellSet emptyCells;
+    OrderedCellSet isolatedCells;
+    int emptyPairs = 0;
+    // The plain tiles AddStars picks from; a member so that attempts reuse its storage.
+    std::vector<Point2D> starCandidates;
+    // Where the current path's last recorded step started; minusOne before its first step.
+    Point2D leftPosition;
     LevelValidators levelValidators;
     bool finalValidator = true;
 };

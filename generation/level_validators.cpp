@@ -35,7 +35,12 @@ bool MultilayerValidator::Validate(const LevelModel& levelModel, int /*parameter
 }
 
 bool EmptyTilesValidator::Validate(const LevelModel& levelModel, int /*parameter*/) {
-    return static_cast<int>(levelModel.GetEmptyPositions().size()) < maxEmptyTiles;
+    int empty = 0;
+    for (int x = 0; x < levelModel.size().x; ++x) {
+        for (int y = 0; y < levelModel.size().y; ++y)
+            empty += levelModel.GetTile(Point2D{x, y}) == nullptr;
+    }
+    return empty < maxEmptyTiles;
 }
 
 bool StarNumberValidator::Validate(const LevelModel& levelModel, int /*parameter*/) {

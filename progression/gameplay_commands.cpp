@@ -9,7 +9,8 @@ void ContinueGameplayCommand::Execute() {
     if (gameplayModel->LoadNextLevel())
         return;
     Log("[Gameplay] " + LevelUtils::GetLevelName(gameplayModel->CurrentLevel()) +
-        " is the last level of the game.");
+        " is the last level of the game; on to the level packs.");
+    showTab->Dispatch(Tabs::TabType::LevelPacks);
 }
 
 void SaveLevelCompletedCommand::Execute() {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "economy/economy_model.h"
+#include "framework/tab_signals.h"
 #include "framework/varn_command.h"
 #include "progression/gameplay_model.h"
 #include "progression/hints_model.h"
@@ -40,6 +41,7 @@ class ContinueGameplayCommand final : public Context::VarnCommand {
 
   private:
     Context::Inject<GameplayModel> gameplayModel{this};
+    Context::Inject<Tabs::ShowTabSignal> showTab{this};
 };
 
 class SaveLevelCompletedCommand final : public Context::VarnCommand {

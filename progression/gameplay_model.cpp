@@ -1,6 +1,7 @@
 #include "progression/gameplay_model.h"
 
 #include "board/varn_api.h"
+#include "core/log.h"
 #include "framework/routine_runner.h"
 #include "platform/engine/engine.h"
 
@@ -63,6 +64,7 @@ platform::Routine GameplayModel::Load() {
     co_await loaded;
     co_await platform::EndOfFrame();
     loading = {};
+    Log("[Gameplay] " + LevelUtils::GetLevelName(level));
     gameplayLoaded->Dispatch(level);
     hideAsyncLoader->Dispatch();
 }

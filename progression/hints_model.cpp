@@ -10,6 +10,7 @@ HintsModel::~HintsModel() {
 
 void HintsModel::Init() {
     gameplayLoaded->AddListener<&HintsModel::OnGameplayLoaded>(this);
+    tabShown->AddListener<&HintsModel::OnTabShown>(this);
 }
 
 void HintsModel::ToggleHint() {
@@ -38,8 +39,8 @@ void HintsModel::OnGameplayLoaded(const Level& level) {
     RefreshCTA();
 }
 
-void HintsModel::OnGameplayTabShown(bool shown) {
-    if (shown)
+void HintsModel::OnTabShown(const Tabs::TabType& tab) {
+    if (tab == Tabs::TabType::Gameplay)
         RefreshCTA();
     else
         StopCTA();

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "framework/injection_container.h"
+#include "framework/tab_signals.h"
 #include "platform/time/routine.h"
 #include "platform/time/routine_scheduler.h"
 #include "progression/gameplay_signals.h"
@@ -30,10 +31,8 @@ class HintsModel final : public Context::Injectable {
     bool IsHintActive() const { return isHintActive; }
     bool WasHintActivated() const { return wasHintActivated; }
 
-    // The gameplay tab showing (true) or another tab (false).
-    void OnGameplayTabShown(bool shown);
-
   private:
+    void OnTabShown(const Tabs::TabType& tab);
     void OnGameplayLoaded(const Level& level);
     void RefreshCTA();
     void StopCTA();
@@ -43,6 +42,7 @@ class HintsModel final : public Context::Injectable {
     Context::Inject<HintDeactivatedSignal> hintDeactivated{this};
     Context::Inject<GameplayLoadedSignal> gameplayLoaded{this};
     Context::Inject<HintsCTARefreshSignal> hintsCTARefresh{this};
+    Context::Inject<Tabs::TabShownSignal> tabShown{this};
 
     Level currentLevel{-1, -1};
     bool wasHintActivated = false;

@@ -26,6 +26,7 @@
 #include "screens/audio_settings_model.h"
 #include "screens/audio_test_content.h"
 #include "screens/audio_toggle.h"
+#include "screens/color_symbols_toggle.h"
 #include "screens/settings_button.h"
 #include "screens/settings_module.h"
 #include "screens/settings_window.h"
@@ -121,6 +122,7 @@ class SettingsTest : public ::testing::Test {
                                            window.AddComponent<SettingsWindow>();
                                            AddSwitch<SfxToggle>(window, "Sfx");
                                            AddSwitch<MusicToggle>(window, "Music");
+                                           AddSwitch<ColorSymbolsToggle>(window, "Symbols");
                                        }),
                                    Plain<AsyncLoaderWindow>("Loader"), Plain<NoteWindow>("Note")};
         world.scenes.CreateGameObject("Context").AddComponent<VarnContextView<SettingsContext>>();
@@ -236,6 +238,31 @@ TEST_F(SettingsTest, SwitchesFollowTheModelWhileTheyLive) {
     world.Step(30);
     EXPECT_FALSE(Find<SfxToggle>()->IsActive());
     EXPECT_FALSE(Find<MusicToggle>()->IsActive());
+}
+
+// Symbols switched on in an earlier run: the board has them from the start, the window shows the
+// switch on, and a click stores off and takes them off the board at once.
+TEST_F(SettingsTest, TheColourSymbolsSwitchStartsTheBoardFromTheStoreAndStoresAClick) {
+    preferences.store.SetInt("Accessibility.ColorSymbols", 1);
+    VarnApi::SetColorSymbols(false);
+    StartContext();
+    EXPECT_TRUE(VarnApi::ColorSymbols());
+    settingsButton->OnPointerClick({});
+    world.Step(30);
+    ColorSymbolsToggle& symbols = *Find<ColorSymbolsToggle>();
+    EXPECT_TRUE(symbols.IsActive());
+
+    symbols.OnPointerClick({});
+    EXPECT_EQ(Stored("Accessibility.ColorSymbols"), "0");
+    EXPECT_FALSE(VarnApi::ColorSymbols());
+    EXPECT_FALSE(symbols.IsActive());
+    EXPECT_TRUE(Find<SfxToggle>()->IsActive()) << "the sound switches are not touched";
+
+    symbols.OnPointerClick({});
+    EXPECT_EQ(Stored("Accessibility.ColorSymbols"), "1");
+    EXPECT_TRUE(VarnApi::ColorSymbols());
+    EXPECT_TRUE(symbols.IsActive());
+    VarnApi::SetColorSymbols(false);
 }
 
 }  // namespace

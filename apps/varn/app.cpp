@@ -4,10 +4,11 @@
 #include <limits>
 #include <memory>
 
+#include "apps/varn/desktop_keys.h"
 #include "apps/varn/framework_context.h"
 #include "apps/varn/game_preferences.h"
 #include "apps/varn/game_scenes.h"
-#include "apps/varn/gameplay_starter.h"
+#include "apps/varn/play_screen_scene.h"
 #include "apps/varn/script/scripted_play.h"
 #include "apps/varn/shell_scene.h"
 #include "board/gameplay_scene.h"
@@ -38,8 +39,8 @@ using namespace platform;
 void PassKey(Engine& engine, char key) {
     if (key == 'k') {
         ShowKeysHelp(engine.scenes());
-    } else if (auto* starter = engine.scenes().FindObjectOfType<GameplayStarter>()) {
-        starter->OnKey(key);
+    } else if (auto* keys = engine.scenes().FindObjectOfType<DesktopKeys>()) {
+        keys->OnKey(key);
     }
 }
 
@@ -137,8 +138,8 @@ int RunApp(const AppOptions& options) {
         VarnApi::SetColorSymbols(options.colorSymbols);
         RegisterGameplayScene(engine.scenes(), board);
         RegisterGameScenes(engine.scenes(), display.graphics(), [&](Scene& scene) {
-            scene.CreateGameObject("GameplayStarter")
-                .AddComponent<GameplayStarter>(options.randomLevel);
+            BuildPlayScreen(engine.scenes(), display.graphics());
+            scene.CreateGameObject("DesktopKeys").AddComponent<DesktopKeys>(options.randomLevel);
         });
         engine.scenes().LoadScene(FIRST_SCENE);
         if (!options.script.empty()) {

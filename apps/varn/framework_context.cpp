@@ -1,20 +1,21 @@
 #include "apps/varn/framework_context.h"
 
 #include "analytics/analytics_module.h"
-#include "apps/varn/gameplay_starter.h"
+#include "apps/varn/desktop_keys.h"
 #include "economy/economy_module.h"
 #include "framework/config_module.h"
 #include "framework/tab_module.h"
 #include "framework/window_module.h"
 #include "platform/audio/clip_synth.h"
 #include "platform/engine/engine.h"
-#include "progression/async_loader_module.h"
 #include "progression/ftue_module.h"
-#include "progression/gameplay_module.h"
 #include "progression/level_packs_module.h"
 #include "progression/varn_api_init.h"
+#include "screens/async_loader.h"
 #include "screens/audio_module.h"
+#include "screens/gameplay_module.h"
 #include "screens/marketplace_module.h"
+#include "screens/result_mediators.h"
 #include "screens/settings_module.h"
 
 namespace varn {
@@ -40,6 +41,7 @@ void FrameworkContext::AddModules() {
     Add<VarnFramework::LevelPacks::LevelPacksModule>();
     Add<VarnFramework::Gameplay::GameplayModule>();
     Add<VarnFramework::Tabs::TabModule>();
+    Add<VarnFramework::Result::ResultModule>();
     Add<VarnFramework::AsyncLoader::AsyncLoaderModule>();
     Add<VarnFramework::Economy::EconomyModule>();
     Add<VarnFramework::Settings::SettingsModule>();
@@ -50,7 +52,7 @@ void FrameworkContext::AddModules() {
 }
 
 void FrameworkContext::MapBindings() {
-    Mediators().Bind<GameplayStarter>().To<GameplayStarterMediator>();
+    Mediators().Bind<DesktopKeys>().To<DesktopKeysMediator>();
 }
 
 }  // namespace varn

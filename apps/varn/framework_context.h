@@ -61,7 +61,7 @@ class FrameworkContext final
     : public VarnFramework::Context::VarnContext<FrameworkContextInitializer> {
   protected:
     void AddModules() override;
-    // The stand-in play controls (gameplay_starter.h) until the play screen's own exist.
+    // The desktop keys (desktop_keys.h), which a phone has not.
     void MapBindings() override;
 };
 

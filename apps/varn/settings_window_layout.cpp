@@ -12,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/audio_toggle.h"
+#include "screens/color_symbols_toggle.h"
 #include "screens/settings_button.h"
 #include "screens/settings_window.h"
 
@@ -100,6 +101,7 @@ struct Row {
 constexpr std::array ROWS = {
     Row{&AddSwitchRow<SfxToggle>, "SfxToggle", "Sound effects"},
     Row{&AddSwitchRow<MusicToggle>, "MusicToggle", "Music"},
+    Row{&AddSwitchRow<ColorSymbolsToggle>, "ColorSymbolsToggle", "Colour symbols"},
 };
 
 void BuildSettingsWindow(GameObject& window, const Look& look) {

@@ -6,16 +6,27 @@
 namespace platform {
 namespace {
 
-// The enabled cameras on active objects, in creation order, that `keep` accepts.
-template <class Keep>
-std::vector<Camera*> FindCameras(const SceneManager& scenes, Keep keep) {
-    std::vector<Camera*> found;
-    for (Camera* camera : scenes.FindObjectsOfType<Camera>()) {
-        if (camera->isActiveAndEnabled() && keep(*camera)) {
-            found.push_back(camera);
+// Calls `found` with each enabled camera on an active object, in creation order, that `keep`
+// accepts, until it returns false. Walks the components themselves: the frame asks for its
+// cameras every time and should not allocate for it.
+template <class Keep, class Found>
+void FindCameras(const SceneManager& scenes, Keep keep, Found found) {
+    for (Component* component : scenes.components()) {
+        auto* camera = dynamic_cast<Camera*>(component);
+        if (camera && camera->isActiveAndEnabled() && keep(*camera) && !found(camera)) {
+            return;
         }
     }
-    return found;
+}
+
+template <class Keep>
+Camera* FirstCamera(const SceneManager& scenes, Keep keep) {
+    Camera* first = nullptr;
+    FindCameras(scenes, keep, [&](Camera* camera) {
+        first = camera;
+        return false;
+    });
+    return first;
 }
 
 }  // namespace
@@ -44,18 +55,22 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 }
 
 Camera* Camera::main(const SceneManager& scenes) {
-    const auto found = FindCameras(scenes, [](const Camera&) { return true; });
-    return found.empty() ? nullptr : found.front();
+    return FirstCamera(scenes, [](const Camera&) { return true; });
 }
 
 std::vector<Camera*> Camera::targetCameras(const SceneManager& scenes) {
-    return FindCameras(scenes, [](const Camera& c) { return c.targetTexture.texture != 0; });
+    std::vector<Camera*> found;
+    FindCameras(
+        scenes, [](const Camera& c) { return c.targetTexture.texture != 0; },
+        [&](Camera* camera) {
+            found.push_back(camera);
+            return true;
+        });
+    return found;
 }
 
 Camera* Camera::screenCamera(const SceneManager& scenes) {
-    const auto found =
-        FindCameras(scenes, [](const Camera& c) { return c.targetTexture.texture == 0; });
-    return found.empty() ? nullptr : found.front();
+    return FirstCamera(scenes, [](const Camera& c) { return c.targetTexture.texture == 0; });
 }
 
 }  // namespace platform

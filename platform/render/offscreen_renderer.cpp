@@ -16,8 +16,10 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) {
         throw std::invalid_argument("Off-screen renderer size must be positive, got " +
                                     std::to_string(width) + " x " + std::to_string(height));
     }
-    // SDL's software blending has its fast paths for this format.
-    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    // 32-bit RGB, as a window's surface: SDL's software blending of ARGB8888 textures has its fast
+    // path for it, and a frame stays opaque however its quads blend (the fast path rounds the
+    // alpha it writes down).
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
     if (!surface_) {
         throw std::runtime_error(std::string("Cannot make the off-screen surface: ") +
                                  SDL_GetError());

@@ -178,6 +178,68 @@ TEST_F(OffscreenRendererTest, RenderTargetsArePaintedThenShownLikeTextures) {
     EXPECT_THROW(renderer.CreateRenderTarget({0, 4}), std::runtime_error);
 }
 
+// Left half red, right half green, top rows blue: every quarter turn shows differently.
+Bitmap Marked(int w, int h) {
+    Bitmap image(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            image.Set(x, y,
+                      y == 0      ? Pixel{0, 0, 255, 255}
+                      : x < w / 2 ? Pixel{255, 0, 0, 255}
+                                  : Pixel{0, 255, 0, 200});
+        }
+    }
+    return image;
+}
+
+bool Near(Pixel a, Pixel b) {
+    auto close = [](int p, int q) { return std::abs(p - q) <= 2; };
+    return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b) && close(a.a, b.a);
+}
+
+// After a few frames the renderer draws a tinted, stretched or quarter-turned part from a prepared
+// copy instead; the picture must stay what the first frame showed.
+TEST(OffscreenRenderer, PreparedCopiesDrawWhatTheFirstFrameDrew) {
+    struct Case {
+        const char* name;
+        RectF dest;
+        float angle;
+        Color tint;
+    };
+    const Case cases[] = {
+        {"tinted", {10, 6, 16, 12}, 0, Color{0.5f, 0.8f, 1, 0.7f}},
+        {"stretched", {10, 6, 40, 30}, 0, Color::white()},
+        {"turned once", {10, 6, 16, 12}, 90, Color::white()},
+        {"turned twice, tinted", {10, 6, 16, 12}, 180, Color{1, 0.5f, 0.5f, 1}},
+        {"turned three times, stretched", {10, 6, 24, 20}, 270, Color::white()},
+        {"turned back", {10, 6, 16, 12}, -90, Color::white()},
+    };
+    for (const Case& c : cases) {
+        OffscreenRenderer renderer(64, 48);
+        const TextureId marked = renderer.CreateTexture(Marked(16, 12));
+        Bitmap first;
+        for (int frame = 0; frame < 6; ++frame) {
+            Quad quad = Box(marked, c.dest, c.tint);
+            quad.angle = c.angle;
+            renderer.Draw(quad);
+            renderer.RenderFrame(kBackground);
+            if (frame == 0)
+                first = renderer.ReadPixels();
+        }
+        const Bitmap last = renderer.ReadPixels();
+        int differing = 0;
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 64; ++x)
+                differing += !Near(first.At(x, y), last.At(x, y));
+        }
+        EXPECT_EQ(differing, 0) << c.name << ": " << differing << " pixels differ";
+        EXPECT_NE(last.At(static_cast<int>(c.dest.x + c.dest.w / 2),
+                          static_cast<int>(c.dest.y + c.dest.h / 2)),
+                  kBackgroundPixel)
+            << c.name;
+    }
+}
+
 TEST(RendererErrors, NameWhatIsWrong) {
     EXPECT_THROW(
         {

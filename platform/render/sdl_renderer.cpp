@@ -6,17 +6,51 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "core/log.h"
 
 namespace platform {
 namespace {
 
-// How long a scaled copy that no draw asked for is kept: two seconds at 60 frames a second.
+// How long a copy that no draw asked for is kept: two seconds at 60 frames a second.
 constexpr long KEEP_UNUSED_FRAMES = 120;
+// A part, size and tint drawn on this many frames in a row gets a prepared copy.
+constexpr int COPY_AFTER_FRAMES = 3;
+// What all prepared copies together may take; past it, parts are drawn the slow way.
+constexpr long COPY_BUDGET_BYTES = 32L << 20;
+constexpr Uint32 WHITE = 0xffffffff;
+// The texture format; SDL's software blitter blends it into 32-bit RGB surfaces on its fast path.
+constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+// Where `rect` lands when turned clockwise by quarter turns about `pivot` (relative to its corner).
+SDL_FRect QuarterTurned(const SDL_FRect& rect, SDL_FPoint pivot, int quarterTurns) {
+    const float px = rect.x + pivot.x, py = rect.y + pivot.y;
+    auto turn = [&](float x, float y) {
+        float dx = x - px, dy = y - py;
+        for (int i = 0; i < quarterTurns; ++i) {
+            const float t = dx;
+            dx = -dy;
+            dy = t;
+        }
+        return SDL_FPoint{px + dx, py + dy};
+    };
+    const SDL_FPoint a = turn(rect.x, rect.y), b = turn(rect.x + rect.w, rect.y + rect.h);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+Uint32 PackTint(Color tint) {
+    return Uint32{ToByte(tint.r)} << 24 | Uint32{ToByte(tint.g)} << 16 |
+           Uint32{ToByte(tint.b)} << 8 | ToByte(tint.a);
+}
+
+void SetTint(SDL_Texture* texture, Uint32 tint) {
+    SDL_SetTextureColorMod(texture, tint >> 24, (tint >> 16) & 0xff, (tint >> 8) & 0xff);
+    SDL_SetTextureAlphaMod(texture, tint & 0xff);
 }
 
 }  // namespace
@@ -37,10 +71,10 @@ void SdlRenderer::DestroyRenderer() {
     if (!renderer_) {
         return;
     }
-    for (auto& [key, copy] : scaled_) {
-        SDL_DestroyTexture(copy.sdl);
+    for (Copy& copy : copies_) {
+        Drop(copy);
     }
-    scaled_.clear();
+    copies_.clear();
     for (Texture& t : textures_) {
         if (t.sdl) {
             SDL_DestroyTexture(t.sdl);
@@ -61,9 +95,12 @@ TextureId SdlRenderer::CreateTexture(const Bitmap& bitmap) {
     if (bitmap.Empty()) {
         throw std::runtime_error("Cannot make a texture from an empty bitmap");
     }
-    SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                         SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height());
-    if (!sdl || SDL_UpdateTexture(sdl, nullptr, bitmap.Data(), bitmap.Pitch()) != 0) {
+    std::vector<Uint8> pixels(static_cast<size_t>(bitmap.Pitch()) * bitmap.Height());
+    SDL_ConvertPixels(bitmap.Width(), bitmap.Height(), SDL_PIXELFORMAT_RGBA32, bitmap.Data(),
+                      bitmap.Pitch(), TEXTURE_FORMAT, pixels.data(), bitmap.Pitch());
+    SDL_Texture* sdl = SDL_CreateTexture(renderer_, TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC,
+                                         bitmap.Width(), bitmap.Height());
+    if (!sdl || SDL_UpdateTexture(sdl, nullptr, pixels.data(), bitmap.Pitch()) != 0) {
         std::string reason = SDL_GetError();
         if (sdl) {
             SDL_DestroyTexture(sdl);
@@ -78,8 +115,8 @@ TextureId SdlRenderer::CreateTexture(const Bitmap& bitmap) {
 
 TextureId SdlRenderer::CreateRenderTarget(PixelSize size) {
     SDL_Texture* sdl = size.width > 0 && size.height > 0
-                           ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                               SDL_TEXTUREACCESS_TARGET, size.width, size.height)
+                           ? SDL_CreateTexture(renderer_, TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET,
+                                               size.width, size.height)
                            : nullptr;
     if (!sdl) {
         throw std::runtime_error("Cannot make a " + std::to_string(size.width) + " x " +
@@ -122,11 +159,14 @@ PixelSize SdlRenderer::TextureSize(TextureId id) const {
 }
 
 void SdlRenderer::Draw(const Quad& quad) {
-    queue_.push_back(quad);
+    queue_.push_back({quad, static_cast<int>(queue_.size())});
 }
 
+// Copies count frames shown, not render-target paintings, which come and go with the scene.
 void SdlRenderer::RenderFrame(Color background) {
     PaintQueue(background);
+    ++frame_;
+    DropUnusedCopies();
 }
 
 void SdlRenderer::RenderToTexture(TextureId target, Color background) {
@@ -137,6 +177,7 @@ void SdlRenderer::RenderToTexture(TextureId target, Color background) {
         queue_.clear();
         return;
     }
+    textures_[target - 1].opaque = background.a >= 1;
     SDL_SetRenderTarget(renderer_, t->sdl);
     PaintQueue(background);
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -146,57 +187,113 @@ void SdlRenderer::PaintQueue(Color background) {
     SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
                            ToByte(background.b), ToByte(background.a));
     SDL_RenderClear(renderer_);
-    std::stable_sort(queue_.begin(), queue_.end(), [](const Quad& a, const Quad& b) {
-        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    std::sort(queue_.begin(), queue_.end(), [](const Queued& a, const Queued& b) {
+        return std::tie(a.quad.layer, a.quad.order, a.place) <
+               std::tie(b.quad.layer, b.quad.order, b.place);
     });
-    for (const Quad& quad : queue_) {
-        Paint(quad);
+    for (const Queued& queued : queue_) {
+        Paint(queued.quad);
     }
     queue_.clear();
-    ++frame_;
-    DropUnusedCopies();
 }
 
-SDL_Texture* SdlRenderer::ScaledCopy(const Texture& texture, TextureId id, const SDL_Rect& src,
-                                     int w, int h) {
-    const auto [entry, first] = scaled_.try_emplace({id, src.x, src.y, src.w, src.h, w, h});
-    Scaled& copy = entry->second;
-    copy.lastFrame = frame_;
-    if (copy.sdl || first) {
-        return copy.sdl;
+SDL_Texture* SdlRenderer::PreparedCopy(const Texture& texture, const CopyKey& key) {
+    auto at = std::lower_bound(copies_.begin(), copies_.end(), key,
+                               [](const Copy& copy, const CopyKey& k) { return copy.key < k; });
+    if (at == copies_.end() || at->key != key) {
+        at = copies_.insert(at, Copy{key, nullptr, frame_, 0});
     }
-    copy.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!copy.sdl) {
-        return nullptr;
+    Copy& copy = *at;
+    if (copy.lastFrame != frame_) {
+        copy.framesInARow = copy.lastFrame == frame_ - 1 ? copy.framesInARow + 1 : 1;
+        copy.lastFrame = frame_;
+    } else if (copy.framesInARow == 0) {
+        copy.framesInARow = 1;
     }
-    SDL_SetTextureBlendMode(copy.sdl, SDL_BLENDMODE_BLEND);
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, copy.sdl);
-    // A plain copy of the texels, tint and blending left for the draw.
-    SDL_SetTextureBlendMode(texture.sdl, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture.sdl, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture.sdl, 255);
-    SDL_RenderCopy(renderer_, texture.sdl, &src, nullptr);
-    SDL_SetTextureBlendMode(texture.sdl, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, previous);
+    if (!copy.sdl && copy.framesInARow >= COPY_AFTER_FRAMES) {
+        copy.sdl = MakeCopy(texture, key);
+        if (copy.sdl) {
+            copyBytes_ += 4L * key.drawnW * key.drawnH;
+        }
+    }
     return copy.sdl;
 }
 
-void SdlRenderer::DropUnusedCopies() {
-    std::erase_if(scaled_, [this](const auto& entry) {
-        const bool unused = frame_ - entry.second.lastFrame > KEEP_UNUSED_FRAMES;
-        if (unused) {
-            SDL_DestroyTexture(entry.second.sdl);
+SDL_Texture* SdlRenderer::MakeCopy(const Texture& texture, const CopyKey& key) {
+    if (copyBytes_ + 4L * key.drawnW * key.drawnH > COPY_BUDGET_BYTES) {
+        return nullptr;
+    }
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET,
+                                          key.drawnW, key.drawnH);
+    if (!copy) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, copy);
+    // The texels stretched and tinted; blending is left for the draw.
+    const SDL_Rect src{key.x, key.y, key.w, key.h};
+    SDL_SetTextureBlendMode(texture.sdl, SDL_BLENDMODE_NONE);
+    SetTint(texture.sdl, key.tint);
+    SDL_RenderCopy(renderer_, texture.sdl, &src, nullptr);
+    SDL_SetTextureBlendMode(texture.sdl, SDL_BLENDMODE_BLEND);
+    SDL_Texture* made =
+        key.quarterTurns ? Turned(copy, key.drawnW, key.drawnH, key.quarterTurns) : copy;
+    SDL_SetRenderTarget(renderer_, previous);
+    return made;
+}
+
+SDL_Texture* SdlRenderer::Turned(SDL_Texture* copy, int w, int h, int quarterTurns) {
+    std::vector<Uint32> upright(static_cast<size_t>(w) * h), turned(upright.size());
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, TEXTURE_FORMAT, upright.data(), w * 4) == 0;
+    SDL_DestroyTexture(copy);
+    const bool sideways = quarterTurns % 2 == 1;
+    const int tw = sideways ? h : w, th = sideways ? w : h;
+    SDL_Texture* result =
+        read ? SDL_CreateTexture(renderer_, TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, tw, th)
+             : nullptr;
+    if (!result) {
+        return nullptr;
+    }
+    // Clockwise on the screen, y down: a quarter turn takes (x, y) to (h - 1 - y, x).
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int u = quarterTurns == 1 ? h - 1 - y : quarterTurns == 2 ? w - 1 - x : y;
+            const int v = quarterTurns == 1 ? x : quarterTurns == 2 ? h - 1 - y : w - 1 - x;
+            turned[static_cast<size_t>(v) * tw + u] = upright[static_cast<size_t>(y) * w + x];
         }
-        return unused;
+    }
+    SDL_UpdateTexture(result, nullptr, turned.data(), tw * 4);
+    SDL_SetTextureBlendMode(result, SDL_BLENDMODE_BLEND);
+    return result;
+}
+
+void SdlRenderer::Drop(Copy& copy) {
+    if (copy.sdl) {
+        SDL_DestroyTexture(copy.sdl);
+        copyBytes_ -= 4L * copy.key.drawnW * copy.key.drawnH;
+        copy.sdl = nullptr;
+    }
+}
+
+// A part without a copy that was not drawn this frame starts counting again anyway.
+void SdlRenderer::DropUnusedCopies() {
+    std::erase_if(copies_, [this](Copy& copy) {
+        const long unused = frame_ - copy.lastFrame;
+        const bool drop = copy.sdl ? unused > KEEP_UNUSED_FRAMES : unused > 1;
+        if (drop) {
+            Drop(copy);
+        }
+        return drop;
     });
 }
 
 void SdlRenderer::DropCopiesOf(TextureId id) {
-    std::erase_if(scaled_, [id](const auto& entry) {
-        const bool of = std::get<0>(entry.first) == id;
+    std::erase_if(copies_, [this, id](Copy& copy) {
+        const bool of = copy.key.texture == id;
         if (of) {
-            SDL_DestroyTexture(entry.second.sdl);
+            Drop(copy);
         }
         return of;
     });
@@ -227,16 +324,41 @@ void SdlRenderer::Paint(const Quad& quad) {
     }
     const SDL_FPoint pivot{std::round(quad.dest.x + quad.pivot.x) - left,
                            std::round(quad.dest.y + quad.pivot.y) - top};
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    const Uint32 tint = PackTint(quad.tint);
+    const float turns = quad.angle / 90;
+    const int quarterTurns = std::abs(turns - std::round(turns)) < 1e-4f
+                                 ? (static_cast<int>(std::lround(turns)) % 4 + 4) % 4
+                                 : 0;
     SDL_Texture* texture = t->sdl;
-    if (src.w != static_cast<int>(dst.w) || src.h != static_cast<int>(dst.h)) {
-        if (SDL_Texture* copy = ScaledCopy(*t, quad.texture, src, static_cast<int>(dst.w),
-                                           static_cast<int>(dst.h))) {
-            texture = copy;
-            src = {0, 0, static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    if (t->opaque && tint == WHITE && quad.angle == 0 && src.w == w && src.h == h) {
+        SetTint(texture, WHITE);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    if (src.w != w || src.h != h || tint != WHITE || quarterTurns != 0) {
+        const CopyKey key{quad.texture, src.x, src.y, src.w, src.h, w, h, tint, quarterTurns};
+        if (SDL_Texture* copy = PreparedCopy(*t, key)) {
+            if (quarterTurns != 0) {
+                const SDL_FRect turned = QuarterTurned(dst, pivot, quarterTurns);
+                SDL_RenderCopyF(renderer_, copy, nullptr, &turned);
+                return;
+            }
+            SDL_RenderCopyExF(renderer_, copy, nullptr, &dst, quad.angle, &pivot, SDL_FLIP_NONE);
+            return;
+        }
+        // A colour that changes every frame still gets the stretching done once.
+        const CopyKey stretched{quad.texture, src.x, src.y, src.w, src.h, w, h, WHITE};
+        if (tint != WHITE && (src.w != w || src.h != h)) {
+            if (SDL_Texture* copy = PreparedCopy(*t, stretched)) {
+                texture = copy;
+                src = {0, 0, w, h};
+            }
         }
     }
-    SDL_SetTextureColorMod(texture, ToByte(quad.tint.r), ToByte(quad.tint.g), ToByte(quad.tint.b));
-    SDL_SetTextureAlphaMod(texture, ToByte(quad.tint.a));
+    SetTint(texture, tint);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, quad.angle, &pivot, SDL_FLIP_NONE);
 }
 

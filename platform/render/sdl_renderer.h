@@ -1,12 +1,17 @@
 // The drawing both back ends share: an SDL_Renderer that paints quads with SDL_RenderCopyExF,
-// textures filtered linearly and alpha-blended. A texture part drawn at another size is stretched
-// once into a kept copy of that size (dropped after two seconds unused, or with its texture), so
-// that a board of tiles costs plain blits frame after frame. Subclasses only make the
-// SDL_Renderer (on a window or on a surface in memory) and decide what presenting means.
+// textures filtered linearly and alpha-blended. Textures are kept in ARGB8888, the format SDL's
+// software blitter blends fastest, and that blitter is fastest of all without a tint: a texture
+// part drawn at another size or with a tint is prepared once into a kept copy of that size with
+// the tint applied (and turned, for a quarter turn), so that a board of tiles costs plain blits
+// frame after frame. A copy is made
+// once the same part, size and tint have been drawn on COPY_AFTER_FRAMES frames in a row (sizes
+// and colours a tween passes through are never copied), is dropped after two seconds unused or
+// with its texture, and all copies together stay within COPY_BUDGET_BYTES. Subclasses only make
+// the SDL_Renderer (on a window or on a surface in memory) and decide what presenting means.
 #pragma once
 
-#include <map>
-#include <tuple>
+#include <compare>
+#include <cstdint>
 #include <vector>
 
 #include "platform/render/renderer.h"
@@ -45,30 +50,53 @@ class SdlRenderer : public Renderer {
         SDL_Texture* sdl = nullptr;
         PixelSize size;
         bool target = false;
+        // A render target last painted on an opaque background: shown untinted, it is copied
+        // instead of blended.
+        bool opaque = false;
     };
     const Texture* Find(TextureId id) const;
     TextureId Add(Texture texture);
     void PaintQueue(Color background);
     void Paint(const Quad& quad);
 
-    // Scaled copies of texture parts, by (texture, source x, y, w, h, drawn w, h): stretching is
-    // done once, not at every draw, which the software renderer does slowly. Null until the same
-    // part is drawn at the same size again.
-    using ScaledKey = std::tuple<TextureId, int, int, int, int, int, int>;
-    struct Scaled {
-        SDL_Texture* sdl = nullptr;  // made at the second draw: sizes that change every frame
-        long lastFrame = 0;          // (particles, a growing arrow) are never copied
+    // A texture part as drawn: its source pixels, the size it lands at and its tint (RGBA bytes).
+    struct CopyKey {
+        TextureId texture = 0;
+        int x = 0, y = 0, w = 0, h = 0;
+        int drawnW = 0, drawnH = 0;
+        std::uint32_t tint = 0;
+        int quarterTurns = 0;  // clockwise, 0 to 3; other angles are turned at every draw
+        auto operator<=>(const CopyKey&) const = default;
     };
-    SDL_Texture* ScaledCopy(const Texture& texture, TextureId id, const SDL_Rect& src, int w,
-                            int h);
+    struct Copy {
+        CopyKey key;
+        SDL_Texture* sdl = nullptr;  // null until drawn on enough frames in a row
+        long lastFrame = 0;
+        int framesInARow = 0;
+    };
+    // The prepared copy for key, or null while there is none (yet).
+    SDL_Texture* PreparedCopy(const Texture& texture, const CopyKey& key);
+    SDL_Texture* MakeCopy(const Texture& texture, const CopyKey& key);
+    // A static texture holding the render target `copy` (w x h) turned; frees `copy`.
+    SDL_Texture* Turned(SDL_Texture* copy, int w, int h, int quarterTurns);
     void DropUnusedCopies();
     void DropCopiesOf(TextureId id);
-    std::map<ScaledKey, Scaled> scaled_;
+    void Drop(Copy& copy);
+    // Sorted by key; its storage is kept, so frames that draw what earlier frames drew allocate
+    // nothing.
+    std::vector<Copy> copies_;
+    long copyBytes_ = 0;
     long frame_ = 0;
 
     SDL_Renderer* renderer_ = nullptr;
     std::vector<Texture> textures_;  // index = id - 1; freed slots have a null texture
-    std::vector<Quad> queue_;
+    // Quads with their place in the queue, which breaks ties in the sort: std::sort needs no
+    // buffer, where std::stable_sort allocates one every frame.
+    struct Queued {
+        Quad quad;
+        int place = 0;
+    };
+    std::vector<Queued> queue_;
 };
 
 }  // namespace platform

@@ -1,19 +1,30 @@
 #include "platform/text/text_cache.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace platform {
 namespace {
 
-std::string MakeKey(std::string_view text, const TextStyle& s) {
-    std::string key = std::to_string(static_cast<int>(s.font)) + ':' + std::to_string(s.pixelSize) +
-                      ':' + std::to_string(static_cast<int>(s.align)) + ':' +
-                      std::to_string(s.lineSpacing) + ':' + std::to_string(s.maxWidth) + ':';
-    key += text;
-    return key;
+template <class Number>
+void AppendField(std::string& key, Number value) {
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    key.append(digits, end);
+    key += ':';
 }
 
 }  // namespace
+
+void TextCache::MakeKey(std::string_view text, const TextStyle& s) {
+    key_.clear();
+    AppendField(key_, static_cast<int>(s.font));
+    AppendField(key_, s.pixelSize);
+    AppendField(key_, static_cast<int>(s.align));
+    AppendField(key_, s.lineSpacing);
+    AppendField(key_, s.maxWidth);
+    key_ += text;
+}
 
 TextCache::TextCache(Renderer& renderer, FontLibrary& fonts, std::size_t capacity)
     : renderer_(renderer), fonts_(fonts), capacity_(std::max<std::size_t>(capacity, 1)) {}
@@ -25,8 +36,8 @@ TextCache::~TextCache() {
 }
 
 TextTexture TextCache::Get(std::string_view text, const TextStyle& style) {
-    std::string key = MakeKey(text, style);
-    if (auto found = index_.find(key); found != index_.end()) {
+    MakeKey(text, style);
+    if (auto found = index_.find(key_); found != index_.end()) {
         entries_.splice(entries_.begin(), entries_, found->second);
         return found->second->drawn;
     }
@@ -40,8 +51,8 @@ TextTexture TextCache::Get(std::string_view text, const TextStyle& style) {
         index_.erase(entries_.back().key);
         entries_.pop_back();
     }
-    entries_.push_front({key, drawn});
-    index_.emplace(std::move(key), entries_.begin());
+    entries_.push_front({key_, drawn});
+    index_.emplace(key_, entries_.begin());
     return drawn;
 }
 

@@ -45,11 +45,14 @@ class TextCache {
         std::string key;
         TextTexture drawn;
     };
+    // Fills key_ for text and style; a found text then costs no allocation.
+    void MakeKey(std::string_view text, const TextStyle& style);
     Renderer& renderer_;
     FontLibrary& fonts_;
     std::size_t capacity_;
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+    std::string key_;
 };
 
 }  // namespace platform

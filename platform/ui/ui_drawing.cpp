@@ -7,9 +7,17 @@ namespace platform {
 
 void AppendUiQuads(const SceneManager& scenes, TextureId white, TextCache& texts,
                    std::vector<Quad>& out) {
-    int order = 0;
-    VisitGraphics(scenes, [&](const UiVisit& v) {
-        const GraphicDraw draw{v.frame, v.alpha, v.rotation, v.canvasScale, order++, white, &texts};
+    struct Drawing {
+        TextureId white;
+        TextCache& texts;
+        std::vector<Quad>& out;
+        int order = 0;
+    } drawing{white, texts, out};
+    // One captured pointer fits std::function's own storage: no allocation per frame.
+    VisitGraphics(scenes, [d = &drawing](const UiVisit& v) {
+        const GraphicDraw draw{v.frame,    v.alpha,  v.rotation, v.canvasScale,
+                               d->order++, d->white, &d->texts};
+        std::vector<Quad>& out = d->out;
         const std::size_t first = out.size();
         v.graphic.AppendQuads(draw, out);
         if (v.clip) {

@@ -40,8 +40,9 @@ void Visit(const GameObject& object, State state, bool isRoot,
         }
         state.rotation += object.transform().localRotation();
     }
-    for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->isActiveAndEnabled()) {
+    for (const auto& component : object.components()) {
+        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+        if (graphic && graphic->isActiveAndEnabled()) {
             visit({*graphic, state.frame, state.alpha, state.rotation, state.canvasScale,
                    state.interactable, state.catchesTouches, state.clip});
         }
@@ -58,15 +59,21 @@ void Visit(const GameObject& object, State state, bool isRoot,
 }  // namespace
 
 void VisitGraphics(const SceneManager& scenes, const std::function<void(const UiVisit&)>& visit) {
-    std::vector<Canvas*> roots;
-    for (Canvas* canvas : scenes.FindObjectsOfType<Canvas>()) {
-        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) {
+    // Kept from walk to walk, so that drawing a frame allocates nothing here.
+    thread_local std::vector<const Canvas*> roots;
+    roots.clear();
+    for (Component* component : scenes.components()) {
+        const auto* canvas = dynamic_cast<const Canvas*>(component);
+        if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) {
             roots.push_back(canvas);
         }
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+    // Insertion sort: stable, in place, and the roots are few.
+    for (size_t i = 1; i < roots.size(); ++i) {
+        for (size_t j = i; j > 0 && roots[j - 1]->sortingOrder > roots[j]->sortingOrder; --j) {
+            std::swap(roots[j - 1], roots[j]);
+        }
+    }
     for (const Canvas* canvas : roots) {
         State state;
         state.frame = canvas->RootFrame();

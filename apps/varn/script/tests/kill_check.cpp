@@ -30,11 +30,13 @@
 
 namespace {
 
-// Accepts the consent screen, then wins the levels one after the other.
+// Accepts the consent screen, then wins the levels one after the other, going on through the
+// result window.
 std::string PlayScript() {
     std::string script = "tap 0.5 0.82\nframes 30\n";
     for (int level = 0; level < 3; ++level)
-        script += "solve\nwait-idle\nseconds 2\n";
+        script += "solve\nwait-idle\npress GameplayContinueButton\nseconds 2\n"
+                  "press ResultContinueButton\nseconds 1\n";
     return script;
 }
 

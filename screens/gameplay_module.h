@@ -1,6 +1,6 @@
 // The level lifecycle feature: the lifecycle model and the hint switch as single instances, the
-// signals around them bound to their commands (see gameplay_commands.h), and the hint switch's
-// start. The play screen's views join here as they come.
+// signals around them bound to their commands (progression/gameplay_commands.h), the play
+// screen's views mapped to their mediators (gameplay_ui_mediators.h), and the hint switch's start.
 #pragma once
 
 #include "framework/context_module.h"

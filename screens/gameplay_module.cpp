@@ -1,7 +1,8 @@
-#include "progression/gameplay_module.h"
+#include "screens/gameplay_module.h"
 
 #include "economy/set_varn_api_current_skin_command.h"
 #include "progression/gameplay_commands.h"
+#include "screens/gameplay_ui_mediators.h"
 
 namespace VarnFramework::Gameplay {
 
@@ -19,6 +20,12 @@ void GameplayModule::MapBindings() {
     BindSignalToCommand<HintActivatedSignal, DispatchVarnApiHintCommand>();
     BindSignalToCommand<HintDeactivatedSignal, DispatchVarnApiHintCommand>();
     BindSignalToCommand<LoadingGameplaySignal, Economy::SetVarnApiCurrentSkinCommand>();
+    mediationBinder->Bind<UI::RestartButton>().To<UI::RestartButtonMediator>();
+    mediationBinder->Bind<UI::HintsButton>().To<UI::HintsButtonMediator>();
+    mediationBinder->Bind<UI::GameplayUIView>().To<UI::GameplayUIMediator>();
+    mediationBinder->Bind<UI::GameplayStarsView>().To<UI::GameplayStarsMediator>();
+    mediationBinder->Bind<UI::GameplayContinueButton>().To<UI::GameplayContinueButtonMediator>();
+    mediationBinder->Bind<UI::LevelNumberView>().To<UI::LevelNumberMediator>();
 }
 
 void GameplayModule::Initialize() {

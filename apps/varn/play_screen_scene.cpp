@@ -1,0 +1,274 @@
+#include "apps/varn/play_screen_scene.h"
+
+#include "apps/varn/ui_layout.h"
+#include "platform/render/color.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "screens/async_loader.h"
+#include "screens/gameplay_ui.h"
+#include "screens/result_window.h"
+
+namespace varn {
+namespace {
+
+using namespace platform;
+using namespace VarnFramework::Gameplay::UI;
+using VarnFramework::Gameplay::GameplaySafeArea;
+using namespace VarnFramework::Result;
+
+constexpr Color PANEL = ColorFromRgb(0x2b3146);
+constexpr Color ACCENT = ColorFromRgb(0x2ec4b6);
+constexpr Color MUTED = ColorFromRgb(0xb4bacb);
+constexpr Color STAR_LIT = ColorFromRgb(0xf7c948);
+constexpr Color STAR_DIM = ColorFromRgb(0x59607a);
+constexpr Color BAR_BACK = ColorFromRgb(0x1c2030);
+// The tab bar's height in canvas units; the button bar stands on it.
+constexpr float TAB_BAR_HEIGHT = 360;
+constexpr int MAX_STARS = 5;
+
+struct Builder {
+    SceneManager& scenes;
+    const Graphics& graphics;
+
+    GameObject& Element(const char* name, GameObject& parent, Vector2 anchor, Vector2 at,
+                        Vector2 size) {
+        return MakeElement(scenes, name, parent, anchor, at, size);
+    }
+    GameObject& Stretched(const char* name, GameObject& parent) {
+        GameObject& object = scenes.CreateGameObject(name, &parent.transform());
+        object.AddComponent<RectTransform>().Stretch();
+        return object;
+    }
+    Text& Label(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size,
+                std::string text, float fontSize, Color color, FontStyle style) {
+        Text& label = Element(name, parent, anchor, at, size).AddComponent<Text>();
+        label.text = std::move(text);
+        label.fontSize = fontSize;
+        label.color = color;
+        label.fontStyle = style;
+        return label;
+    }
+    Image& Picture(GameObject& object, SpriteShape shape, Color color) {
+        Image& image = object.AddComponent<Image>();
+        image.sprite = graphics.sprite(shape);
+        image.color = color;
+        image.preserveAspect = true;
+        return image;
+    }
+    Image& Panel(GameObject& object, Color color) {
+        Image& image = object.AddComponent<Image>();
+        image.sprite = graphics.sprite(SpriteShape::RoundedSquare);
+        image.type = ImageType::Sliced;
+        image.color = color;
+        return image;
+    }
+    template <class B>
+    B& Button(const char* name, GameObject& parent, Vector2 anchor, Vector2 at, Vector2 size,
+              const std::string& caption, Color fill, Color textColor) {
+        GameObject& object = Element(name, parent, anchor, at, size);
+        Panel(object, fill);
+        Label(object, "Caption", {0.5f, 0.5f}, {0, 0}, size, caption, 56, textColor,
+              FontStyle::Bold);
+        return object.AddComponent<B>();
+    }
+    // A round icon button: a disc behind the icon.
+    template <class B>
+    B& IconButton(const char* name, GameObject& parent, Vector2 at, SpriteShape icon) {
+        GameObject& object = Element(name, parent, {0.5f, 0.5f}, at, {150, 150});
+        Picture(object, SpriteShape::Circle, Color::white().WithAlpha(0.17f));
+        Picture(Element("Icon", object, {0.5f, 0.5f}, {0, 0}, {90, 90}), icon, Color::white());
+        return object.AddComponent<B>();
+    }
+
+    void StarsRow(GameObject& screen) {
+        GameObject& row = Element("GameplayStars", screen, {0.5f, 1}, {0, -250}, {560, 100});
+        for (int i = 0; i < MAX_STARS; ++i) {
+            const float x = (static_cast<float>(i) - (MAX_STARS - 1) / 2.f) * 110;
+            GameObject& star = Element("Star", row, {0.5f, 0.5f}, {x, 0}, {90, 90});
+            Picture(Element("Image", star, {0.5f, 0.5f}, {0, 0}, {90, 90}),
+                    SpriteShape::StarOutline, STAR_DIM);
+            GameplayStar& component = star.AddComponent<GameplayStar>();
+            component.activeSprite = graphics.sprite(SpriteShape::Star);
+            component.inactiveSprite = graphics.sprite(SpriteShape::StarOutline);
+            component.activeColor = STAR_LIT;
+            component.inactiveColor = STAR_DIM;
+        }
+        row.AddComponent<GameplayStarsView>();
+    }
+
+    void ButtonBar(GameObject& screen, GameplayUIView& ui) {
+        GameObject& area = Element("ButtonArea", screen, {0.5f, 0}, {0, TAB_BAR_HEIGHT}, {1000, 0});
+        GameObject& bar =
+            Element("Buttons", area, {0.5f, 0}, {0, GameplayUIView::SHOWN_Y}, {600, 160});
+        IconButton<RestartButton>("RestartButton", bar, {-150, 0}, SpriteShape::Restart);
+        HintsButton& hints =
+            IconButton<HintsButton>("HintsButton", bar, {150, 0}, SpriteShape::HintBulb);
+        hints.background = hints.gameObject().GetComponent<Image>();
+        hints.stockSprite = graphics.sprite(SpriteShape::Circle);
+        hints.emptySprite = graphics.sprite(SpriteShape::Ring);
+        GameObject& badge = Element("Count", hints.gameObject(), {1, 1}, {-10, -10}, {64, 64});
+        Picture(badge, SpriteShape::Circle, ACCENT);
+        hints.numHintsText = &Label(badge, "Number", {0.5f, 0.5f}, {0, 0}, {64, 64}, "0", 40,
+                                    BAR_BACK, FontStyle::Bold);
+        ui.buttons = bar.GetComponent<RectTransform>();
+    }
+
+    void ContinueControl(GameObject& screen, GameplayUIView& ui) {
+        GameObject& control = Stretched("GameplayContinueButton", screen);
+        control.AddComponent<Image>().color = Color::clear();  // catches every touch
+        Label(control, "Caption", {0.5f, 0}, {0, TAB_BAR_HEIGHT + 120}, {900, 110},
+              "Tap to continue", 64, Color::white(), FontStyle::Bold);
+        control.AddComponent<GameplayContinueButton>();
+        control.SetActive(false);
+        ui.continueControl = &control;
+    }
+
+    void Hud() {
+        GameObject* screen = scenes.Find("GameplayScreen");
+        GameObject& hud = Stretched("GameplayUI", *screen);
+        hud.AddComponent<Canvas>();
+        GameObject& free = Stretched("BoardArea", hud);
+        RectTransform& freeRect = *free.GetComponent<RectTransform>();
+        freeRect.SetOffsetMin({40, TAB_BAR_HEIGHT + 200});
+        freeRect.SetOffsetMax({-40, -330});
+        free.AddComponent<GameplaySafeArea>();
+        Text& name = Label(hud, "LevelNumber", {0.5f, 1}, {0, -120}, {900, 130}, "", 84,
+                           Color::white(), FontStyle::Bold);
+        name.gameObject().AddComponent<LevelNumberView>().text = &name;
+        StarsRow(hud);
+        GameplayUIView& ui = hud.AddComponent<GameplayUIView>();
+        ButtonBar(hud, ui);
+        ContinueControl(hud, ui);
+    }
+
+    // The result window: name, stars on their arc, caption, the star pack's bar, the buttons.
+    void ResultWindowTemplate(GameObject& window) {
+        window.AddComponent<RectTransform>().Stretch();
+        window.AddComponent<CanvasGroup>();
+        GameObject& panel = Element("Panel", window, {0.5f, 0.5f}, {0, 60}, {940, 1240});
+        Panel(panel, PANEL);
+        ResultWindow& result = window.AddComponent<ResultWindow>();
+        result.levelName = &Label(panel, "LevelName", {0.5f, 1}, {0, -90}, {800, 120}, "", 88,
+                                  Color::white(), FontStyle::Bold);
+
+        GameObject& arc = Element("ResultStars", panel, {0.5f, 1}, {0, -340}, {10, 10});
+        for (int i = 0; i < MAX_STARS; ++i) {
+            GameObject& star = Element("ResultStar", arc, {0.5f, 0.5f}, {0, 0}, {170, 170});
+            ResultStar& component = star.AddComponent<ResultStar>();
+            component.starImage = &Picture(Element("Image", star, {0.5f, 0.5f}, {0, 0}, {170, 170}),
+                                           SpriteShape::Star, STAR_DIM);
+            component.activeColor = STAR_LIT;
+            component.inactiveColor = STAR_DIM;
+            component.particles = &Burst(star, 10, STAR_LIT, 0.5f);
+        }
+        result.resultStars = &arc.AddComponent<ResultStars>();
+        result.resultStars->radius = 700;
+        result.resultStars->angle = 14;
+        result.resultStars->scale = 0.012f;
+        result.particles = &Burst(panel, 24, ACCENT, 0.9f);
+
+        result.wellDoneGO = &Label(panel, "WellDone", {0.5f, 1}, {0, -560}, {800, 90}, "Perfect!",
+                                   64, STAR_LIT, FontStyle::Bold)
+                                 .gameObject();
+        result.doBetterGO = &Label(panel, "DoBetter", {0.5f, 1}, {0, -560}, {800, 90},
+                                   "Can you find every star?", 56, MUTED, FontStyle::Regular)
+                                 .gameObject();
+
+        GameObject& module = Element("StarModule", panel, {0.5f, 1}, {0, -720}, {800, 150});
+        Label(module, "Title", {0.5f, 1}, {0, 0}, {800, 60}, "Next star level", 44, MUTED,
+              FontStyle::Regular);
+        GameObject& bar = Element("StarLevelProgress", module, {0.5f, 0}, {0, 10}, {760, 60});
+        Panel(bar, BAR_BACK);
+        GameObject& fill = Element("Progress", bar, {0, 0.5f}, {0, 0}, {760, 60});
+        fill.GetComponent<RectTransform>()->pivot = {0, 0.5f};
+        Panel(fill, STAR_LIT);
+        GameObject& counterObject = Element("Counter", bar, {0.5f, 0.5f}, {0, 0}, {760, 60});
+        Text& counterText = counterObject.AddComponent<Text>();
+        counterText.fontSize = 40;
+        counterText.color = Color::white();
+        counterText.fontStyle = FontStyle::Bold;
+        auto& counter = counterObject.AddComponent<VarnFramework::UI::IntCounter>();
+        counter.textWhenFull = "";
+        StarLevelProgress& progress = bar.AddComponent<StarLevelProgress>();
+        progress.intCounter = &counter;
+        progress.progress = fill.GetComponent<RectTransform>();
+        result.starLevelProgress = &progress;
+        result.playStarLevelButton =
+            &Button<PlayStarLevelButton>("PlayStarLevelButton", module, {0.5f, 0}, {0, 0},
+                                         {600, 110}, "Play the star level", STAR_LIT, BAR_BACK);
+        result.starModuleGO = &module;
+
+        // All stars: continue is the big button. Some missing: trying again is.
+        GameObject& next = Element("ContinueVariant", panel, {0.5f, 0}, {0, 60}, {860, 300});
+        Button<ResultContinueButton>("ResultContinueButton", next, {0.5f, 1}, {0, 0}, {700, 150},
+                                     "Continue", ACCENT, BAR_BACK);
+        Button<ResultRestartButton>("ResultRestartButton", next, {0.5f, 0}, {0, 0}, {420, 110},
+                                    "Play again", PANEL, MUTED);
+        result.continueVariant = &next;
+        GameObject& again = Element("RestartVariant", panel, {0.5f, 0}, {0, 60}, {860, 300});
+        Button<ResultRestartButton>("ResultRestartButton", again, {0.5f, 1}, {0, 0}, {700, 150},
+                                    "Try again", ACCENT, BAR_BACK);
+        Button<ResultContinueButton>("ResultContinueButton", again, {0.5f, 0}, {0, 0}, {420, 110},
+                                     "Next level", PANEL, MUTED);
+        result.restartVariant = &again;
+    }
+
+    ResultParticles& Burst(GameObject& parent, int count, Color color, float lifetime) {
+        GameObject& object = Element("Particles", parent, {0.5f, 0.5f}, {0, 0}, {10, 10});
+        ResultParticles& burst = object.AddComponent<ResultParticles>();
+        burst.settings.count = count;
+        burst.settings.lifetime = lifetime;
+        burst.settings.speedMin = 300;
+        burst.settings.speedMax = 700;
+        burst.settings.sizeStart = 40;
+        burst.settings.gravity = 600;
+        burst.settings.color = color;
+        for (int i = 0; i < count; ++i) {
+            GameObject& spark = Element("Spark", object, {0.5f, 0.5f}, {0, 0}, {40, 40});
+            burst.pool.push_back(&Picture(spark, SpriteShape::Star, color));
+            spark.SetActive(false);
+        }
+        return burst;
+    }
+
+    void LoaderTemplate(GameObject& window) {
+        window.AddComponent<RectTransform>().Stretch();
+        // A veil only: touches go on, so a level is playable the moment it is there.
+        window.AddComponent<CanvasGroup>().catchesTouches = false;
+        Image& veil = window.AddComponent<Image>();
+        veil.color = ColorFromRgb(0x1c2030);
+        veil.catchesTouches = false;
+        Label(window, "Loading", {0.5f, 0.5f}, {0, 0}, {800, 120}, "Loading", 56, MUTED,
+              FontStyle::Regular);
+        auto& loader = window.AddComponent<VarnFramework::AsyncLoader::AsyncLoaderWindow>();
+        loader.fadeMode = VarnFramework::Windows::WindowFadeMode::None;
+        loader.blockInput = false;
+    }
+};
+
+}  // namespace
+
+void BuildPlayScreen(SceneManager& scenes, const Graphics& graphics) {
+    Builder{scenes, graphics}.Hud();
+    auto& templates = VarnFramework::Windows::ResourceWindowTemplates();
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    templates.push_back(VarnFramework::Windows::MakeWindowTemplate<ResultWindow>(
+        "ResultWindow", [&scenes, &graphics](GameObject& window) {
+            Builder{scenes, graphics}.ResultWindowTemplate(window);
+        }));
+    templates.push_back(
+        VarnFramework::Windows::MakeWindowTemplate<VarnFramework::AsyncLoader::AsyncLoaderWindow>(
+            "AsyncLoaderWindow", [&scenes, &graphics](GameObject& window) {
+                Builder{scenes, graphics}.LoaderTemplate(window);
+            }));
+}
+
+}  // namespace varn

@@ -1,0 +1,172 @@
+// The whole game, headless, as `varn --headless` runs it: start-up to the first screen, a frame
+// of the victory wave on the largest shipped board (level 6-19) drawn off-screen at two sizes, an
+// idle frame with the heap allocations it makes (the aim is none), and the memory the process
+// holds after playing 30 big levels in a row.
+//
+// The game's framework keeps process-wide state once it has started, so only the first game a
+// process makes reaches its board: run one benchmark per process (--benchmark_filter=BM_IdleFrame),
+// each with a fixed number of iterations.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "apps/varn/framework_context.h"
+#include "apps/varn/game_preferences.h"
+#include "apps/varn/game_scenes.h"
+#include "apps/varn/desktop_keys.h"
+#include "apps/varn/play_screen_scene.h"
+#include "framework/singleton.h"
+#include "apps/varn/script/headless_game.h"
+#include "apps/varn/script/script.h"
+#include "apps/varn/script/script_runner.h"
+#include "bench/allocation_counter.h"
+#include "board/gameplay_scene.h"
+#include "core/content_folder.h"
+#include "core/log.h"
+#include "platform/audio/audio_system.h"
+#include "platform/render/offscreen_renderer.h"
+#include "platform/sprites/color_symbols.h"
+#include "platform/ui/display.h"
+
+namespace varn {
+namespace {
+
+using namespace platform;
+using Level = LevelUtils::Level;
+
+const Level LARGEST_BOARD{5, 18};  // 6-19
+const Level BIG_BOARDS_START{5, 0};
+
+// A data folder of its own for the run, made once; the game keeps the consent answer there.
+void UseFreshDataFolder() {
+    static const bool made = [] {
+        char pattern[] = "/tmp/varn-game-bench-XXXXXX";
+        setenv("VARN_DATA_DIR", mkdtemp(pattern), 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SetLogSink([](LogLevel, std::string_view) {});
+        return true;
+    }();
+    (void)made;
+}
+
+// The game as RunApp puts it together for a headless run, started on `level`.
+struct Game {
+    BoardContent board = LoadBoardContent(ContentFolder(), false);
+    OffscreenRenderer renderer;
+    GamePreferences preferences;
+    AudioSystem audio{AudioDriver::Dummy};
+    Engine engine;
+    Display display{engine, renderer};
+    ColorSymbolSet symbols{renderer};
+    HeadlessGame game{engine, renderer,
+                      [this](char key) {
+                          if (auto* keys = engine.scenes().FindObjectOfType<DesktopKeys>())
+                              keys->OnKey(key);
+                      },
+                      [] { return std::optional<int>(); }};
+
+    Game(PixelSize size, Level level) : renderer(size.width, size.height) {
+        // Each game is a run of its own: the previous one's end left the quitting flag set.
+        VarnFramework::SingletonState::SetQuitting(false);
+        FrameworkContextInitializer::startLevel = {.level = level, .none = false};
+        audio.AddGameClips();
+        board.sprites = &display.graphics().sprites();
+        board.symbols = &symbols;
+        RegisterGameplayScene(engine.scenes(), board);
+        RegisterGameScenes(engine.scenes(), display.graphics(), [this](Scene& scene) {
+            BuildPlayScreen(engine.scenes(), display.graphics());
+            scene.CreateGameObject("DesktopKeys").AddComponent<DesktopKeys>(false);
+        });
+        engine.scenes().LoadScene(FIRST_SCENE);
+        game.WaitForFirstScreen();
+        if (game.SceneName() == "GDPR") {  // the consent screen of a first run
+            Play("tap 0.5 0.82\nframes 30");
+            game.WaitForFirstScreen();
+        }
+    }
+
+    void Play(const std::string& script) {
+        std::istringstream text(script);
+        RunScript(ParseScript(text, "bench"), game);
+    }
+};
+
+void BM_StartUp(benchmark::State& state) {
+    UseFreshDataFolder();
+    for (auto _ : state) {
+        Game game({1080, 1920}, LARGEST_BOARD);
+        benchmark::DoNotOptimize(game.game.FrameCount());
+    }
+}
+BENCHMARK(BM_StartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The first second of the victory wave, frame by frame, each stepped and drawn.
+void BM_VictoryWaveFrame(benchmark::State& state) {
+    UseFreshDataFolder();
+    Game game({static_cast<int>(state.range(0)), static_cast<int>(state.range(1))}, LARGEST_BOARD);
+    game.Play("solve");
+    for (auto _ : state)
+        game.game.StepFrames(1);
+    state.counters["wave_running"] = game.game.AnimationsIdle() ? 0 : 1;
+}
+BENCHMARK(BM_VictoryWaveFrame)
+    ->ArgNames({"width", "height"})
+    ->Args({1080, 1920})
+    ->Args({540, 960})
+    ->Iterations(60)
+    ->Unit(benchmark::kMillisecond);
+
+// The board of 6-19 waiting for the player: tips pulse, the interface stands still.
+void BM_IdleFrame(benchmark::State& state) {
+    UseFreshDataFolder();
+    Game game({1080, 1920}, LARGEST_BOARD);
+    game.game.StepFrames(120);
+    const long before = AllocationCount();
+    long frames = 0;
+    for (auto _ : state) {
+        game.game.StepFrames(1);
+        ++frames;
+    }
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_IdleFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// Resident and peak resident memory of the process, in MiB.
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double PeakResidentMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+// Plays the 30 levels of the big-boards pack in a row at 1080 x 1920, each solved and left to
+// move on to the next, and reports the memory held afterwards.
+void BM_MemoryAfter30Levels(benchmark::State& state) {
+    UseFreshDataFolder();
+    for (auto _ : state) {
+        Game game({1080, 1920}, BIG_BOARDS_START);
+        for (int level = 0; level < 30; ++level)
+            game.Play("solve\nwait-idle\nseconds 2");
+        state.counters["resident_MiB"] = ResidentMiB();
+        state.counters["peak_resident_MiB"] = PeakResidentMiB();
+    }
+}
+BENCHMARK(BM_MemoryAfter30Levels)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace varn

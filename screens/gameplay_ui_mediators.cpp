@@ -1,0 +1,63 @@
+#include "screens/gameplay_ui_mediators.h"
+
+#include "screens/result_window.h"
+
+namespace VarnFramework::Gameplay::UI {
+
+void GameplayUIMediator::OnRegister() {
+    connections.push_back(tabShown->Connect<&GameplayUIMediator::OnTabShown>(this));
+    connections.push_back(gameplayWon->Connect<&GameplayUIMediator::OnGameplayWon>(this));
+    connections.push_back(gameplayLoaded->Connect<&GameplayUIMediator::OnGameplayLoaded>(this));
+}
+
+void GameplayStarsMediator::OnRegister() {
+    connections.push_back(gameplayLoaded->Connect<&GameplayStarsMediator::OnGameplayLoaded>(this));
+    connections.push_back(starsChanged->Connect<&GameplayStarsMediator::OnStarsChanged>(this));
+}
+
+void GameplayStarsMediator::OnGameplayLoaded(const Level& level) {
+    const LevelPackEntry* entry = levelPacksModel->Config().GetLevel(level.first(), level.second());
+    view->SetStars(0, entry ? entry->Stars() : 0);
+}
+
+void HintsButtonMediator::OnRegister() {
+    connections.push_back(
+        economyModel->OnHintsRefresh.Connect<&HintsButtonMediator::RefreshCount>(this));
+    connections.push_back(gameplayLoaded->Connect<&HintsButtonMediator::OnGameplayLoaded>(this));
+    connections.push_back(hintsCTARefresh->Connect<&HintsButtonMediator::OnCTA>(this));
+    VarnButtonMediator::OnRegister();
+    RefreshCount();
+    RefreshActive();
+}
+
+void HintsButtonMediator::OnRemove() {
+    connections.clear();
+    VarnButtonMediator::OnRemove();
+}
+
+void HintsButtonMediator::OnGameplayLoaded(const Level& level) {
+    const LevelPackEntry* entry =
+        gameplayModel->LevelPacks().Config().GetLevel(level.first(), level.second());
+    view->gameObject().SetActive(!entry || !entry->IsTutorial());
+    RefreshActive();
+}
+
+void HintsButtonMediator::OnClick() {
+    const Level& level = gameplayModel->CurrentLevel();
+    auto event = Analytics::AnalyticsEvent::Create(hintsModel->IsHintActive() ? "HintsDisable"
+                                                                              : "HintsEnable");
+    event.Parameter("packID", level.first()).Parameter("levelID", level.second());
+    analyticsService->LogEvent(event);
+    toggleHint->Dispatch();
+    RefreshActive();
+}
+
+void LevelNumberMediator::OnRegister() {
+    connection = gameplayLoaded->Connect<&LevelNumberMediator::OnGameplayLoaded>(this);
+}
+
+void GameplayContinueButtonMediator::OnClick() {
+    windowFactory->CreateWindow<Result::ResultWindow, Result::ResultWindowConstructor>().Show(0);
+}
+
+}  // namespace VarnFramework::Gameplay::UI
