@@ -7,8 +7,8 @@
 
 namespace VarnFramework::LevelPacks {
 
-// The pack id.
-class ShowLevelPackSignal : public Context::VarnSignal<int> {};
+// The pack id and the chosen card's height on the screen, in pixels from the bottom edge.
+class ShowLevelPackSignal : public Context::VarnSignal<int, float> {};
 class HideLevelPackSignal : public Context::VarnSignal<> {};
 
 }  // namespace VarnFramework::LevelPacks

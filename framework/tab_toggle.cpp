@@ -149,7 +149,7 @@ void TabToggleBackMediator::Refresh() {
         handler->SetEnabled(tabModel->currentTab != TabType::Gameplay);
 }
 
-void TabToggleBackMediator::OnShowLevelPack(int) {
+void TabToggleBackMediator::OnShowLevelPack(int, float) {
     if (auto* handler = view->gameObject().GetComponent<BackHandler>())
         handler->SetEnabled(false);
 }

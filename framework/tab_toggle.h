@@ -91,7 +91,7 @@ class TabToggleBackMediator final : public Context::VarnMediator<TabToggle> {
 
   private:
     void OnTabShowing(TabType) { Refresh(); }
-    void OnShowLevelPack(int);
+    void OnShowLevelPack(int, float);
     void Refresh();
 
     Context::Inject<TabShowingSignal> tabShowing{this};

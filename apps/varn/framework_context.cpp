@@ -14,6 +14,8 @@
 #include "screens/async_loader.h"
 #include "screens/audio_module.h"
 #include "screens/gameplay_module.h"
+#include "screens/level_pack_locked.h"
+#include "screens/level_pack_screens_module.h"
 #include "screens/marketplace_module.h"
 #include "screens/result_mediators.h"
 #include "screens/settings_module.h"
@@ -45,6 +47,8 @@ void FrameworkContext::AddModules() {
     Add<VarnFramework::AsyncLoader::AsyncLoaderModule>();
     Add<VarnFramework::Economy::EconomyModule>();
     Add<VarnFramework::Settings::SettingsModule>();
+    Add<VarnFramework::LevelPacks::LevelPackScreensModule>();
+    Add<VarnFramework::LevelPacks::LevelPackLockedModule>();
     Add<VarnFramework::Marketplace::MarketplaceModule>();
     Add<VarnFramework::FTUE::FTUEModule>();
     Add<VarnFramework::Audio::AudioModule>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apps/varn/framework_context.h"
+#include "apps/varn/level_packs_layout.h"
 #include "apps/varn/marketplace_layout.h"
 #include "apps/varn/settings_window_layout.h"
 #include "apps/varn/shell_scene.h"
@@ -169,7 +170,8 @@ void RegisterGameScenes(SceneManager& scenes, const Graphics& graphics,
             RegisterSettingsWindow(graphics);
             BuildShell(scenes, graphics);
             BuildMarketplace(scenes, graphics);
-            // The home screen's settings button.
+            // The home screen: the level packs and the settings button.
+            BuildLevelPacksScreen(*scenes.Find("LevelPacksScreen"), graphics);
             AddSettingsButton(*scenes.Find("LevelPacksScreen"), graphics);
             content(scene);
             KeepAcrossLoads(scenes, scene);
