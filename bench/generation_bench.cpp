@@ -1,11 +1,13 @@
 // Generation speed: attempts and accepted levels per second for each shipped parameter set, and
 // bake throughput (levels per second) on 1, 2 and 4 threads: 60 star-pack levels, and the shipped
-// big-boards pack baked again from scratch (compare its 1- and 4-job times for the speed-up).
+// big-boards pack baked again from scratch (compare its 1- and 4-job times for the speed-up); and
+// how fast the rater solves levels of each set (the catalogue check rates every shipped level).
 #include <benchmark/benchmark.h>
 
 #include "core/log.h"
 #include "generation/level_baker.h"
 #include "generation/level_generator.h"
+#include "generation/level_rater.h"
 
 namespace {
 
@@ -33,6 +35,26 @@ void Attempts(benchmark::State& state) {
     state.SetLabel("set " + std::to_string(set.id));
 }
 BENCHMARK(Attempts)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
+
+// Rates ten accepted levels of the set per iteration.
+void Rate(benchmark::State& state) {
+    const LevelGeneratorParameters& set = ShippedSets()[static_cast<size_t>(state.range(0))];
+    LevelGenerator generator;
+    generator.Initialize(set);
+    std::vector<std::unique_ptr<LevelModel>> levels;
+    for (int32_t seed = 0; levels.size() < 10; ++seed)
+        if (auto level = generator.Generate(seed))
+            levels.push_back(std::move(level));
+    int64_t nodes = 0;
+    for (auto _ : state)
+        for (const auto& level : levels)
+            nodes += RateLevel(*level).searchNodes;
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(levels.size()));
+    state.counters["nodes/s"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    state.SetLabel("set " + std::to_string(set.id));
+}
+BENCHMARK(Rate)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 
 // Bakes 60 star-pack levels with the multilayer set from scratch.
 void Bake(benchmark::State& state) {

@@ -56,25 +56,41 @@ std::string PackName(int packID) {
     return packID == StarPackData::ID ? "star pack" : "pack " + std::to_string(packID);
 }
 
-// Why a level is broken; empty when it is sound.
-std::string CheckLevel(const LevelPackEntry& entry, LevelGeneratorWrapper& wrapper) {
+}  // namespace
+
+std::unique_ptr<LevelModel> BuildCatalogueLevel(const LevelPackEntry& entry,
+                                                LevelGeneratorWrapper& wrapper,
+                                                std::string& problem) {
     std::unique_ptr<LevelModel> level;
-    if (entry.IsEmpty())
-        return "no level record";
-    if (const auto* baked = std::get_if<BakedLevelConfig>(&entry.record)) {
-        if (!wrapper.HasParameters(baked->parametersID))
-            return "no parameter set with id " + std::to_string(baked->parametersID);
+    if (entry.IsEmpty()) {
+        problem = "no level record";
+    } else if (const auto* baked = std::get_if<BakedLevelConfig>(&entry.record)) {
+        if (!wrapper.HasParameters(baked->parametersID)) {
+            problem = "no parameter set with id " + std::to_string(baked->parametersID);
+            return nullptr;
+        }
         level = wrapper.GeneratePrebakedLevel(baked->seed, baked->parametersID);
         if (!level)
-            return "seed " + std::to_string(baked->seed) + " gives no level with set " +
-                   std::to_string(baked->parametersID);
+            problem = "seed " + std::to_string(baked->seed) + " gives no level with set " +
+                      std::to_string(baked->parametersID);
     } else {
         try {
             level = LevelFactory::CreateLevelModel(std::get<SerializedLevelModel>(entry.record));
         } catch (const std::exception& error) {
-            return std::string("does not build: ") + error.what();
+            problem = std::string("does not build: ") + error.what();
         }
     }
+    return level;
+}
+
+namespace {
+
+// Why a level is broken; empty when it is sound.
+std::string CheckLevel(const LevelPackEntry& entry, LevelGeneratorWrapper& wrapper) {
+    std::string problem;
+    const std::unique_ptr<LevelModel> level = BuildCatalogueLevel(entry, wrapper, problem);
+    if (!level)
+        return problem;
     if (!LevelWinnableValidator().Validate(*level, 0))
         return "its stored solution does not win";
     const int starTiles = static_cast<int>(level->starTiles.size());

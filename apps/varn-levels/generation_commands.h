@@ -5,8 +5,13 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "apps/varn-levels/command.h"
+#include "core/level_model.h"
+#include "generation/level_generator_wrapper.h"
+#include "progression/level_pack_data.h"
 
 // generate --params FILE --seed N [--format json|text|svg]
 int GenerateCommand(const CommandContext& context);
@@ -21,3 +26,11 @@ bool IsCatalogueFile(const std::filesystem::path& file);
 // check CATALOGUE: each record builds, each seeded record regenerates with its set, each stored
 // solution wins and star counts match; one line per broken level.
 int CheckCatalogueCommand(const CommandContext& context);
+
+// The board of a catalogue entry, regenerated or built from its record; null with `problem` set
+// when it cannot be had.
+std::unique_ptr<LevelModel> BuildCatalogueLevel(const LevelPackEntry& entry,
+                                                LevelGeneratorWrapper& wrapper,
+                                                std::string& problem);
+// rate FILE | --catalogue FILE [--format json|table]
+int RateCommand(const CommandContext& context);

@@ -39,6 +39,10 @@ constexpr Command COMMANDS[] = {
     {"generate", "generate --params FILE --seed N [--format json|text|svg]",
      "one generation attempt; print the level as a record, text or SVG, or exit 1 with rejected",
      GenerateCommand},
+    {"rate", "rate FILE|--catalogue FILE [--format json|table]",
+     "solve each level with the tool's own search and print its difficulty, search effort, "
+     "forced share, colours, longest path and size",
+     RateCommand},
     {"search", "search --params FILE --level N",
      "search the seed of a level number and print {level, seed, iterations}", SearchCommand},
     {"bake",

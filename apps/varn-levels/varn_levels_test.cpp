@@ -154,6 +154,32 @@ TEST(VarnLevels, ShowPlaysOverAPipe) {
     EXPECT_EQ(out.find("\x1b["), std::string::npos);  // no colours into a pipe
 }
 
+// The rating comes from the tool's own search: on the shipped level it finds a solution no longer
+// than the stored one, and reports the board as the record draws it.
+TEST(VarnLevels, RateSolvesTheLevelItself) {
+    const nlohmann::json record = LevelJson();
+    const Outcome run = Tool({"rate", "-", "--format", "json"}, record.dump());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto rating = nlohmann::json::parse(run.out);
+    EXPECT_EQ(rating["solved"], true);
+    EXPECT_EQ(rating["colors"], record["serializedTips"].size());
+    EXPECT_EQ(rating["width"], record["size"]["x"]);
+    EXPECT_EQ(rating["height"], record["size"]["y"]);
+    EXPECT_GE(rating["steps"].get<int>(), 2);
+    EXPECT_LE(rating["steps"].get<int>(), std::ranges::count(SOLUTION, ',') + 1);
+    EXPECT_LE(rating["forcedSteps"].get<int>(), rating["steps"].get<int>());
+
+    const Outcome table = Tool({"rate", LEVEL});
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_EQ(table.out.rfind("level ", 0), 0u) << table.out;
+    EXPECT_NE(table.out.find("5x5"), std::string::npos) << table.out;
+
+    EXPECT_EQ(Tool({"rate"}).status, 2);
+    EXPECT_EQ(Tool({"rate", LEVEL, "--catalogue", LEVEL}).status, 2);
+    EXPECT_EQ(Tool({"rate", LEVEL, "--format", "xml"}).status, 2);
+    EXPECT_EQ(Tool({"rate", "no/such/level.json"}).status, 1);
+}
+
 TEST(VarnLevels, UsageErrorsExitWithTwo) {
     const Outcome badMoves = Tool({"play", LEVEL, "--moves", "0:E,jump:3"});
     EXPECT_EQ(badMoves.status, 2);

@@ -172,14 +172,14 @@ struct Builder {
         result.resultStars->scale = 0.012f;
         result.particles = &Burst(panel, 24, ACCENT, 0.9f);
 
-        result.wellDoneGO = &Label(panel, "WellDone", {0.5f, 1}, {0, -560}, {800, 90}, "Perfect!",
+        result.wellDoneGO = &Label(panel, "WellDone", {0.5f, 1}, {0, -530}, {800, 90}, "Perfect!",
                                    64, STAR_LIT, FontStyle::Bold)
                                  .gameObject();
-        result.doBetterGO = &Label(panel, "DoBetter", {0.5f, 1}, {0, -560}, {800, 90},
+        result.doBetterGO = &Label(panel, "DoBetter", {0.5f, 1}, {0, -530}, {800, 90},
                                    "Can you find every star?", 56, MUTED, FontStyle::Regular)
                                  .gameObject();
 
-        GameObject& module = Element("StarModule", panel, {0.5f, 1}, {0, -720}, {800, 150});
+        GameObject& module = Element("StarModule", panel, {0.5f, 1}, {0, -660}, {800, 160});
         Label(module, "Title", {0.5f, 1}, {0, 0}, {800, 60}, "Next star level", 44, MUTED,
               FontStyle::Regular);
         GameObject& bar = Element("StarLevelProgress", module, {0.5f, 0}, {0, 10}, {760, 60});

@@ -8,8 +8,11 @@
 //   #expect-png FILE W H     the run saved FILE as a W x H PNG picture
 //   #new-player              the game starts as on a first run; otherwise as for a player who
 //                            has accepted the consent screen
+//   #same-player             the data folder is kept as an earlier run left it (a restart)
+//   #expect-stored KEY POINTER JSON  the JSON text the game stored under KEY, read from its
+//                            preference file after the run, has JSON at the pointer
 // Usage: varn_script_fixture_check VARN SCRIPT REPORT DATA_DIR [ARGS...]. DATA_DIR is made anew
-// as the run's data folder. Exit 0 when every expectation holds.
+// as the run's data folder unless the player is the same. Exit 0 when every expectation holds.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -43,6 +46,12 @@ struct Expectations {
     };
     std::vector<Png> pngs;
     bool newPlayer = false;
+    bool samePlayer = false;
+    struct Stored {
+        std::string key, pointer;
+        Json value;
+    };
+    std::vector<Stored> stored;
 };
 
 // Throws std::runtime_error for an expectation it cannot read, so that a typo fails the test
@@ -74,6 +83,20 @@ Expectations ReadExpectations(const std::string& script) {
             expected.messages.push_back(rest);
         } else if (tag == "#new-player") {
             expected.newPlayer = true;
+        } else if (tag == "#same-player") {
+            expected.samePlayer = true;
+        } else if (tag == "#expect-stored") {
+            Expectations::Stored stored;
+            std::istringstream fields(rest);
+            fields >> stored.key >> stored.pointer;
+            std::string value;
+            std::getline(fields >> std::ws, value);
+            stored.value = Json::parse(value, nullptr, false);
+            if (stored.value.is_discarded()) {
+                throw std::runtime_error(script + ":" + std::to_string(lineNumber) +
+                                         ": the expected stored value is no JSON");
+            }
+            expected.stored.push_back(stored);
         } else if (tag == "#expect-png") {
             Expectations::Png png;
             std::istringstream(rest) >> png.file >> png.width >> png.height;
@@ -142,6 +165,20 @@ int Check(const Expectations& expected, int status, const std::string& messages,
                  std::to_string(png.height) + " PNG");
         }
     }
+    if (!expected.stored.empty()) {
+        const varn::GamePreferences preferences;  // the run's own preference file
+        for (const Expectations::Stored& stored : expected.stored) {
+            const Json text = Json::parse(
+                VarnFramework::Storage::Preferences().GetString(stored.key), nullptr, false);
+            const Json::json_pointer pointer(stored.pointer);
+            if (text.is_discarded() || !text.contains(pointer)) {
+                fail("stored " + stored.key + " has nothing at " + stored.pointer);
+            } else if (text.at(pointer) != stored.value) {
+                fail("stored " + stored.key + stored.pointer + " is " + text.at(pointer).dump() +
+                     ", expected " + stored.value.dump());
+            }
+        }
+    }
     return failures == 0 ? 0 : 1;
 }
 
@@ -201,7 +238,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::filesystem::remove(report);
-    PrepareDataFolder(data, expected.newPlayer);
+    if (expected.samePlayer)
+        setenv("VARN_DATA_DIR", data.c_str(), 1);
+    else
+        PrepareDataFolder(data, expected.newPlayer);
     std::vector<std::string> command{varn, "--headless", "--script", script, "--report", report};
     command.insert(command.end(), argv + 5, argv + argc);
     const std::filesystem::path messagesFile = data / "messages.txt";
