@@ -58,12 +58,6 @@ void LevelButtonStars::Refresh() {
     shown->color = shown->color.WithAlpha(showsEmpty ? 0.0f : 1.0f);
 }
 
-void LevelButton::Awake() {
-    if (number)
-        startNumberPosition = number->transform().localPosition().y;
-    VarnButton::Awake();
-}
-
 std::string LevelButton::ButtonName() const {
     return "LevelButton:" + std::to_string(packID) + "-" + std::to_string(levelID);
 }
@@ -76,7 +70,9 @@ void LevelButton::SetData(int pack, int level, int totalStars) {
     if (number) {
         number->text = std::to_string(level + 1);
         platform::Vector3 at = number->transform().localPosition();
-        at.y = totalStars <= 0 ? 0 : startNumberPosition;
+        if (!startNumberPosition)
+            startNumberPosition = at.y;  // as laid out, before any level moved it
+        at.y = totalStars <= 0 ? 0 : *startNumberPosition;
         number->transform().SetLocalPosition(at);
     }
     OnRefresh.Raise();

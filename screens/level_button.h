@@ -7,6 +7,7 @@
 // panel hides. A click on a locked level does nothing.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,13 +67,10 @@ class LevelButton final : public VarnButton {
 
     Callback<> OnRefresh;
 
-  protected:
-    void Awake() override;
-
   private:
     int packID = -1;
     int levelID = -1;
-    float startNumberPosition = 0;
+    std::optional<float> startNumberPosition;
     bool unlocked = false;
 };
 

@@ -131,7 +131,7 @@ LevelPackInfoView& BuildInfoView(GameObject& card, const Look& look) {
     number.stroke = &Picture(Element(badge, "Stroke", {0.5f, 0.5f}, {0, 0}, {190, 190}), look.ring,
                              Color::white());
     number.star = &Element(badge, "Star", {0.5f, 0.5f}, {0, 0}, {110, 110});
-    Picture(*number.star, look.star, Color::white());
+    Picture(*number.star, look.star, GOLD);
     number.lock = &Element(badge, "Lock", {0.5f, 0.5f}, {0, 0}, {96, 96});
     Picture(*number.lock, look.lock, Color::white().WithAlpha(0.9f));
     GameObject& numeral = Element(badge, "Numeral", {0.5f, 0.5f}, {0, 0}, {170, 120});

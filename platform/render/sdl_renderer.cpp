@@ -341,6 +341,9 @@ void SdlRenderer::Paint(const Quad& quad) {
     if (src.w != w || src.h != h || tint != WHITE || quarterTurns != 0) {
         const CopyKey key{quad.texture, src.x, src.y, src.w, src.h, w, h, tint, quarterTurns};
         if (SDL_Texture* copy = PreparedCopy(*t, key)) {
+            // The tint is in the copy's texels; a tinted draw of a shared stretched copy (below)
+            // may have left its own on it.
+            SetTint(copy, WHITE);
             if (quarterTurns != 0) {
                 const SDL_FRect turned = QuarterTurned(dst, pivot, quarterTurns);
                 SDL_RenderCopyF(renderer_, copy, nullptr, &turned);
