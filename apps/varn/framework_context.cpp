@@ -17,6 +17,7 @@
 #include "screens/level_pack_locked.h"
 #include "screens/level_pack_screens_module.h"
 #include "screens/marketplace_module.h"
+#include "screens/quit_module.h"
 #include "screens/result_mediators.h"
 #include "screens/settings_module.h"
 
@@ -49,6 +50,7 @@ void FrameworkContext::AddModules() {
     Add<VarnFramework::Settings::SettingsModule>();
     Add<VarnFramework::LevelPacks::LevelPackScreensModule>();
     Add<VarnFramework::LevelPacks::LevelPackLockedModule>();
+    Add<VarnFramework::Quit::QuitModule>();
     Add<VarnFramework::Marketplace::MarketplaceModule>();
     Add<VarnFramework::FTUE::FTUEModule>();
     Add<VarnFramework::Audio::AudioModule>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apps/varn/framework_context.h"
+#include "apps/varn/engagement_windows_layout.h"
 #include "apps/varn/level_packs_layout.h"
 #include "apps/varn/marketplace_layout.h"
 #include "apps/varn/settings_window_layout.h"
@@ -168,11 +169,13 @@ void RegisterGameScenes(SceneManager& scenes, const Graphics& graphics,
         MAIN_SCENE, [&scenes, &graphics, content = std::move(mainContent)](Scene& scene) {
             scenes.CreateGameObject("FrameworkContext").AddComponent<FrameworkContextView>();
             RegisterSettingsWindow(graphics);
+            RegisterEngagementWindows(graphics);
             BuildShell(scenes, graphics);
             BuildMarketplace(scenes, graphics);
             // The home screen: the level packs and the settings button.
             BuildLevelPacksScreen(*scenes.Find("LevelPacksScreen"), graphics);
             AddSettingsButton(*scenes.Find("LevelPacksScreen"), graphics);
+            AddTryQuitGameButton(*scenes.Find("GameplayScreen"));
             content(scene);
             KeepAcrossLoads(scenes, scene);
         });

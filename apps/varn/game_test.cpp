@@ -11,10 +11,12 @@
 #include "apps/varn/game_scenes.h"
 #include "apps/varn/test_data_folder.h"
 #include "board/gameplay_scene.h"
+#include "economy/economy_model.h"
 #include "framework/close_window_button.h"
 #include "framework/config_model.h"
 #include "framework/preferences.h"
 #include "framework/scene_behaviours.h"
+#include "framework/singleton.h"
 #include "framework/window_factory.h"
 #include "platform/audio/audio_system.h"
 #include "platform/headless/headless_driver.h"
@@ -36,6 +38,7 @@ constexpr int HEIGHT = 960;
 struct GameRun {
     // `accepted`: as if the player had accepted on an earlier start.
     explicit GameRun(MainSceneContent content = {}, bool accepted = false) {
+        VarnFramework::SingletonState::SetQuitting(false);  // an earlier run's engine has ended
         audio.AddGameClips();
         if (accepted)
             VarnFramework::Storage::Preferences().SetInt(VarnFramework::loading::CONSENT_KEY, 1);
@@ -187,6 +190,47 @@ TEST_F(GameTest, TheSoundSwitchesChangeWhatIsHeardAndStayChangedAfterARestart) {
         EXPECT_FALSE(toggle->GetComponent<VarnFramework::Settings::AudioToggle>()->IsActive())
             << name;
     }
+}
+
+// The back key on the gameplay screen asks before quitting; quitting from the window ends the run,
+// and a save still waiting for its second is in the store afterwards.
+TEST_F(GameTest, QuittingFromTheQuitWindowEndsTheRunWithEverySaveWritten) {
+    {
+        GameRun run({}, true);
+        run.driver.StepSeconds(2);  // the start-up saves are written
+        auto* view = run.driver.FindObjectOfType<FrameworkContextView>();
+        ASSERT_NE(view, nullptr);
+        auto& economy =
+            view->GetContext()->Container().GetInstance<VarnFramework::Economy::EconomyModel>();
+        economy.AddHints(4);  // written one second later
+        run.driver.engine().input().BackKey();
+        run.driver.StepSeconds(0.5);
+        ASSERT_NE(run.driver.Find("QuitGameWindow"), nullptr);
+        run.TapOn("Quit");
+        EXPECT_TRUE(run.driver.engine().quitRequested());
+    }
+    const auto store = platform::SqlitePreferenceStore::Open(data.Path() / "preferences.db");
+    ASSERT_NE(store, nullptr);
+    const auto saved = store->Get("Economy.Save");
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(nlohmann::json::parse(std::get<std::string>(*saved))["hints"], 5);
+}
+
+// Elsewhere the back key belongs to the tab bar, and an open window takes it first.
+TEST_F(GameTest, TheBackKeyOpensTheQuitWindowOnlyOnTheGameplayScreen) {
+    GameRun run({}, true);
+    run.TapOn("TabToggle:LevelPacks");
+    run.driver.StepSeconds(0.6);
+    run.driver.engine().input().BackKey();
+    run.driver.StepSeconds(0.6);
+    EXPECT_EQ(run.driver.Find("QuitGameWindow"), nullptr);
+    run.driver.engine().input().BackKey();  // now on the gameplay screen
+    run.driver.StepSeconds(0.5);
+    ASSERT_NE(run.driver.Find("QuitGameWindow"), nullptr);
+    run.driver.engine().input().BackKey();  // closes the window rather than opening another
+    run.driver.StepSeconds(0.5);
+    EXPECT_EQ(run.driver.Find("QuitGameWindow"), nullptr);
+    EXPECT_FALSE(run.driver.engine().quitRequested());
 }
 
 }  // namespace

@@ -1,0 +1,115 @@
+#include "apps/varn/engagement_windows_layout.h"
+
+#include <algorithm>
+
+#include "apps/varn/ui_layout.h"
+#include "framework/back_handler.h"
+#include "framework/close_window_button.h"
+#include "framework/window_factory.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "screens/engagement_texts.h"
+#include "screens/quit_game.h"
+
+namespace varn {
+namespace {
+
+using namespace platform;
+namespace Texts = VarnFramework::Engagement::Texts;
+
+constexpr Color PANEL = ColorFromRgb(0x2b3146);
+constexpr Color ACCENT = ColorFromRgb(0x2ec4b6);
+constexpr Color SECONDARY = ColorFromRgb(0x4a5168);
+constexpr Color MUTED = ColorFromRgb(0xb4bacb);
+constexpr Color DARK_TEXT = ColorFromRgb(0x1c2030);
+
+constexpr float PANEL_WIDTH = 900;
+constexpr Vector2 BUTTON_SIZE{380, 150};
+
+// The sprites the windows are drawn with, copied so that the templates need no graphics later.
+struct Look {
+    Sprite panel;
+};
+
+GameObject& Element(GameObject& parent, const char* name, Vector2 anchor, Vector2 at,
+                    Vector2 size) {
+    return MakeElement(parent.manager(), name, parent, anchor, at, size);
+}
+
+Image& Panel(GameObject& object, const Look& look, Color color) {
+    Image& image = object.AddComponent<Image>();
+    image.sprite = look.panel;
+    image.type = ImageType::Sliced;
+    image.color = color;
+    return image;
+}
+
+Text& Label(GameObject& object, const char* text, float size, Color color) {
+    Text& label = object.AddComponent<Text>();
+    label.text = text;
+    label.fontSize = size;
+    label.color = color;
+    label.catchesTouches = false;
+    return label;
+}
+
+// The window's panel with its title and its line of text, `height` tall.
+void WindowPanel(GameObject& window, const Look& look, float height, const char* title,
+                 const char* body) {
+    window.AddComponent<RectTransform>().sizeDelta = {PANEL_WIDTH, height};
+    window.AddComponent<CanvasGroup>();
+    Panel(window, look, PANEL);
+    Label(Element(window, "Title", {0.5f, 1}, {0, -60}, {PANEL_WIDTH - 120, 130}), title, 76,
+          Color::white())
+        .fontStyle = FontStyle::Bold;
+    Label(Element(window, "Body", {0.5f, 1}, {0, -210}, {PANEL_WIDTH - 140, 150}), body, 50, MUTED);
+}
+
+// A labelled button of kind T in the bottom row of a window, `x` from the centre.
+template <class T>
+T& BottomButton(GameObject& window, const Look& look, const char* name, float x, const char* text,
+                Color color, Color textColor) {
+    GameObject& object = Element(window, name, {0.5f, 0}, {x, 60}, BUTTON_SIZE);
+    Panel(object, look, color);
+    Label(Element(object, "Label", {0.5f, 0.5f}, {0, 0}, BUTTON_SIZE), text, 54, textColor)
+        .fontStyle = FontStyle::Bold;
+    return object.AddComponent<T>();
+}
+
+void BuildQuitWindow(GameObject& window, const Look& look) {
+    using namespace VarnFramework;
+    WindowPanel(window, look, 600, Texts::QUIT_TITLE, Texts::QUIT_BODY);
+    window.AddComponent<Quit::QuitGameWindow>();
+    const float x = (BUTTON_SIZE.x + 40) / 2;
+    BottomButton<Windows::CloseWindowButton>(window, look, "Stay", -x, Texts::QUIT_STAY, SECONDARY,
+                                             Color::white());
+    BottomButton<Quit::CloseAppButton>(window, look, "Quit", x, Texts::QUIT_CONFIRM, ACCENT,
+                                       DARK_TEXT);
+}
+
+template <class T>
+void Register(const char* name, void (*build)(GameObject&, const Look&), const Look& look) {
+    using namespace VarnFramework::Windows;
+    auto& templates = ResourceWindowTemplates();
+    std::erase_if(templates, [](const WindowTemplate& entry) { return entry.type == typeid(T); });
+    templates.push_back(
+        MakeWindowTemplate<T>(name, [look, build](GameObject& window) { build(window, look); }));
+}
+
+}  // namespace
+
+void RegisterEngagementWindows(const Graphics& graphics) {
+    const Look look{graphics.sprite(SpriteShape::RoundedSquare)};
+    Register<VarnFramework::Quit::QuitGameWindow>("QuitGameWindow", &BuildQuitWindow, look);
+}
+
+void AddTryQuitGameButton(GameObject& gameplayScreen) {
+    GameObject& object = Element(gameplayScreen, "TryQuitGameButon", {0.5f, 0.5f}, {}, {});
+    object.AddComponent<VarnFramework::Quit::TryQuitGameButon>();
+    object.AddComponent<VarnFramework::Tabs::BackHandler>().SetEnabled(false);
+}
+
+}  // namespace varn
