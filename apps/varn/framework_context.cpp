@@ -17,6 +17,7 @@
 #include "screens/level_pack_locked.h"
 #include "screens/level_pack_screens_module.h"
 #include "screens/quit_module.h"
+#include "screens/rater_module.h"
 #include "screens/result_mediators.h"
 #include "screens/settings_module.h"
 
@@ -50,6 +51,7 @@ void FrameworkContext::AddModules() {
     Add<VarnFramework::LevelPacks::LevelPackScreensModule>();
     Add<VarnFramework::LevelPacks::LevelPackLockedModule>();
     Add<VarnFramework::Quit::QuitModule>();
+    Add<VarnFramework::Rater::RaterModule>();
     Add<VarnFramework::FTUE::FTUEModule>();
     Add<VarnFramework::Audio::AudioModule>();
     Add<VarnFramework::Analytics::AnalyticsModule>();
