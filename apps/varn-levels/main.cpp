@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "apps/varn-levels/command.h"
+#include "apps/varn-levels/daily_command.h"
 #include "apps/varn-levels/generation_commands.h"
 #include "apps/varn-levels/level_input.h"
 #include "core/content_folder.h"
@@ -49,6 +50,9 @@ constexpr Command COMMANDS[] = {
      "bake --catalogue FILE --pack P --params-id ID --fill-up-to K [--enlarge] [--jobs J] "
      "[--params-dir DIR]",
      "fill the pack's missing levels with seeds and write the catalogue back", BakeCommand},
+    {"daily", "daily [--date YYYY-MM-DD] [--format json|text|svg] [--params-dir DIR]",
+     "the daily puzzle of a date (today without --date), printed as generate prints a level",
+     DailyCommand},
 };
 
 // Every option and command, one line each.

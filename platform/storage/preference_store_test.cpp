@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <sstream>
+#include <vector>
 
 #include "core/log_capture.h"
 #include "core/test_folder.h"
@@ -345,6 +346,26 @@ TEST_F(SqliteFileTest, AnEmptyFileIsReportedAndItsLogKept) {
     const LogCapture capture;
     EXPECT_EQ(Open()->GetInt("result_gdpr", -1), -1);
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "whatever was stored in it is gone"));
+}
+
+// A first start killed while making the store leaves at most the half-made file beside it, never
+// an empty store that the next start would have to report as lost values.
+TEST_F(SqliteFileTest, AStoreIsMadeBesideItsPlaceAndRenamedIn) {
+    std::filesystem::create_directories(path_.parent_path());
+    const std::string halfMade = path_.string() + ".new";
+    std::ofstream(halfMade).flush();  // what a kill during the first start leaves
+    {
+        const LogCapture capture;
+        Open()->SetInt("result_gdpr", 1);
+        EXPECT_FALSE(capture.Contains(LogLevel::Error, ""));
+        EXPECT_FALSE(capture.Contains(LogLevel::Warning, ""));
+    }
+    EXPECT_GT(std::filesystem::file_size(path_), 0u);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_.parent_path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"preferences.db"});
+    EXPECT_EQ(Open()->GetInt("result_gdpr", -1), 1);
 }
 
 // A data folder the game may not write to still gives back what was stored.

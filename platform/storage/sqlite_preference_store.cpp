@@ -242,6 +242,21 @@ void KeepEmptyFileAside(const std::filesystem::path& path) {
              "' is empty: whatever was stored in it is gone. Starting a fresh one.");
 }
 
+// A new store is made beside its place and renamed in once its table exists, so a start cut short
+// while making it leaves no empty file behind: an empty file then always means stored values lost.
+void CreateFreshFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::exists(path, error) || error)
+        return;
+    const std::filesystem::path building = path.string() + ".new";
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::remove(building.string() + suffix, error);
+    OpenFailure failure;
+    if (!TryOpen(building, failure))
+        return;  // the store is then made in place, as the open below does
+    std::filesystem::rename(building, path, error);
+}
+
 }  // namespace
 
 struct SqlitePreferenceStore::Statements {
@@ -256,6 +271,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(
     if (path.has_parent_path())
         std::filesystem::create_directories(path.parent_path(), error);
     KeepEmptyFileAside(path);
+    CreateFreshFile(path);
     OpenFailure failure;
     // A file that cannot be used is set aside once, then a fresh store is made in its place; one
     // that can still be read gives the fresh store its values.
