@@ -182,7 +182,7 @@ void BuildLevelButton(GameObject& object, const Look& look) {
     GameObject& number = Element(normal, "Number", {0.5f, 0.5f}, {0, 0}, {150, 90});
     number.transform().SetLocalPosition(Vector3(0, 20, 0));
     Text& label = Label(number, "", 64, Color::white(), TextAnchor::MiddleCenter, true);
-    GameObject& starRow = Element(normal, "Stars", {0.5f, 0}, {0, 22}, {126, 42});
+    GameObject& starRow = Element(normal, "Stars", {0.5f, 0}, {0, 16}, {150, 50});
     auto& stars = starRow.AddComponent<LevelButtonStars>();
     stars.image = &Picture(starRow, look.empty, GOLD);
     stars.empty = look.empty;
