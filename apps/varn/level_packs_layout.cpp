@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "apps/varn/ui_layout.h"
+#include "framework/back_handler.h"
 #include "framework/close_window_button.h"
 #include "framework/ui_texts.h"
 #include "framework/window_factory.h"
@@ -279,6 +280,7 @@ void BuildPackPanel(GameObject& screen, const Look& look) {
     closeBackground.catchesTouches = true;
     Picture(Element(close, "Icon", {0.5f, 0.5f}, {0, 0}, {60, 60}), look.close, Color::white());
     close.AddComponent<CloseLevelPackButton>();
+    close.AddComponent<VarnFramework::Tabs::BackHandler>();  // the back key closes the open pack
 
     auto& view = panel.AddComponent<LevelPackView>();
     view.container = scroll.content;

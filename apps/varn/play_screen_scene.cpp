@@ -30,6 +30,7 @@ constexpr Color BAR_BACK = ColorFromRgb(0x1c2030);
 // The tab bar's height in canvas units; the button bar stands on it.
 constexpr float TAB_BAR_HEIGHT = 360;
 constexpr int MAX_STARS = 5;
+constexpr float BAR_HEIGHT = 160;
 
 struct Builder {
     SceneManager& scenes;
@@ -104,7 +105,7 @@ struct Builder {
     void ButtonBar(GameObject& screen, GameplayUIView& ui) {
         GameObject& area = Element("ButtonArea", screen, {0.5f, 0}, {0, TAB_BAR_HEIGHT}, {1000, 0});
         GameObject& bar =
-            Element("Buttons", area, {0.5f, 0}, {0, GameplayUIView::SHOWN_Y}, {600, 160});
+            Element("Buttons", area, {0.5f, 0}, {0, GameplayUIView::SHOWN_Y}, {600, BAR_HEIGHT});
         IconButton<RestartButton>("RestartButton", bar, {-150, 0}, SpriteShape::Restart);
         HintsButton& hints =
             IconButton<HintsButton>("HintsButton", bar, {150, 0}, SpriteShape::HintBulb);
@@ -134,7 +135,8 @@ struct Builder {
         hud.AddComponent<Canvas>();
         GameObject& free = Stretched("BoardArea", hud);
         RectTransform& freeRect = *free.GetComponent<RectTransform>();
-        freeRect.SetOffsetMin({40, TAB_BAR_HEIGHT + 200});
+        // Clear of the button bar at its full height.
+        freeRect.SetOffsetMin({40, TAB_BAR_HEIGHT + GameplayUIView::SHOWN_Y + BAR_HEIGHT + 20});
         freeRect.SetOffsetMax({-40, -330});
         free.AddComponent<GameplaySafeArea>();
         Text& name = Label(hud, "LevelNumber", {0.5f, 1}, {0, -120}, {900, 130}, "", 84,
