@@ -16,6 +16,7 @@
 #include "core/content_folder.h"
 #include "core/log.h"
 #include "economy/economy_model.h"
+#include "localization/language_provider.h"
 #include "platform/audio/audio_system.h"
 #include "platform/desktop/drivers.h"
 #include "platform/desktop/frame_loop.h"
@@ -136,6 +137,9 @@ int RunApp(const AppOptions& options) {
         // The settings model brings in the stored switch when the context starts.
         VarnFramework::Settings::ColorSymbolsModel::onForThisRun = options.colorSymbols;
         VarnApi::SetColorSymbols(options.colorSymbols);
+        if (!options.language.empty())
+            VarnFramework::Localization::DeviceLocaleProvider::languageForThisRun =
+                options.language;
         RegisterGameplayScene(engine.scenes(), board);
         RegisterGameScenes(engine.scenes(), display.graphics(), [&](Scene& scene) {
             BuildPlayScreen(engine.scenes(), display.graphics());

@@ -122,6 +122,18 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
             options.randomLevel = true;
         } else if (arg == "--color-symbols") {
             options.colorSymbols = true;
+        } else if (arg == "--lang") {
+            options.language = value();
+            const bool plain =
+                !options.language.empty() && options.language.size() <= 16 &&
+                std::all_of(options.language.begin(), options.language.end(), [](unsigned char c) {
+                    return std::isalpha(c) || c == '-' || c == '_';
+                });
+            if (!plain) {
+                throw std::invalid_argument(
+                    "--lang must name a language like en, ar or pt-BR, got '" + options.language +
+                    "'");
+            }
         } else if (arg == "--script") {
             options.script = value();
         } else if (arg == "--report") {

@@ -6,6 +6,7 @@
 #include "framework/back_handler.h"
 #include "framework/close_window_button.h"
 #include "framework/window_factory.h"
+#include "localization/text_localization.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphics.h"
@@ -54,7 +55,7 @@ Text& Label(GameObject& object, const char* text, float size, Color color) {
     label.fontSize = size;
     label.color = color;
     label.catchesTouches = false;
-    return label;
+    return VarnFramework::Localization::Localize(label);
 }
 
 // The window's panel with its title and its line of text, `height` tall.

@@ -6,6 +6,7 @@
 #include "framework/config_module.h"
 #include "framework/tab_module.h"
 #include "framework/window_module.h"
+#include "localization/localization_module.h"
 #include "platform/audio/clip_synth.h"
 #include "platform/engine/engine.h"
 #include "progression/ftue_module.h"
@@ -40,6 +41,7 @@ void FrameworkContextInitializer::InitializeContext() {
 
 void FrameworkContext::AddModules() {
     Add<VarnFramework::Config::ConfigModule>();
+    Add<VarnFramework::Localization::LocalizationModule>();
     Add<VarnFramework::Windows::WindowModule>();
     Add<VarnFramework::LevelPacks::LevelPacksModule>();
     Add<VarnFramework::Gameplay::GameplayModule>();
