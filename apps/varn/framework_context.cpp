@@ -14,6 +14,7 @@
 #include "progression/varn_api_init.h"
 #include "screens/async_loader.h"
 #include "screens/audio_module.h"
+#include "screens/daily_module.h"
 #include "screens/gameplay_module.h"
 #include "screens/level_pack_locked.h"
 #include "screens/level_pack_screens_module.h"
@@ -55,6 +56,7 @@ void FrameworkContext::AddModules() {
     Add<VarnFramework::Quit::QuitModule>();
     Add<VarnFramework::Rater::RaterModule>();
     Add<VarnFramework::FTUE::FTUEModule>();
+    Add<VarnFramework::Daily::DailyModule>();
     Add<VarnFramework::Audio::AudioModule>();
     Add<VarnFramework::Analytics::AnalyticsModule>();
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/async_loader.h"
+#include "screens/daily_view.h"
 #include "screens/gameplay_ui.h"
 #include "screens/result_window.h"
 
@@ -134,6 +135,16 @@ struct Builder {
         ui.continueControl = &control;
     }
 
+    // The daily puzzle's date where the level name stands and its streak in a small line above it
+    // (the stars and the board leave no room below; both empty outside the daily).
+    void DailyLine(GameObject& hud) {
+        auto& view = Stretched("Daily", hud).AddComponent<VarnFramework::Daily::DailyView>();
+        view.title = &Label(hud, "DailyTitle", {0.5f, 1}, {0, -130}, {900, 110}, "", 72,
+                            Color::white(), FontStyle::Bold);
+        view.status = &Label(hud, "DailyStatus", {0.5f, 1}, {0, -50}, {900, 60}, "", 44,
+                             Color::white(), FontStyle::Regular);
+    }
+
     void Hud() {
         GameObject* screen = scenes.Find("GameplayScreen");
         GameObject& hud = Stretched("GameplayUI", *screen);
@@ -147,6 +158,7 @@ struct Builder {
         Text& name = Label(hud, "LevelNumber", {0.5f, 1}, {0, -120}, {900, 130}, "", 84,
                            Color::white(), FontStyle::Bold);
         name.gameObject().AddComponent<LevelNumberView>().text = &name;
+        DailyLine(hud);
         StarsRow(hud);
         GameplayUIView& ui = hud.AddComponent<GameplayUIView>();
         ButtonBar(hud, ui);
