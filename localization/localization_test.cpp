@@ -169,8 +169,8 @@ TEST_F(LookupTest, ArabicTextsHugTheOtherSide) {
     platform::GameObject& object = world.scenes.CreateGameObject("Label");
     auto& text = object.AddComponent<platform::Text>();
     text.text = "IDS_TWO";
-    text.alignment = platform::TextAnchor::UpperLeft;
     object.AddComponent<TextLocalization>().localizationModel = &model;
+    text.alignment = platform::TextAnchor::UpperLeft;  // set after, as layout code does
     world.engine.Step(1 / 60.f);
     world.engine.Step(1 / 60.f);
     EXPECT_EQ(text.alignment, platform::TextAnchor::UpperRight);

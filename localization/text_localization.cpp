@@ -22,8 +22,18 @@ void TextLocalization::Refresh() {
         localizationModel ? *localizationModel : LocalizationModel::Shared();
     SetText(model.GetString(useKey ? key : current, current));
     lastHandledText = Text();
-    if (!mirrored && model.CurrentLanguage() == Language::AR)
-        MirrorAlignment();
+}
+
+void TextLocalization::Update() {
+    Refresh();
+    // On the first frame, not when made: the code that builds a text sets its alignment after.
+    if (!mirrored) {
+        const LocalizationModel& model =
+            localizationModel ? *localizationModel : LocalizationModel::Shared();
+        if (model.CurrentLanguage() == Language::AR)
+            MirrorAlignment();
+        mirrored = true;
+    }
 }
 
 void TextLocalization::MirrorAlignment() {

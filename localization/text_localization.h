@@ -28,7 +28,7 @@ class TextLocalization : public platform::Component {
     void Refresh();
 
   protected:
-    void Update() override { Refresh(); }
+    void Update() override;
 
   private:
     void MirrorAlignment();

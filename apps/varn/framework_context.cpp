@@ -18,7 +18,9 @@
 #include "screens/gameplay_module.h"
 #include "screens/level_pack_locked.h"
 #include "screens/level_pack_screens_module.h"
+#include "screens/marketplace_module.h"
 #include "screens/quit_module.h"
+#include "screens/rater_module.h"
 #include "screens/result_mediators.h"
 #include "screens/settings_module.h"
 
@@ -53,6 +55,8 @@ void FrameworkContext::AddModules() {
     Add<VarnFramework::LevelPacks::LevelPackScreensModule>();
     Add<VarnFramework::LevelPacks::LevelPackLockedModule>();
     Add<VarnFramework::Quit::QuitModule>();
+    Add<VarnFramework::Rater::RaterModule>();
+    Add<VarnFramework::Marketplace::MarketplaceModule>();
     Add<VarnFramework::FTUE::FTUEModule>();
     Add<VarnFramework::Daily::DailyModule>();
     Add<VarnFramework::Audio::AudioModule>();

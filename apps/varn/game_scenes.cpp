@@ -5,6 +5,7 @@
 #include "apps/varn/framework_context.h"
 #include "apps/varn/engagement_windows_layout.h"
 #include "apps/varn/level_packs_layout.h"
+#include "apps/varn/marketplace_layout.h"
 #include "apps/varn/settings_window_layout.h"
 #include "apps/varn/shell_scene.h"
 #include "apps/varn/ui_layout.h"
@@ -149,6 +150,7 @@ void RegisterGameScenes(SceneManager& scenes, const Graphics& graphics,
             RegisterSettingsWindow(graphics);
             RegisterEngagementWindows(graphics);
             BuildShell(scenes, graphics);
+            BuildMarketplace(scenes, graphics);
             // The home screen: the level packs and the settings button.
             BuildLevelPacksScreen(*scenes.Find("LevelPacksScreen"), graphics);
             AddSettingsButton(*scenes.Find("LevelPacksScreen"), graphics);
