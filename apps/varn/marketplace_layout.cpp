@@ -10,6 +10,7 @@
 #include "core/log.h"
 #include "economy/economy_config.h"
 #include "framework/varn_toggle.h"
+#include "localization/text_localization.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/sprites/board_preview.h"
 #include "platform/ui/graphics.h"
@@ -26,8 +27,8 @@ using namespace platform;
 using VarnFramework::Economy::EconomyConfig;
 using namespace VarnFramework::Marketplace;
 
-// The screen's own words, in one place.
-constexpr const char* HINT_TEXT = "Tap a skin to play in it, again to turn it off.";
+// The screen's own words (keys of content/languages/).
+constexpr const char* HINT_TEXT = "IDS_MARKETPLACE_HINT";
 
 constexpr Color CARD = ColorFromRgb(0x2b3146);
 constexpr Color ACCENT = ColorFromRgb(0x2ec4b6);
@@ -136,6 +137,7 @@ void BuildMarketplace(SceneManager& scenes, const Graphics& graphics) {
     hint.fontSize = 40;
     hint.color = MUTED;
     hint.catchesTouches = false;
+    VarnFramework::Localization::Localize(hint);
     // The buttons alone under one parent: a button's place among its siblings is its skin's place
     // in the catalogue.
     GameObject& list = MakeElement(scenes, "SkinList", *screen, {0.5f, 1}, {0, GRID_TOP},
