@@ -155,7 +155,9 @@ struct Builder {
         // Clear of the button bar at its full height.
         freeRect.SetOffsetMin({40, TAB_BAR_HEIGHT + GameplayUIView::SHOWN_Y + BAR_HEIGHT + 20});
         freeRect.SetOffsetMax({-40, -330});
-        free.AddComponent<GameplaySafeArea>();
+        // The board camera draws into the screen's own picture: its free area is counted from
+        // the screen, which slides off to the side while another tab is shown.
+        free.AddComponent<GameplaySafeArea>().relativeTo = screen->GetComponent<RectTransform>();
         Text& name = Label(hud, "LevelNumber", {0.5f, 1}, {0, -120}, {900, 130}, "", 84,
                            Color::white(), FontStyle::Bold);
         name.gameObject().AddComponent<LevelNumberView>().text = &name;
