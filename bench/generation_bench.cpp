@@ -54,7 +54,7 @@ void Rate(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
     state.SetLabel("set " + std::to_string(set.id));
 }
-BENCHMARK(Rate)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(Rate)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 
 // Bakes 60 star-pack levels with the multilayer set from scratch.
 void Bake(benchmark::State& state) {

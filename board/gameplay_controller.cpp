@@ -47,6 +47,15 @@ void GameplayController::Start() {
     const LevelPackEntry* entry = levelPacksConfig && level.first() >= 0 && level.second() >= 0
                                       ? levelPacksConfig->GetLevel(level.first(), level.second())
                                       : nullptr;
+    if (!entry && VarnApi::dailyLevel) {
+        if (auto daily = Generator().GeneratePrebakedLevel(VarnApi::dailyLevel->seed,
+                                                           VarnApi::dailyLevel->parametersID)) {
+            Initialize(std::move(daily), false);
+            return;
+        }
+        LogError("[Gameplay] The daily level (seed " + std::to_string(VarnApi::dailyLevel->seed) +
+                 ") gives no level; playing a generated level instead.");
+    }
     if (!entry || entry->IsEmpty()) {
         Generate(RandomInt(0, std::numeric_limits<int32_t>::max()), 0, false);
         return;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,9 @@ class VarnApi {
     // The level catalogue the framework plays from (its configuration asset, remote values
     // applied); null while none is handed over, and the board then reads its own.
     static inline const LevelPackCatalogue* levelPacksConfig = nullptr;
+    // The daily puzzle as (seed, set) while it is played: the board plays it whenever no
+    // catalogue level is current.
+    static inline std::optional<BakedLevelConfig> dailyLevel;
 
     // Whether each path colour carries its symbol on the board (off until the framework says
     // otherwise). A change raises ColorSymbolsChanged, and the board shows or hides the symbols

@@ -193,16 +193,35 @@ class Solver {
         return distance;
     }
 
-    // Every empty destination can still be reached by a tip of its colour.
-    bool Feasible() const {
-        std::map<int, std::vector<int>> reach;
+    // Per colour: the cells its tips can reach now (empty for colours with nothing left to do).
+    using Reaches = std::vector<std::vector<int>>;
+
+    Reaches ReachOfOpenColors() const {
+        Reaches reach(static_cast<size_t>(maxColor) + 1);
+        for (int d : destinations)
+            if (occupied[d] == 0 && reach[accepts[d]].empty())
+                reach[accepts[d]] = Reach(accepts[d]);
+        return reach;
+    }
+
+    // Every empty destination can still be reached by a tip of its colour. With `before`, the
+    // reach of the position before `step`: a colour whose reach the step neither fills nor moves
+    // a tip of is still as it was.
+    bool Feasible(const Reaches* before = nullptr, const Step* step = nullptr) const {
+        Reaches reach(static_cast<size_t>(maxColor) + 1);
         for (int d : destinations) {
             if (occupied[d] != 0)
                 continue;
-            auto found = reach.find(accepts[d]);
-            if (found == reach.end())
-                found = reach.emplace(accepts[d], Reach(accepts[d])).first;
-            if (found->second[d] < 0)
+            const int color = accepts[d];
+            if (before && color != tipColor[step->tip]) {
+                const std::vector<int>& was = (*before)[color];
+                if (!was.empty() && was[step->fill1] < 0 &&
+                    (step->fill2 < 0 || was[step->fill2] < 0))
+                    continue;
+            }
+            if (reach[color].empty())
+                reach[color] = Reach(color);
+            if (reach[color][d] < 0)
                 return false;
         }
         return true;
@@ -246,7 +265,7 @@ class Solver {
     }
 
     // The steps of the tip after which every destination is still reachable.
-    std::vector<Step> Candidates(int tip) {
+    std::vector<Step> Candidates(int tip, const Reaches& before) {
         std::vector<Step> steps;
         ForEachStep(tipAt[tip], tipColor[tip], [&](int land, int fill1, int fill2) {
             steps.push_back({tip, land, fill1, fill2});
@@ -255,7 +274,7 @@ class Solver {
             if (Detour(step))
                 return true;
             Do(step);
-            const bool feasible = Feasible();
+            const bool feasible = Feasible(&before, &step);
             Undo(step);
             return !feasible;
         });
@@ -286,11 +305,12 @@ class Solver {
         bool chosen = false;
         std::vector<int> livingTips(static_cast<size_t>(maxColor) + 1, 0);
         std::vector<bool> open(static_cast<size_t>(maxColor) + 1, false);
+        const Reaches before = ReachOfOpenColors();
         for (size_t t = 0; t < tipAt.size(); ++t) {
             if (!Active(t))
                 continue;
             open[tipColor[t]] = true;
-            std::vector<Step> steps = Candidates(static_cast<int>(t));
+            std::vector<Step> steps = Candidates(static_cast<int>(t), before);
             // Stepping onto its own destination never hurts: the tip ends there.
             for (const Step& step : steps)
                 if (destination[step.fill1])

@@ -1,18 +1,17 @@
-// The words the engagement windows show (the quit confirmation and the rating prompt), kept
-// together so that they are translated in one place.
+// The keys of the words the engagement windows show (the quit confirmation and the rating
+// prompt); their texts in every language are in content/languages.
 #pragma once
 
 namespace VarnFramework::Engagement::Texts {
 
-inline constexpr const char* QUIT_TITLE = "Leave Varn?";
-inline constexpr const char* QUIT_BODY = "Your progress is saved.";
-inline constexpr const char* QUIT_CONFIRM = "Quit";
-inline constexpr const char* QUIT_STAY = "Play on";
+inline constexpr const char* QUIT_TITLE = "IDS_QUIT_TITLE";
+inline constexpr const char* QUIT_BODY = "IDS_QUIT_BODY";
+inline constexpr const char* QUIT_CONFIRM = "IDS_QUIT_CONFIRM";
+inline constexpr const char* QUIT_STAY = "IDS_QUIT_STAY";
 
-inline constexpr const char* RATER_TITLE = "Enjoying Varn?";
-inline constexpr const char* RATER_BODY =
-    "A rating in the store helps other players find the game.";
-inline constexpr const char* RATER_RATE = "Rate";
-inline constexpr const char* RATER_LATER = "Not now";
+inline constexpr const char* RATER_TITLE = "IDS_RATER_TITLE";
+inline constexpr const char* RATER_BODY = "IDS_RATER_BODY";
+inline constexpr const char* RATER_RATE = "IDS_RATER_RATE";
+inline constexpr const char* RATER_LATER = "IDS_RATER_LATER";
 
 }  // namespace VarnFramework::Engagement::Texts

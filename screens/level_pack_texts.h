@@ -1,6 +1,7 @@
-// The words the level pack screens show, in English, looked up by key in this one place: pack
-// titles (the catalogue names its packs by key), the star pack's title and the locked windows'
-// lines. A key this table does not know is shown as it stands, so a new pack is never blank.
+// The keys of the words the level pack screens show: pack titles (the catalogue names its packs by
+// key), the star pack's title and the locked windows' lines. LevelPackText gives a key's text in
+// the player's language (content/languages); a key no language file has is shown as it stands,
+// so a new pack is never blank.
 #pragma once
 
 #include <string>

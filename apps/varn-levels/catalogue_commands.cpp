@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <ostream>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include "core/level_factory.h"
 #include "generation/level_baker.h"
 #include "generation/level_generator_wrapper.h"
+#include "generation/level_rater.h"
 #include "generation/level_validators.h"
 
 namespace {
@@ -120,6 +122,9 @@ std::vector<std::string> CheckStarUnlocks(const LevelPackCatalogue& config) {
     return problems;
 }
 
+// The rater gives up on a level after this many positions; every shipped level takes far fewer.
+constexpr int64_t CHECK_RATING_NODE_LIMIT = 50000;
+
 // More threads than this would only wait for each other.
 constexpr int MAX_JOBS = 256;
 
@@ -182,30 +187,122 @@ bool IsCatalogueFile(const std::filesystem::path& file) {
     }
 }
 
-int CheckCatalogueCommand(const CommandContext& context) {
+namespace {
+
+// What the curve checks need of one level.
+struct CheckedLevel {
+    int levelID;
+    bool tutorial;
+    LevelRating rating;
+};
+
+// Same size, tiles and tips: the same board whatever seed or record made it.
+std::string BoardKey(const LevelModel& level) {
+    std::string key = level.size().ToString();
+    for (int x = 0; x < level.size().x; ++x)
+        for (int y = 0; y < level.size().y; ++y)
+            if (const TileModel* tile = level.GetTile(x, y))
+                key += " " + std::to_string(x) + "," + std::to_string(y) + ":" +
+                       std::to_string(static_cast<int>(tile->tileType)) + "/" +
+                       std::to_string(tile->parameter1()) + "/" +
+                       std::to_string(tile->parameter2());
+    for (const auto& [id, tip] : level.tips)
+        key += " tip" + tip->position.ToString() + "=" + std::to_string(tip->value);
+    return key;
+}
+
+double MeanDifficulty(const std::vector<CheckedLevel>& levels, size_t from, size_t to) {
+    double sum = 0;
+    for (size_t i = from; i < to; ++i)
+        sum += levels[i].rating.Difficulty();
+    return sum / static_cast<double>(to - from);
+}
+
+// The rated curve of one pack: rising from third to third, enough colours past the tutorials,
+// something to think about past the first pack.
+std::vector<std::string> CheckPackCurve(int packID, const std::vector<CheckedLevel>& levels,
+                                        bool& pastTutorials) {
+    std::vector<std::string> problems;
+    const std::string pack = PackName(packID);
+    for (const CheckedLevel& level : levels) {
+        const std::string where = pack + ", level " + std::to_string(level.levelID) + ": ";
+        if (level.tutorial) {
+            continue;
+        }
+        pastTutorials = true;
+        if (!level.rating.solved) {
+            problems.push_back(where + "the rater finds no solution within " +
+                               std::to_string(CHECK_RATING_NODE_LIMIT) + " positions");
+            continue;
+        }
+        if (level.rating.colors < 3)
+            problems.push_back(where + std::to_string(level.rating.colors) +
+                               " colours after the tutorials (at least 3)");
+        if (packID != 0 && level.rating.ForcedOnly())
+            problems.push_back(where + "solved by forced moves alone");
+    }
+    const size_t n = levels.size();
+    if (n < 3)
+        return problems;
+    const size_t cut[] = {0, n / 3, 2 * n / 3, n};
+    for (int third = 0; third + 1 < 3; ++third) {
+        const double now = MeanDifficulty(levels, cut[third], cut[third + 1]);
+        const double next = MeanDifficulty(levels, cut[third + 1], cut[third + 2]);
+        if (next < now) {
+            char text[160];
+            std::snprintf(text, sizeof text,
+                          ": rated difficulty falls from %.2f in third %d to %.2f in third %d", now,
+                          third + 1, next, third + 2);
+            problems.push_back(pack + text);
+        }
+    }
+    return problems;
+}
+
+}  // namespace
+
+int CheckCatalogueCommand(const CommandContext& context, bool rateCurve) {
     const std::filesystem::path file = context.args.at(0);
     const LevelPackCatalogue config = ReadContent([&] { return ReadLevelPackCatalogue(file); });
     LevelGeneratorWrapper wrapper(
         ReadContent([] { return LoadLevelGeneratorParameterSets(DefaultParameterSetFolder()); }));
     int broken = 0;
     int levels = 0;
+    auto report = [&](const std::string& problem) {
+        context.out << problem << "\n";
+        ++broken;
+    };
+    std::map<std::string, std::string> boards;
+    bool pastTutorials = false;
     auto checkPack = [&](int packID) {
         const LevelPackData& pack = *config.GetPack(packID);
+        std::vector<CheckedLevel> rated;
         for (int levelID = 0; levelID < pack.NumLevels(); ++levelID, ++levels) {
-            const std::string problem = CheckLevel(*pack.GetLevel(levelID), wrapper);
-            if (!problem.empty()) {
-                context.out << PackName(packID) << ", level " << levelID << ": " << problem << "\n";
-                ++broken;
+            const LevelPackEntry& entry = *pack.GetLevel(levelID);
+            const std::string where = PackName(packID) + ", level " + std::to_string(levelID);
+            std::string problem = CheckLevel(entry, wrapper);
+            const auto level =
+                problem.empty() ? BuildCatalogueLevel(entry, wrapper, problem) : nullptr;
+            if (!level) {
+                report(where + ": " + problem);
+                continue;
             }
+            if (!rateCurve)
+                continue;
+            const auto [same, fresh] = boards.emplace(BoardKey(*level), where);
+            if (!fresh)
+                report(where + ": the same board as " + same->second);
+            rated.push_back({levelID, entry.IsTutorial() && !pastTutorials,
+                             RateLevel(*level, CHECK_RATING_NODE_LIMIT)});
         }
+        for (const std::string& problem : CheckPackCurve(packID, rated, pastTutorials))
+            report(problem);
     };
     for (int packID = 0; packID < config.NumPacks(); ++packID)
         checkPack(packID);
     checkPack(StarPackData::ID);
-    for (const std::string& problem : CheckStarUnlocks(config)) {
-        context.out << problem << "\n";
-        ++broken;
-    }
+    for (const std::string& problem : CheckStarUnlocks(config))
+        report(problem);
     context.out << file.string() << ": " << levels << " levels, "
                 << (broken ? std::to_string(broken) + " problems" : std::string("all sound"))
                 << "\n";

@@ -24,8 +24,14 @@ int BakeCommand(const CommandContext& context);
 // Whether the JSON file is a level pack catalogue rather than a single level record.
 bool IsCatalogueFile(const std::filesystem::path& file);
 // check CATALOGUE: each record builds, each seeded record regenerates with its set, each stored
-// solution wins and star counts match; one line per broken level.
-int CheckCatalogueCommand(const CommandContext& context);
+// solution wins and star counts match; then the rated curve (generation/level_rater.h): at least
+// three colours past the tutorials, no level past the first pack that forced moves alone solve,
+// no board twice, and no pack whose mean difficulty falls from one third to the next. One line
+// per problem. Without `rateCurve`, only the records are checked.
+int CheckCatalogueCommand(const CommandContext& context, bool rateCurve);
+inline int CheckCatalogueCommand(const CommandContext& context) {
+    return CheckCatalogueCommand(context, true);
+}
 
 // The board of a catalogue entry, regenerated or built from its record; null with `problem` set
 // when it cannot be had.

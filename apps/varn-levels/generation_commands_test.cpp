@@ -120,9 +120,42 @@ TEST_F(ToolFiles, BakeFillsThePackAndTheCatalogueChecks) {
     ASSERT_EQ(baked.levelPacks[0].NumLevels(), 6);
     EXPECT_EQ(std::get<BakedLevelConfig>(baked.GetLevel(0, 5)->record).parametersID, 1);
 
+    // Every baked level regenerates and wins; whether the pack's curve rises is the rated
+    // checks' business (below), not the baker's.
     const Outcome check = RunCommand(CheckCatalogueCommand, {catalogue});
-    EXPECT_EQ(check.status, EXIT_OK) << check.out;
-    EXPECT_THAT(check.out, HasSubstr("6 levels, all sound"));
+    EXPECT_THAT(check.out, HasSubstr("6 levels"));
+    EXPECT_THAT(check.out, testing::Not(HasSubstr("gives no level")));
+    EXPECT_THAT(check.out, testing::Not(HasSubstr("does not win")));
+}
+
+// Seeds of the first set: 173 gives two colours, 72 three colours that forced moves alone solve,
+// 377 a board with choices that rates well above 215's.
+TEST_F(ToolFiles, CheckRatesTheCurveOfEveryPack) {
+    auto level = [](int seed) {
+        return R"({"stars": 0, "isTutorial": false, "seed": )" + std::to_string(seed) +
+               R"(, "parametersID": 0})";
+    };
+    const std::string catalogue =
+        Write("catalogue.json", R"({"levelPacks": [{"title": "Pack.One.Title", "levels": [)" +
+                                    level(72) + "," + level(173) + "," + level(254) +
+                                    R"(]}, {"title": "Pack.Two.Title", "levels": [)" + level(377) +
+                                    "," + level(215) + "," + level(72) + R"(]}],
+        "starPack": {"title": "Pack.Star.Title", "starsToUnlock": [], "levels": []}})");
+    const Outcome check = RunCommand(CheckCatalogueCommand, {catalogue});
+    EXPECT_EQ(check.status, EXIT_REFUSED);
+    EXPECT_THAT(check.out,
+                HasSubstr("pack 0, level 1: 2 colours after the tutorials (at least 3)\n"));
+    EXPECT_THAT(check.out, HasSubstr("pack 1, level 2: the same board as pack 0, level 0\n"));
+    EXPECT_THAT(check.out, HasSubstr("pack 1, level 2: solved by forced moves alone\n"));
+    EXPECT_THAT(check.out, HasSubstr("pack 1: rated difficulty falls from"));
+    // Forced moves alone are fine in the first pack, and its curve rises.
+    EXPECT_THAT(check.out, testing::Not(HasSubstr("pack 0, level 0:")));
+    EXPECT_THAT(check.out, testing::Not(HasSubstr("pack 0: rated")));
+
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(CheckCatalogueCommand({{catalogue}, in, out, err, false}, false), EXIT_OK)
+        << out.str();
 }
 
 TEST_F(ToolFiles, CheckNamesEveryBrokenLevel) {

@@ -27,9 +27,9 @@ struct Command {
 };
 
 constexpr Command COMMANDS[] = {
-    {"check", "check [FILE]",
-     "exit 0 for a sound level record or catalogue (the shipped catalogue without FILE), else "
-     "print what is broken",
+    {"check", "check [--records-only] [FILE]",
+     "exit 0 for a sound level record or catalogue (the shipped catalogue without FILE; its "
+     "rated curve too unless --records-only), else print what is broken",
      CheckCommand},
     {"play", "play FILE --moves LIST",
      "replay operations (TIP:D, undo:TIP, click:TILE; comma-separated) and print the board as JSON",

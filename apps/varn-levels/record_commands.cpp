@@ -1,3 +1,4 @@
+#include <algorithm>
 // check: is a stored level record sound?
 #include <ostream>
 
@@ -21,17 +22,24 @@ std::string ShippedCatalogue() {
 }  // namespace
 
 int CheckCommand(const CommandContext& context) {
-    if (context.args.size() > 1)
+    std::vector<std::string> args = context.args;
+    // Hand-made fixture catalogues are not packs for players: their curve is nobody's concern.
+    const auto recordsOnly = std::ranges::find(args, "--records-only");
+    const bool rated = recordsOnly == args.end();
+    if (!rated)
+        args.erase(recordsOnly);
+    if (args.size() > 1)
         throw UsageError("check takes one level file at the most");
-    if (context.args.empty())
+    if (args.empty())
         return CheckCatalogueCommand(
-            {{ShippedCatalogue()}, context.in, context.out, context.err, context.colour});
-    if (IsCatalogueFile(context.args[0]))
-        return CheckCatalogueCommand(context);
+            {{ShippedCatalogue()}, context.in, context.out, context.err, context.colour}, rated);
+    if (IsCatalogueFile(args[0]))
+        return CheckCatalogueCommand({args, context.in, context.out, context.err, context.colour},
+                                     rated);
     try {
         // Building the level as the game would also proves the record against the board's own
         // invariants.
-        LevelFactory::CreateLevelModel(ReadLevelArgument(context.args[0], context.in));
+        LevelFactory::CreateLevelModel(ReadLevelArgument(args[0], context.in));
     } catch (const LevelInputError& error) {
         context.out << error.what() << "\n";
         return EXIT_REFUSED;

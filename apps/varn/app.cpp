@@ -16,6 +16,7 @@
 #include "core/content_folder.h"
 #include "core/log.h"
 #include "economy/economy_model.h"
+#include "localization/language_provider.h"
 #include "platform/audio/audio_system.h"
 #include "platform/desktop/drivers.h"
 #include "platform/desktop/frame_loop.h"
@@ -27,6 +28,8 @@
 #include "platform/sprites/color_symbols.h"
 #include "platform/storage/data_folder.h"
 #include "platform/ui/display.h"
+#include "progression/daily_level.h"
+#include "progression/daily_model.h"
 #include "screens/color_symbols_model.h"
 
 namespace varn {
@@ -63,7 +66,7 @@ void Run(const AppOptions& options, Engine& engine, Renderer& renderer,
 // for the check only; the game plays from its configuration asset); nothing for generated levels;
 // the player's current level otherwise.
 StartLevel ChooseStartLevel(const AppOptions& options) {
-    if (options.randomLevel)
+    if (options.randomLevel || options.daily)
         return {.level = std::nullopt, .none = true};
     if (!options.level)
         return {};
@@ -74,6 +77,22 @@ StartLevel ChooseStartLevel(const AppOptions& options) {
                                     ": the level catalogue has no such level");
     }
     return {.level = options.level, .none = false};
+}
+
+// --daily: searches the date's level with the shipped sets and hands it to the board and the
+// daily model for the run.
+void ChooseDailyLevel(const AppOptions& options, const BoardContent& board) {
+    const DailyDate date =
+        options.dailyDate.value_or(LocalDailyDate(std::chrono::system_clock::now()));
+    const DailyLevel daily = FindDailyLevel(date, board.generatorParameters);
+    BakedLevelConfig level;
+    level.seed = daily.seed;
+    level.parametersID = daily.parametersID;
+    level.stars = static_cast<int>(daily.level->starTiles.size());
+    VarnApi::dailyLevel = level;
+    VarnFramework::Daily::DailyModel::playing = date;
+    Log("[App] Daily puzzle " + FormatDailyDate(date) + ": parameter set " +
+        std::to_string(daily.parametersID) + ", seed " + std::to_string(daily.seed) + ".");
 }
 
 // The player's hint balance, once the main scene's context has started.
@@ -112,6 +131,8 @@ int RunApp(const AppOptions& options) {
         // without a window flashing up.
         FrameworkContextInitializer::startLevel = ChooseStartLevel(options);
         BoardContent board = LoadBoardContent(ContentFolder(), false);
+        if (options.daily)
+            ChooseDailyLevel(options, board);
         Screen::SetSafeAreaInsets(options.safeArea);
         std::unique_ptr<WindowRenderer> window;
         std::unique_ptr<Renderer> offscreen;
@@ -136,10 +157,14 @@ int RunApp(const AppOptions& options) {
         // The settings model brings in the stored switch when the context starts.
         VarnFramework::Settings::ColorSymbolsModel::onForThisRun = options.colorSymbols;
         VarnApi::SetColorSymbols(options.colorSymbols);
+        if (!options.language.empty())
+            VarnFramework::Localization::DeviceLocaleProvider::languageForThisRun =
+                options.language;
         RegisterGameplayScene(engine.scenes(), board);
         RegisterGameScenes(engine.scenes(), display.graphics(), [&](Scene& scene) {
             BuildPlayScreen(engine.scenes(), display.graphics());
-            scene.CreateGameObject("DesktopKeys").AddComponent<DesktopKeys>(options.randomLevel);
+            scene.CreateGameObject("DesktopKeys")
+                .AddComponent<DesktopKeys>(options.randomLevel || options.daily);
         });
         engine.scenes().LoadScene(FIRST_SCENE);
         if (!options.script.empty()) {

@@ -118,10 +118,33 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
                 throw std::invalid_argument("--level must name a level like 1-1 or star-3, got '" +
                                             name + "'");
             }
+        } else if (arg == "--daily") {
+            options.daily = true;
+            // The date is optional: a following word that is no option or link is the date.
+            if (i + 1 < args.size() && !args[i + 1].starts_with("-") && !IsLink(args[i + 1])) {
+                const std::string& text = args[++i];
+                options.dailyDate = ParseDailyDate(text);
+                if (!options.dailyDate) {
+                    throw std::invalid_argument(
+                        "--daily: expected a calendar date as YYYY-MM-DD, got '" + text + "'");
+                }
+            }
         } else if (arg == "--random") {
             options.randomLevel = true;
         } else if (arg == "--color-symbols") {
             options.colorSymbols = true;
+        } else if (arg == "--lang") {
+            options.language = value();
+            const bool plain =
+                !options.language.empty() && options.language.size() <= 16 &&
+                std::all_of(options.language.begin(), options.language.end(), [](unsigned char c) {
+                    return std::isalpha(c) || c == '-' || c == '_';
+                });
+            if (!plain) {
+                throw std::invalid_argument(
+                    "--lang must name a language like en, ar or pt-BR, got '" + options.language +
+                    "'");
+            }
         } else if (arg == "--script") {
             options.script = value();
         } else if (arg == "--report") {
@@ -145,6 +168,9 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     }
     if (options.level && options.randomLevel) {
         throw std::invalid_argument("--level and --random cannot be used together");
+    }
+    if (options.daily && (options.level || options.randomLevel)) {
+        throw std::invalid_argument("--daily cannot be used with --level or --random");
     }
     CheckScriptOptions(options, sizeGiven);
     return options;

@@ -1,13 +1,16 @@
 // The command line of the game executable:
 //   varn [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--safe-area L,T,R,B]
-//        [--level P-L | --random] [--color-symbols] [--script FILE [--report FILE]]
+//        [--level P-L | --random | --daily [YYYY-MM-DD]] [--color-symbols] [--lang CODE]
+//        [--script FILE [--report FILE]]
 // --headless draws off-screen with dummy video and audio drivers and a virtual clock of exactly
 // 1/60 s a frame; --frames stops after N frames (a headless run draws one by default); --screenshot
 // saves the last frame as PNG; --size is the window's size or the headless picture's (540x960
 // by default); --safe-area stands in for a notched phone's unsafe margins in
 // pixels. --level starts on that level as players name it ("1-1" is the first; "★-3" or "star-3" a
-// star-pack level); --random on a freshly generated level. --color-symbols shows every path
-// colour's symbol for this run, whatever the settings hold. --script plays a script headless and
+// star-pack level); --random on a freshly generated level; --daily on the daily puzzle of that
+// date (today's, in the local time zone, without one). --color-symbols shows every path
+// colour's symbol for this run, whatever the settings hold. --lang shows the texts in that language
+// ("ar", "de", "pt-BR") instead of the device's. --script plays a script headless and
 // writes its report to --report or standard output (apps/varn/script/script.h; 1080x1920 by
 // default). A varn:// address is a link the desktop opened the game with (the desktop entry
 // registers the scheme); it is kept in `link` and logged.
@@ -17,9 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "progression/level_utils.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
+#include "progression/daily_level.h"
+#include "progression/level_utils.h"
 
 namespace varn {
 
@@ -31,7 +35,11 @@ struct AppOptions {
     platform::ScreenInsets safeArea;
     std::optional<LevelUtils::Level> level;
     bool randomLevel = false;
+    // --daily: the date given, or today's once the game starts.
+    bool daily = false;
+    std::optional<DailyDate> dailyDate;
     bool colorSymbols = false;
+    std::string language;  // empty: the device's
     std::string script;
     std::string report;
     std::string link;
@@ -41,7 +49,8 @@ struct AppOptions {
 
 inline constexpr const char* USAGE =
     "usage: varn [--headless] [--frames N] [--screenshot FILE] [--size WxH] "
-    "[--safe-area L,T,R,B] [--level P-L | --random] [--color-symbols] "
+    "[--safe-area L,T,R,B] [--level P-L | --random | --daily [YYYY-MM-DD]] [--color-symbols] "
+    "[--lang CODE] "
     "[--script FILE [--report FILE]] [--version] [--help] [varn://LINK]\n";
 
 // --help: every option, one line each.
@@ -56,7 +65,9 @@ inline constexpr const char* HELP =
     "  --safe-area L,T,R,B  unsafe screen margins in pixels, as on a notched phone\n"
     "  --level P-L          start on that level: 1-1 is the first, star-3 a star-pack level\n"
     "  --random             start on a freshly generated level\n"
+    "  --daily [YYYY-MM-DD] start on the daily puzzle of that date (today without one)\n"
     "  --color-symbols      show every path colour's symbol, whatever the settings say\n"
+    "  --lang CODE          show the texts in that language (en, ar, de, es, pt-BR)\n"
     "  --script FILE        play a script headless (with --headless; 1080x1920 unless --size)\n"
     "  --report FILE        write the script's report there instead of to standard output\n"
     "  --version            print the version and the commit it was built from\n"

@@ -42,6 +42,20 @@ TEST(ParseAppOptions, TakesOneLinkTheDesktopOpenedTheGameWith) {
     EXPECT_TRUE(ParseAppOptions({"--version"}).version);
 }
 
+// --daily takes an optional date: a following option or link is not one.
+TEST(ParseAppOptions, DailyTakesAnOptionalDate) {
+    const AppOptions dated = ParseAppOptions({"--daily", "2027-01-01", "--headless"});
+    EXPECT_TRUE(dated.daily);
+    ASSERT_TRUE(dated.dailyDate);
+    EXPECT_EQ(FormatDailyDate(*dated.dailyDate), "2027-01-01");
+    EXPECT_TRUE(dated.headless);
+    const AppOptions today = ParseAppOptions({"--daily", "--headless", "varn://open"});
+    EXPECT_TRUE(today.daily);
+    EXPECT_FALSE(today.dailyDate);
+    EXPECT_EQ(today.link, "varn://open");
+    EXPECT_FALSE(ParseAppOptions({}).daily);
+}
+
 TEST(ParseAppOptions, NamesWhatIsWrong) {
     struct Case {
         std::vector<std::string> args;
@@ -59,6 +73,12 @@ TEST(ParseAppOptions, NamesWhatIsWrong) {
         {{"https://example.org/"}, "unknown argument 'https://example.org/'"},
         {{"varn:"}, "unknown argument 'varn:'"},
         {{"varn://a", "varn://b"}, "only one varn:// link at a time"},
+        {{"--daily", "2026-02-30"},
+         "--daily: expected a calendar date as YYYY-MM-DD, got '2026-02-30'"},
+        {{"--daily", "24.12.2026"},
+         "--daily: expected a calendar date as YYYY-MM-DD, got '24.12.2026'"},
+        {{"--daily", "--random"}, "--daily cannot be used with --level or --random"},
+        {{"--level", "1-1", "--daily"}, "--daily cannot be used with --level or --random"},
         {{"varn://" + std::string(MAX_LINK_LENGTH, 'x')},
          "the varn:// link is longer than 4096 characters"},
     };

@@ -9,7 +9,12 @@ namespace varn {
 
 void DesktopKeys::Start() {
     if (randomLevels)
-        LoadRandomLevel();
+        StartRoutine(LoadRandomLevelNextFrame());
+}
+
+platform::Routine DesktopKeys::LoadRandomLevelNextFrame() {
+    co_await platform::WaitSeconds(0);
+    LoadRandomLevel();
 }
 
 void DesktopKeys::OnKey(char key) {

@@ -1,7 +1,8 @@
 // The desktop keys of the play screen: R restarts, H switches the hint, N and P go to the next
 // and previous unlocked level, each through the signal the play screen's buttons raise (the view
-// hears the key, its mediator dispatches). With random levels (--random) the view loads a freshly
-// generated board itself: R and N make a new one.
+// hears the key, its mediator dispatches). With levels outside the catalogue (--random, --daily)
+// the view loads the board itself, one frame after the start so that the play screen has told the
+// board its free area: R and N load it again (a fresh one for --random, the same daily level).
 //
 // A view of the main scene; lives for the rest of the run, its mediator as long as it.
 #pragma once
@@ -9,6 +10,7 @@
 #include "core/callback.h"
 #include "framework/varn_view.h"
 #include "framework/view_mediator_map.h"
+#include "platform/time/routine.h"
 #include "progression/gameplay_model.h"
 #include "progression/gameplay_signals.h"
 
@@ -28,6 +30,7 @@ class DesktopKeys : public VarnFramework::VarnView {
     void Start() override;
 
   private:
+    platform::Routine LoadRandomLevelNextFrame();
     void LoadRandomLevel();
 };
 

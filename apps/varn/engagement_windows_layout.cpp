@@ -6,6 +6,7 @@
 #include "framework/back_handler.h"
 #include "framework/close_window_button.h"
 #include "framework/window_factory.h"
+#include "localization/text_localization.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphics.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/text.h"
 #include "screens/engagement_texts.h"
 #include "screens/quit_game.h"
+#include "screens/rater_window.h"
 
 namespace varn {
 namespace {
@@ -53,7 +55,7 @@ Text& Label(GameObject& object, const char* text, float size, Color color) {
     label.fontSize = size;
     label.color = color;
     label.catchesTouches = false;
-    return label;
+    return VarnFramework::Localization::Localize(label);
 }
 
 // The window's panel with its title and its line of text, `height` tall.
@@ -90,6 +92,16 @@ void BuildQuitWindow(GameObject& window, const Look& look) {
                                        DARK_TEXT);
 }
 
+void BuildRaterWindow(GameObject& window, const Look& look) {
+    using namespace VarnFramework;
+    WindowPanel(window, look, 600, Texts::RATER_TITLE, Texts::RATER_BODY);
+    window.AddComponent<Rater::RaterWindow>();
+    const float x = (BUTTON_SIZE.x + 40) / 2;
+    BottomButton<Windows::CloseWindowButton>(window, look, "Later", -x, Texts::RATER_LATER,
+                                             SECONDARY, Color::white());
+    BottomButton<Rater::RateButton>(window, look, "Rate", x, Texts::RATER_RATE, ACCENT, DARK_TEXT);
+}
+
 template <class T>
 void Register(const char* name, void (*build)(GameObject&, const Look&), const Look& look) {
     using namespace VarnFramework::Windows;
@@ -104,6 +116,7 @@ void Register(const char* name, void (*build)(GameObject&, const Look&), const L
 void RegisterEngagementWindows(const Graphics& graphics) {
     const Look look{graphics.sprite(SpriteShape::RoundedSquare)};
     Register<VarnFramework::Quit::QuitGameWindow>("QuitGameWindow", &BuildQuitWindow, look);
+    Register<VarnFramework::Rater::RaterWindow>("RaterWindow", &BuildRaterWindow, look);
 }
 
 void AddTryQuitGameButton(GameObject& gameplayScreen) {

@@ -1,6 +1,6 @@
-// The look of the engagement windows: the quit confirmation (a title, a line, a confirm button and
-// a button to stay) and the hidden try-quit button on the gameplay screen that the back key
-// presses there.
+// The look of the engagement windows, each a title, a line and two buttons: the quit confirmation
+// (quit, or play on) and the rating prompt (rate, or not now); and the hidden try-quit button on
+// the gameplay screen that the back key presses there.
 #pragma once
 
 namespace platform {

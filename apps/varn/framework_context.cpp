@@ -6,6 +6,7 @@
 #include "framework/config_module.h"
 #include "framework/tab_module.h"
 #include "framework/window_module.h"
+#include "localization/localization_module.h"
 #include "platform/audio/clip_synth.h"
 #include "platform/engine/engine.h"
 #include "progression/ftue_module.h"
@@ -13,10 +14,13 @@
 #include "progression/varn_api_init.h"
 #include "screens/async_loader.h"
 #include "screens/audio_module.h"
+#include "screens/daily_module.h"
 #include "screens/gameplay_module.h"
 #include "screens/level_pack_locked.h"
 #include "screens/level_pack_screens_module.h"
+#include "screens/marketplace_module.h"
 #include "screens/quit_module.h"
+#include "screens/rater_module.h"
 #include "screens/result_mediators.h"
 #include "screens/settings_module.h"
 
@@ -39,6 +43,7 @@ void FrameworkContextInitializer::InitializeContext() {
 
 void FrameworkContext::AddModules() {
     Add<VarnFramework::Config::ConfigModule>();
+    Add<VarnFramework::Localization::LocalizationModule>();
     Add<VarnFramework::Windows::WindowModule>();
     Add<VarnFramework::LevelPacks::LevelPacksModule>();
     Add<VarnFramework::Gameplay::GameplayModule>();
@@ -50,7 +55,10 @@ void FrameworkContext::AddModules() {
     Add<VarnFramework::LevelPacks::LevelPackScreensModule>();
     Add<VarnFramework::LevelPacks::LevelPackLockedModule>();
     Add<VarnFramework::Quit::QuitModule>();
+    Add<VarnFramework::Rater::RaterModule>();
+    Add<VarnFramework::Marketplace::MarketplaceModule>();
     Add<VarnFramework::FTUE::FTUEModule>();
+    Add<VarnFramework::Daily::DailyModule>();
     Add<VarnFramework::Audio::AudioModule>();
     Add<VarnFramework::Analytics::AnalyticsModule>();
 }

@@ -1,20 +1,19 @@
 #include "apps/varn/game_scenes.h"
 
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "apps/varn/framework_context.h"
 #include "apps/varn/engagement_windows_layout.h"
 #include "apps/varn/level_packs_layout.h"
+#include "apps/varn/marketplace_layout.h"
 #include "apps/varn/settings_window_layout.h"
 #include "apps/varn/shell_scene.h"
 #include "apps/varn/ui_layout.h"
-#include "core/content_folder.h"
 #include "core/log.h"
 #include "framework/preferences.h"
 #include "framework/scene_behaviours.h"
 #include "framework/varn_button.h"
+#include "localization/text_localization.h"
 #include "platform/render/camera.h"
 #include "platform/render/color.h"
 #include "platform/scene/scene_manager.h"
@@ -32,25 +31,6 @@ constexpr Color BACKGROUND = ColorFromRgb(0x1c2030);
 constexpr Color PANEL = ColorFromRgb(0x2b3146);
 constexpr Color ACCENT = ColorFromRgb(0x2ec4b6);
 constexpr Color MUTED = ColorFromRgb(0xb4bacb);
-
-constexpr const char* CONSENT_TEXT =
-    "Before you play, here is what Varn keeps and sends.\n\n"
-    "Your progress (the levels you finished and their stars) is kept on this device only.\n\n"
-    "Varn sends anonymous analytics events, such as \"a level was finished\", so that we can make "
-    "the game better. They carry no name, no e-mail address and nothing from your contacts.";
-
-// The privacy text shipped in the content folder.
-std::string PrivacyText() {
-    const auto path = ContentFolder() / "privacy.txt";
-    std::ifstream file(path);
-    if (!file) {
-        LogError("[Consent] The privacy text is missing: " + path.string() + ".");
-        return "The privacy text could not be found.";
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // The consent screen's behaviour: accept, or read the privacy text and come back.
 class ConsentScreen final : public Component {
@@ -95,7 +75,7 @@ struct Layout {
         label.fontSize = size;
         label.color = color;
         label.fontStyle = style;
-        return label;
+        return VarnFramework::Localization::Localize(label);
     }
 
     Image& Panel(GameObject& object, Color color) {
@@ -120,27 +100,27 @@ void BuildConsentScene(SceneManager& scenes, const Graphics& graphics) {
     Layout layout{scenes, graphics};
     GameObject& safe = MakeSafeAreaCanvas(scenes);
 
-    layout.Label(layout.Element("Title", safe, {0.5f, 1}, {0, -200}, {960, 160}), "Welcome to Varn",
-                 96, Color::white(), FontStyle::Bold);
+    layout.Label(layout.Element("Title", safe, {0.5f, 1}, {0, -200}, {960, 160}),
+                 "IDS_CONSENT_TITLE", 96, Color::white(), FontStyle::Bold);
     Text& body = layout.Label(layout.Element("Explanation", safe, {0.5f, 1}, {0, -420}, {900, 900}),
-                              CONSENT_TEXT, 46, MUTED, FontStyle::Regular);
+                              "IDS_CONSENT_TEXT", 46, MUTED, FontStyle::Regular);
     body.alignment = TextAnchor::UpperLeft;
 
     ConsentScreen& screen = scenes.CreateGameObject("Consent").AddComponent<ConsentScreen>();
     screen.acceptButton = &layout.Button("AcceptButton", safe, {0.5f, 0}, {0, 300}, {760, 170},
-                                         "Accept and play", ACCENT, BACKGROUND);
+                                         "IDS_CONSENT_ACCEPT", ACCENT, BACKGROUND);
     // A link: a text that catches touches through a clear image behind it.
     screen.privacyLink = &layout.Button("PrivacyLink", safe, {0.5f, 0}, {0, 150}, {760, 100},
-                                        "Read the privacy text", Color::clear(), ACCENT);
+                                        "IDS_CONSENT_PRIVACY", Color::clear(), ACCENT);
 
     GameObject& panel = layout.Element("PrivacyPanel", safe, {0.5f, 0.5f}, {0, 0}, {1000, 1700});
     layout.Panel(panel, PANEL);
     Text& privacy =
         layout.Label(layout.Element("PrivacyText", panel, {0.5f, 1}, {0, -60}, {880, 1400}),
-                     PrivacyText(), 40, MUTED, FontStyle::Regular);
+                     "IDS_PRIVACY_TEXT", 40, MUTED, FontStyle::Regular);
     privacy.alignment = TextAnchor::UpperLeft;
     screen.closePrivacy = &layout.Button("ClosePrivacy", panel, {0.5f, 0}, {0, 60}, {500, 150},
-                                         "Back", ACCENT, BACKGROUND);
+                                         "IDS_BACK", ACCENT, BACKGROUND);
     screen.privacyPanel = &panel;
     panel.SetActive(false);
 }
@@ -170,6 +150,7 @@ void RegisterGameScenes(SceneManager& scenes, const Graphics& graphics,
             RegisterSettingsWindow(graphics);
             RegisterEngagementWindows(graphics);
             BuildShell(scenes, graphics);
+            BuildMarketplace(scenes, graphics);
             // The home screen: the level packs and the settings button.
             BuildLevelPacksScreen(*scenes.Find("LevelPacksScreen"), graphics);
             AddSettingsButton(*scenes.Find("LevelPacksScreen"), graphics);

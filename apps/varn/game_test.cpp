@@ -17,6 +17,7 @@
 #include "framework/preferences.h"
 #include "framework/scene_behaviours.h"
 #include "framework/singleton.h"
+#include "framework/url_utils.h"
 #include "framework/window_factory.h"
 #include "platform/audio/audio_system.h"
 #include "platform/headless/headless_driver.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/display.h"
 #include "platform/ui/rect_transform.h"
 #include "screens/audio_toggle.h"
+#include "screens/rater_service.h"
 
 namespace varn {
 namespace {
@@ -231,6 +233,39 @@ TEST_F(GameTest, TheBackKeyOpensTheQuitWindowOnlyOnTheGameplayScreen) {
     run.driver.StepSeconds(0.5);
     EXPECT_EQ(run.driver.Find("QuitGameWindow"), nullptr);
     EXPECT_FALSE(run.driver.engine().quitRequested());
+}
+
+// The rating prompt's rate button, pressed where it is drawn, opens the game's store address,
+// closes the prompt, logs the click and is remembered in the store.
+TEST_F(GameTest, TheRateButtonOpensTheStoreAndIsRemembered) {
+    struct RecordingOpener final : platform::IUrlOpener {
+        bool Open(std::string_view url) override {
+            opened.emplace_back(url);
+            return true;
+        }
+        std::vector<std::string> opened;
+    } opener;
+    VarnFramework::Utils::SetGameUrlOpener(&opener);
+    {
+        GameRun run({}, true);
+        auto* view = run.driver.FindObjectOfType<FrameworkContextView>();
+        ASSERT_NE(view, nullptr);
+        view->GetContext()
+            ->Container()
+            .GetInstance<VarnFramework::Rater::IRaterService>()
+            .ShowRater();
+        run.driver.StepSeconds(0.5);
+        ASSERT_NE(run.driver.Find("RaterWindow"), nullptr);
+        run.TapOn("Rate");
+        run.driver.StepSeconds(0.5);
+        EXPECT_EQ(run.driver.Find("RaterWindow"), nullptr);
+    }
+    VarnFramework::Utils::SetGameUrlOpener(nullptr);
+    EXPECT_EQ(opener.opened, std::vector<std::string>{"market://details?id=games.varn.puzzle"});
+    EXPECT_NE(Analytics().find("\"RateClick\""), std::string::npos);
+    const auto store = platform::SqlitePreferenceStore::Open(data.Path() / "preferences.db");
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->Get("Rater.RateClicked"), platform::PreferenceValue{1});
 }
 
 }  // namespace

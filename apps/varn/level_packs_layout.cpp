@@ -353,7 +353,7 @@ void BuildLevelPacksScreen(GameObject& screen, const Graphics& graphics) {
         screen.manager().Destroy(placeholder->gameObject());
     if (Transform* title = screen.transform().Find("Title")) {
         if (auto* text = title->gameObject().GetComponent<Text>())
-            text->text = LevelPackText(IDS_LEVEL_PACKS_TITLE);
+            text->text = IDS_LEVEL_PACKS_TITLE;  // a localized text: the key is enough
     }
     BuildHomeStars(screen, look);
     BuildPackList(screen, look);

@@ -2,6 +2,7 @@
 
 #include "apps/varn/ui_layout.h"
 #include "framework/tab_bar.h"
+#include "localization/text_localization.h"
 #include "platform/render/color.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/async_loader.h"
+#include "screens/daily_view.h"
 #include "screens/gameplay_ui.h"
 #include "screens/result_window.h"
 
@@ -55,6 +57,10 @@ struct Builder {
         label.fontSize = fontSize;
         label.color = color;
         label.fontStyle = style;
+        // Captions are keys; the texts views write later (names, counts) are the same in every
+        // language and stay as written.
+        if (label.text.starts_with("IDS_"))
+            VarnFramework::Localization::Localize(label);
         return label;
     }
     Image& Picture(GameObject& object, SpriteShape shape, Color color) {
@@ -127,10 +133,20 @@ struct Builder {
         GameObject& control = Stretched("GameplayContinueButton", screen);
         control.AddComponent<Image>().color = Color::clear();  // catches every touch
         Label(control, "Caption", {0.5f, 0}, {0, TAB_BAR_HEIGHT + 120}, {900, 110},
-              "Tap to continue", 64, Color::white(), FontStyle::Bold);
+              "IDS_TAP_TO_CONTINUE", 64, Color::white(), FontStyle::Bold);
         control.AddComponent<GameplayContinueButton>();
         control.SetActive(false);
         ui.continueControl = &control;
+    }
+
+    // The daily puzzle's date where the level name stands and its streak in a small line above it
+    // (the stars and the board leave no room below; both empty outside the daily).
+    void DailyLine(GameObject& hud) {
+        auto& view = Stretched("Daily", hud).AddComponent<VarnFramework::Daily::DailyView>();
+        view.title = &Label(hud, "DailyTitle", {0.5f, 1}, {0, -130}, {900, 110}, "", 72,
+                            Color::white(), FontStyle::Bold);
+        view.status = &Label(hud, "DailyStatus", {0.5f, 1}, {0, -50}, {900, 60}, "", 44,
+                             Color::white(), FontStyle::Regular);
     }
 
     void Hud() {
@@ -146,6 +162,7 @@ struct Builder {
         Text& name = Label(hud, "LevelNumber", {0.5f, 1}, {0, -120}, {900, 130}, "", 84,
                            Color::white(), FontStyle::Bold);
         name.gameObject().AddComponent<LevelNumberView>().text = &name;
+        DailyLine(hud);
         StarsRow(hud);
         GameplayUIView& ui = hud.AddComponent<GameplayUIView>();
         ButtonBar(hud, ui);
@@ -178,15 +195,15 @@ struct Builder {
         result.resultStars->scale = 0.012f;
         result.particles = &Burst(panel, 24, ACCENT, 0.9f);
 
-        result.wellDoneGO = &Label(panel, "WellDone", {0.5f, 1}, {0, -530}, {800, 90}, "Perfect!",
-                                   64, STAR_LIT, FontStyle::Bold)
+        result.wellDoneGO = &Label(panel, "WellDone", {0.5f, 1}, {0, -530}, {800, 90},
+                                   "IDS_PERFECT", 64, STAR_LIT, FontStyle::Bold)
                                  .gameObject();
         result.doBetterGO = &Label(panel, "DoBetter", {0.5f, 1}, {0, -530}, {800, 90},
-                                   "Can you find every star?", 56, MUTED, FontStyle::Regular)
+                                   "IDS_FIND_EVERY_STAR", 56, MUTED, FontStyle::Regular)
                                  .gameObject();
 
         GameObject& module = Element("StarModule", panel, {0.5f, 1}, {0, -660}, {800, 160});
-        Label(module, "Title", {0.5f, 1}, {0, 0}, {800, 60}, "Next star level", 44, MUTED,
+        Label(module, "Title", {0.5f, 1}, {0, 0}, {800, 60}, "IDS_NEXT_STAR_LEVEL", 44, MUTED,
               FontStyle::Regular);
         GameObject& bar = Element("StarLevelProgress", module, {0.5f, 0}, {0, 10}, {760, 60});
         Panel(bar, BAR_BACK);
@@ -206,21 +223,21 @@ struct Builder {
         result.starLevelProgress = &progress;
         result.playStarLevelButton =
             &Button<PlayStarLevelButton>("PlayStarLevelButton", module, {0.5f, 0}, {0, 0},
-                                         {600, 110}, "Play the star level", STAR_LIT, BAR_BACK);
+                                         {600, 110}, "IDS_PLAY_STAR_LEVEL", STAR_LIT, BAR_BACK);
         result.starModuleGO = &module;
 
         // All stars: continue is the big button. Some missing: trying again is.
         GameObject& next = Element("ContinueVariant", panel, {0.5f, 0}, {0, 60}, {860, 300});
         Button<ResultContinueButton>("ResultContinueButton", next, {0.5f, 1}, {0, 0}, {700, 150},
-                                     "Continue", ACCENT, BAR_BACK);
+                                     "IDS_CONTINUE", ACCENT, BAR_BACK);
         Button<ResultRestartButton>("ResultRestartButton", next, {0.5f, 0}, {0, 0}, {420, 110},
-                                    "Play again", PANEL, MUTED);
+                                    "IDS_PLAY_AGAIN", PANEL, MUTED);
         result.continueVariant = &next;
         GameObject& again = Element("RestartVariant", panel, {0.5f, 0}, {0, 60}, {860, 300});
         Button<ResultRestartButton>("ResultRestartButton", again, {0.5f, 1}, {0, 0}, {700, 150},
-                                    "Try again", ACCENT, BAR_BACK);
+                                    "IDS_TRY_AGAIN", ACCENT, BAR_BACK);
         Button<ResultContinueButton>("ResultContinueButton", again, {0.5f, 0}, {0, 0}, {420, 110},
-                                     "Next level", PANEL, MUTED);
+                                     "IDS_NEXT_LEVEL", PANEL, MUTED);
         result.restartVariant = &again;
     }
 
@@ -249,7 +266,7 @@ struct Builder {
         Image& veil = window.AddComponent<Image>();
         veil.color = ColorFromRgb(0x1c2030);
         veil.catchesTouches = false;
-        Label(window, "Loading", {0.5f, 0.5f}, {0, 0}, {800, 120}, "Loading", 56, MUTED,
+        Label(window, "Loading", {0.5f, 0.5f}, {0, 0}, {800, 120}, "IDS_LOADING", 56, MUTED,
               FontStyle::Regular);
         auto& loader = window.AddComponent<VarnFramework::AsyncLoader::AsyncLoaderWindow>();
         loader.fadeMode = VarnFramework::Windows::WindowFadeMode::None;

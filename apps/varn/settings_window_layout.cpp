@@ -6,6 +6,7 @@
 #include "apps/varn/ui_layout.h"
 #include "framework/close_window_button.h"
 #include "framework/window_factory.h"
+#include "localization/text_localization.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphics.h"
@@ -59,7 +60,7 @@ Text& Label(GameObject& object, const char* text, float size, Color color, TextA
     label.color = color;
     label.alignment = alignment;
     label.catchesTouches = false;
-    return label;
+    return VarnFramework::Localization::Localize(label);
 }
 
 // One row: its label, and the switch of kind T (a VarnButton with an inner `toggle`) that the
@@ -99,9 +100,9 @@ struct Row {
 
 // The window's switches, top to bottom.
 constexpr std::array ROWS = {
-    Row{&AddSwitchRow<SfxToggle>, "SfxToggle", "Sound effects"},
-    Row{&AddSwitchRow<MusicToggle>, "MusicToggle", "Music"},
-    Row{&AddSwitchRow<ColorSymbolsToggle>, "ColorSymbolsToggle", "Colour symbols"},
+    Row{&AddSwitchRow<SfxToggle>, "SfxToggle", "IDS_SOUND_EFFECTS"},
+    Row{&AddSwitchRow<MusicToggle>, "MusicToggle", "IDS_MUSIC"},
+    Row{&AddSwitchRow<ColorSymbolsToggle>, "ColorSymbolsToggle", "IDS_COLOR_SYMBOLS"},
 };
 
 void BuildSettingsWindow(GameObject& window, const Look& look) {
@@ -110,8 +111,8 @@ void BuildSettingsWindow(GameObject& window, const Look& look) {
     window.AddComponent<CanvasGroup>();
     Picture(window, look.panel, PANEL, true);
     window.AddComponent<SettingsWindow>();
-    Label(Element(window, "Title", {0.5f, 1}, {0, -50}, {PANEL_WIDTH - 240, 140}), "Settings", 80,
-          Color::white(), TextAnchor::MiddleCenter)
+    Label(Element(window, "Title", {0.5f, 1}, {0, -50}, {PANEL_WIDTH - 240, 140}), "IDS_SETTINGS",
+          80, Color::white(), TextAnchor::MiddleCenter)
         .fontStyle = FontStyle::Bold;
     for (size_t i = 0; i < ROWS.size(); ++i)
         ROWS[i].add(window, look, static_cast<int>(i), ROWS[i].name, ROWS[i].label);

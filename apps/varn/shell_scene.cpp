@@ -14,6 +14,7 @@
 #include "framework/ui_colors.h"
 #include "framework/window_factory.h"
 #include "framework/window_fade.h"
+#include "localization/text_localization.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
@@ -37,9 +38,6 @@ constexpr Color ACCENT = ColorFromRgb(0x2ec4b6);
 constexpr Color MUTED = ColorFromRgb(0x8d94ab);
 constexpr Color PANEL = ColorFromRgb(0x2b3146);
 constexpr float BAR_HEIGHT = 360;
-constexpr const char* KEYS_HELP =
-    "R  restart the level\nH  show or hide the hint\nN  next level\nP  previous level\n"
-    "K  these keys\nEsc  back";
 constexpr float ICON_SIZE = 120;
 
 struct Shell {
@@ -66,7 +64,7 @@ struct Shell {
         label.text = std::move(text);
         label.fontSize = fontSize;
         label.color = color;
-        return label;
+        return VarnFramework::Localization::Localize(label);
     }
 
     // A side screen: an opaque background that keeps touches from the board, a title and a line.
@@ -101,11 +99,11 @@ struct Shell {
         background.catchesTouches = false;
         GameObject& row = scenes.CreateGameObject("TabContainer", &canvas.transform());
         row.AddComponent<RectTransform>();
-        SideScreen(row, "LevelPacksScreen", TabType::LevelPacks, "Level packs",
-                   "The packs and their levels will be listed here.");
+        SideScreen(row, "LevelPacksScreen", TabType::LevelPacks, "IDS_LEVEL_PACKS_TITLE",
+                   "IDS_LEVEL_PACKS_COMING");
         GameplayScreen(row);
-        SideScreen(row, "MarketplaceScreen", TabType::Marketplace, "Marketplace",
-                   "Skins and hints will be offered here.");
+        SideScreen(row, "MarketplaceScreen", TabType::Marketplace, "IDS_MARKETPLACE",
+                   "IDS_MARKETPLACE_COMING");
         row.AddComponent<ScreenContainer>();
         row.AddComponent<TabContainer>();
     }
@@ -168,9 +166,9 @@ struct Shell {
         rect.sizeDelta = {0, BAR_HEIGHT};
         Image& background = object.AddComponent<Image>();
         background.color = BAR_COLOR;
-        Toggle(object, 0, TabType::LevelPacks, SpriteShape::PacksIcon, "Packs");
-        Toggle(object, 1, TabType::Gameplay, SpriteShape::PlayIcon, "Play");
-        Toggle(object, 2, TabType::Marketplace, SpriteShape::ShopIcon, "Shop");
+        Toggle(object, 0, TabType::LevelPacks, SpriteShape::PacksIcon, "IDS_TAB_PACKS");
+        Toggle(object, 1, TabType::Gameplay, SpriteShape::PlayIcon, "IDS_TAB_PLAY");
+        Toggle(object, 2, TabType::Marketplace, SpriteShape::ShopIcon, "IDS_TAB_SHOP");
         object.AddComponent<TabBar>().background = &background;
     }
 
@@ -214,7 +212,7 @@ struct Shell {
 
 void ShowKeysHelp(SceneManager& scenes) {
     if (auto* factory = scenes.FindObjectOfType<WindowFactory>()) {
-        MessageWindowConstructor keys("Keys", KEYS_HELP);
+        MessageWindowConstructor keys("IDS_KEYS_TITLE", "IDS_KEYS_HELP");
         factory->CreateWindow<MessageWindow>(keys).Show();
     }
 }

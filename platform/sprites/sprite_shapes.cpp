@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/sprites/cairo_bitmap.h"
+
 namespace platform {
 namespace {
 
@@ -226,9 +228,11 @@ void Draw(SpriteShape shape, Pen& p) {
     }
 }
 
+}  // namespace
+
 // Cairo keeps premultiplied native-endian ARGB; images are straight RGBA. Fully transparent
 // pixels stay white so that filtering at the edges never darkens the tinted colour.
-Bitmap ToImage(cairo_surface_t* surface, PixelSize size) {
+Bitmap CairoSurfaceToBitmap(cairo_surface_t* surface, PixelSize size) {
     cairo_surface_flush(surface);
     Bitmap image(size.width, size.height);
     const unsigned char* data = cairo_image_surface_get_data(surface);
@@ -247,8 +251,6 @@ Bitmap ToImage(cairo_surface_t* surface, PixelSize size) {
     }
     return image;
 }
-
-}  // namespace
 
 std::string_view SpriteShapeName(SpriteShape shape) {
     switch (shape) {
@@ -317,7 +319,7 @@ Bitmap DrawSpriteShape(SpriteShape shape, int height) {
     cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_ROUND);
     Pen pen{cr.get(), static_cast<double>(size.width) / height, 2.0 / height};
     Draw(shape, pen);
-    return ToImage(surface.get(), size);
+    return CairoSurfaceToBitmap(surface.get(), size);
 }
 
 }  // namespace platform

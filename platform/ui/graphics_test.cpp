@@ -164,5 +164,29 @@ TEST_F(GraphicsScene, EnglishAndArabicTextAreDrawnInTheirBoxes) {
     EXPECT_EQ(Ink(frame, 45, 635, 250, 705), 0);
 }
 
+TEST_F(GraphicsScene, ATextTooBigForItsBoxShrinksToFit) {
+    GameObject& canvas = *world.scenes.Find("Canvas");
+    // At its size the line is more than twice as wide as its 450-pixel box, and it may not wrap.
+    Text& line = AddText(canvas, "A line far too long for the box it is given", {0, 300},
+                         TextAnchor::MiddleCenter);
+    line.wrap = false;
+    line.gameObject().GetComponent<RectTransform>()->sizeDelta = {900, 100};
+    // A wrapped text with more lines than its box holds, where the ring, lock and gear were.
+    for (const char* name : {"ring", "lock", "gear"})
+        world.scenes.Find(name)->SetActive(false);
+    Text& column = AddText(canvas, "one two three four five six seven eight nine ten", {0, -150},
+                           TextAnchor::MiddleCenter);
+    column.gameObject().GetComponent<RectTransform>()->sizeDelta = {300, 100};
+    const Bitmap frame = Draw();
+    // Rows 305 to 355, columns 45 to 495.
+    EXPECT_GT(Ink(frame, 45, 305, 495, 355), 300);
+    EXPECT_EQ(Ink(frame, 0, 295, 44, 365), 0);
+    EXPECT_EQ(Ink(frame, 496, 295, 540, 365), 0);
+    // Rows 530 to 580, columns 195 to 345, with the rows above and below clear.
+    EXPECT_GT(Ink(frame, 195, 530, 345, 580), 100);
+    EXPECT_EQ(Ink(frame, 150, 500, 390, 528), 0);
+    EXPECT_EQ(Ink(frame, 150, 582, 390, 610), 0);
+}
+
 }  // namespace
 }  // namespace platform

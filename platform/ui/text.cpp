@@ -5,6 +5,29 @@
 #include "platform/text/text_cache.h"
 
 namespace platform {
+namespace {
+
+// The text at its style's size, or at the largest smaller size that fits the box (at most a few
+// tries; each size drawn is kept by the cache, so a text that stays shrunk costs lookups only).
+// Wrapped text gains lines as it grows, so its height shrinks with the square root of the ratio.
+TextTexture FitInBox(TextCache& texts, const std::string& text, TextStyle style, float boxWidth,
+                     float boxHeight) {
+    constexpr int TRIES = 8;
+    TextTexture drawn = texts.Get(text, style);
+    for (int i = 0; i < TRIES && drawn.texture && style.pixelSize > 1; ++i) {
+        const float wide = boxWidth / std::max(drawn.size.width, 1);
+        const float tall = boxHeight / std::max(drawn.size.height, 1);
+        const float ratio = std::min(wide, style.maxWidth > 0 ? std::sqrt(tall) : tall);
+        if (ratio >= 1 || boxWidth < 1 || boxHeight < 1)
+            break;
+        style.pixelSize =
+            std::max(1, std::min(style.pixelSize - 1, static_cast<int>(style.pixelSize * ratio)));
+        drawn = texts.Get(text, style);
+    }
+    return drawn;
+}
+
+}  // namespace
 
 void Text::AppendQuads(const GraphicDraw& draw, std::vector<Quad>& out) const {
     if (text.empty() || !draw.texts) {
@@ -23,7 +46,7 @@ void Text::AppendQuads(const GraphicDraw& draw, std::vector<Quad>& out) const {
                                 : TextAlign::Right;
     style.lineSpacing = lineSpacing;
     style.maxWidth = wrap ? static_cast<int>(std::floor(rect.w / std::max(scaleX, 1e-3f))) : 0;
-    const TextTexture drawn = draw.texts->Get(text, style);
+    const TextTexture drawn = FitInBox(*draw.texts, text, style, rect.w / scaleX, rect.h / scaleY);
     if (!drawn.texture) {
         return;
     }

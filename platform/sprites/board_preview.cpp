@@ -1,0 +1,95 @@
+#include "platform/sprites/board_preview.h"
+
+#include <cairo.h>
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/sprites/cairo_bitmap.h"
+
+namespace platform {
+namespace {
+
+constexpr int CELLS = 4;
+constexpr double PI = 3.14159265358979323846;
+
+struct Cell {
+    int x, y;
+};
+
+// Three paths over the grid (column, row from the top); the tile at (3, 3) stays empty.
+const std::array<std::vector<Cell>, 3> PATHS = {{
+    {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}},
+    {{0, 1}, {0, 2}, {0, 3}, {1, 3}, {2, 3}},
+    {{1, 1}, {2, 1}, {2, 2}, {1, 2}},
+}};
+
+void SetColor(cairo_t* cr, Color c, double alpha = 1) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
+}
+
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, PI / 2, PI);
+    cairo_arc(cr, x + r, y + r, r, PI, 3 * PI / 2);
+    cairo_close_path(cr);
+}
+
+// The grid is drawn in units of one cell; `pad` is the gap around the grid.
+void DrawPath(cairo_t* cr, const std::vector<Cell>& path, Color color, double pad) {
+    auto centre = [pad](int i) { return pad + i + 0.5; };
+    for (const Cell& cell : path) {  // the filled tiles, tinted by their path
+        RoundedRect(cr, pad + cell.x + 0.06, pad + cell.y + 0.06, 0.88, 0.88, 0.16);
+        SetColor(cr, color, 0.35);
+        cairo_fill(cr);
+    }
+    cairo_move_to(cr, centre(path.front().x), centre(path.front().y));
+    for (const Cell& cell : path)
+        cairo_line_to(cr, centre(cell.x), centre(cell.y));
+    SetColor(cr, color);
+    cairo_set_line_width(cr, 0.3);
+    cairo_stroke(cr);
+    for (const Cell& end : {path.front(), path.back()}) {  // the two tips
+        cairo_arc(cr, centre(end.x), centre(end.y), 0.3, 0, 2 * PI);
+        cairo_fill(cr);
+    }
+}
+
+}  // namespace
+
+Bitmap DrawBoardPreview(const BoardPreviewColors& colors, int size) {
+    if (size < 16)
+        throw std::invalid_argument("Board preview needs at least 16 pixels, got " +
+                                    std::to_string(size));
+    if (colors.paths.empty())
+        throw std::invalid_argument("Board preview needs at least one path colour");
+    using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+    using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+    Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size),
+                    cairo_surface_destroy);
+    Context context(cairo_create(surface.get()), cairo_destroy);
+    cairo_t* cr = context.get();
+    const double pad = 0.3;
+    cairo_scale(cr, size / (CELLS + 2 * pad), size / (CELLS + 2 * pad));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    RoundedRect(cr, 0, 0, CELLS + 2 * pad, CELLS + 2 * pad, 0.5);
+    SetColor(cr, colors.background);
+    cairo_fill(cr);
+    for (int y = 0; y < CELLS; ++y) {
+        for (int x = 0; x < CELLS; ++x) {
+            RoundedRect(cr, pad + x + 0.06, pad + y + 0.06, 0.88, 0.88, 0.16);
+            SetColor(cr, colors.tile);
+            cairo_fill(cr);
+        }
+    }
+    for (size_t i = 0; i < PATHS.size(); ++i)
+        DrawPath(cr, PATHS[i], colors.paths[i % colors.paths.size()], pad);
+    return CairoSurfaceToBitmap(surface.get(), {size, size});
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#include "screens/daily_module.h"
+
+#include "progression/gameplay_signals.h"
+#include "screens/daily_view.h"
+
+namespace VarnFramework::Daily {
+
+void DailyModule::MapBindings() {
+    injectionBinder->Bind<DailyModel>();
+    BindSignalToCommand<Gameplay::GameplayWonSignal, RecordDailyWinCommand>();
+    mediationBinder->Bind<DailyView>().To<DailyMediator>();
+}
+
+}  // namespace VarnFramework::Daily

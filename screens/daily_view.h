@@ -1,0 +1,39 @@
+// The daily puzzle's line on the play screen: while the daily is played, its date and the
+// player's streak, under the level name's place; empty otherwise. DailyMediator fills it from
+// the DailyModel and again after each recorded win. The English texts are here, in one place.
+#pragma once
+
+#include <string>
+
+#include "core/scoped_connection.h"
+#include "framework/varn_view.h"
+#include "framework/view_mediator_map.h"
+#include "platform/ui/text.h"
+#include "progression/daily_model.h"
+
+namespace VarnFramework::Daily {
+
+// "Daily 2026-12-24", then "Solved · streak 3" or "Streak 2" (the streak so far).
+std::string DailyTitle(DailyDate day);
+std::string DailyStatus(bool solved, int streak);
+
+class DailyView final : public VarnView {
+  public:
+    platform::Text* title = nullptr;
+    platform::Text* status = nullptr;
+    void Show(const std::string& titleText, const std::string& statusText);
+};
+
+class DailyMediator final : public Context::VarnMediator<DailyView> {
+  public:
+    void OnRegister() override;
+    void OnRemove() override { connection = {}; }
+
+  private:
+    void Refresh();
+
+    Context::Inject<DailyModel> dailyModel{this};
+    ScopedConnection connection;
+};
+
+}  // namespace VarnFramework::Daily
