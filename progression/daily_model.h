@@ -30,6 +30,11 @@ class DailyModel final : public Storage::JSONSave<DailySave>, public Context::In
     bool IsSolved(DailyDate day) const { return IsDailySolved(save, day); }
     int Streak(DailyDate today) const { return CurrentDailyStreak(save, today); }
 
+    // Makes `day` the daily played from now on: searches its level among the sets and hands it
+    // to the board (VarnApi::dailyLevel) with no catalogue level current. Throws
+    // std::runtime_error as FindDailyLevel does.
+    static void Choose(DailyDate day, const std::vector<LevelGeneratorParameters>& sets);
+
     Callback<> OnRefresh;
 };
 

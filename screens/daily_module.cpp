@@ -1,6 +1,7 @@
 #include "screens/daily_module.h"
 
 #include "progression/gameplay_signals.h"
+#include "screens/daily_card.h"
 #include "screens/daily_view.h"
 
 namespace VarnFramework::Daily {
@@ -9,6 +10,7 @@ void DailyModule::MapBindings() {
     injectionBinder->Bind<DailyModel>();
     BindSignalToCommand<Gameplay::GameplayWonSignal, RecordDailyWinCommand>();
     mediationBinder->Bind<DailyView>().To<DailyMediator>();
+    mediationBinder->Bind<DailyCard>().To<DailyCardMediator>();
 }
 
 }  // namespace VarnFramework::Daily

@@ -11,6 +11,10 @@ std::string DailyStatus(bool solved, int streak) {
     return solved ? "Solved \xC2\xB7 streak " + count : "Streak " + count;
 }
 
+std::string DailyCardStatus(bool solved) {
+    return solved ? "Solved" : "Not solved yet";
+}
+
 void DailyView::Show(const std::string& titleText, const std::string& statusText) {
     title->text = titleText;
     status->text = statusText;
@@ -18,6 +22,12 @@ void DailyView::Show(const std::string& titleText, const std::string& statusText
 
 void DailyMediator::OnRegister() {
     connection = dailyModel->OnRefresh.Connect<&DailyMediator::Refresh>(this);
+    loaded = gameplayLoaded->Connect<&DailyMediator::OnGameplayLoaded>(this);
+    Refresh();
+}
+
+void DailyMediator::OnGameplayLoaded(const Gameplay::Level&) {
+    DailyModel::playing.reset();
     Refresh();
 }
 
@@ -27,6 +37,8 @@ void DailyMediator::Refresh() {
         view->Show("", "");
         return;
     }
+    if (view->levelName)
+        view->levelName->text.clear();
     view->Show(DailyTitle(*day), DailyStatus(dailyModel->IsSolved(*day), dailyModel->Streak(*day)));
 }
 

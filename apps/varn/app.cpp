@@ -82,17 +82,9 @@ StartLevel ChooseStartLevel(const AppOptions& options) {
 // --daily: searches the date's level with the shipped sets and hands it to the board and the
 // daily model for the run.
 void ChooseDailyLevel(const AppOptions& options, const BoardContent& board) {
-    const DailyDate date =
-        options.dailyDate.value_or(LocalDailyDate(std::chrono::system_clock::now()));
-    const DailyLevel daily = FindDailyLevel(date, board.generatorParameters);
-    BakedLevelConfig level;
-    level.seed = daily.seed;
-    level.parametersID = daily.parametersID;
-    level.stars = static_cast<int>(daily.level->starTiles.size());
-    VarnApi::dailyLevel = level;
-    VarnFramework::Daily::DailyModel::playing = date;
-    Log("[App] Daily puzzle " + FormatDailyDate(date) + ": parameter set " +
-        std::to_string(daily.parametersID) + ", seed " + std::to_string(daily.seed) + ".");
+    VarnFramework::Daily::DailyModel::Choose(
+        options.dailyDate.value_or(LocalDailyDate(std::chrono::system_clock::now())),
+        board.generatorParameters);
 }
 
 // The player's hint balance, once the main scene's context has started.

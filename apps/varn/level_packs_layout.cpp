@@ -17,6 +17,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/vertical_layout.h"
+#include "screens/daily_card.h"
 #include "screens/level_button.h"
 #include "screens/level_pack_list.h"
 #include "screens/level_pack_locked.h"
@@ -38,6 +39,7 @@ constexpr Color DISABLED = ColorFromRgb(0x454c63);
 constexpr Color GOLD = ColorFromRgb(0xf5b82e);
 constexpr Color ACCENT = ColorFromRgb(0x2ec4b6);
 constexpr Color MUTED = ColorFromRgb(0x8d94ab);
+constexpr Color CARD_TEXT = ColorFromRgb(0x1b2030);
 
 constexpr Vector2 CARD_SIZE{960, 250};
 constexpr float TAB_BAR_HEIGHT = 360;
@@ -221,6 +223,17 @@ void BuildHomeStars(GameObject& screen, const Look& look) {
     home.AddComponent<HomeStarsView>().counter = &count.AddComponent<IntCounter>();
 }
 
+// Between the stars and the settings gear, above the list (the pack panel covers it while open).
+void BuildDailyCard(GameObject& screen, const Look& look) {
+    GameObject& card = Element(screen, "DailyCard", {0.5f, 1}, {110, -40}, {440, 120});
+    Picture(card, look.rounded, ACCENT, true).catchesTouches = true;
+    auto& daily = card.AddComponent<VarnFramework::Daily::DailyCard>();
+    daily.title = &Label(Element(card, "Title", {0.5f, 1}, {0, -8}, {420, 60}), "", 40, CARD_TEXT,
+                         TextAnchor::MiddleCenter, true);
+    daily.status = &Label(Element(card, "Status", {0.5f, 0}, {0, 8}, {420, 50}), "", 34, CARD_TEXT,
+                          TextAnchor::MiddleCenter);
+}
+
 void BuildPackList(GameObject& screen, const Look& look) {
     GameObject& viewport = Element(screen, "PackList", {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* rect = viewport.GetComponent<RectTransform>();
@@ -358,6 +371,7 @@ void BuildLevelPacksScreen(GameObject& screen, const Graphics& graphics) {
     BuildHomeStars(screen, look);
     BuildPackList(screen, look);
     BuildPackPanel(screen, look);
+    BuildDailyCard(screen, look);
     RegisterLockedWindows(look);
 }
 

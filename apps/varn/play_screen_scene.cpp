@@ -141,8 +141,9 @@ struct Builder {
 
     // The daily puzzle's date where the level name stands and its streak in a small line above it
     // (the stars and the board leave no room below; both empty outside the daily).
-    void DailyLine(GameObject& hud) {
+    void DailyLine(GameObject& hud, Text& levelName) {
         auto& view = Stretched("Daily", hud).AddComponent<VarnFramework::Daily::DailyView>();
+        view.levelName = &levelName;
         view.title = &Label(hud, "DailyTitle", {0.5f, 1}, {0, -130}, {900, 110}, "", 72,
                             Color::white(), FontStyle::Bold);
         view.status = &Label(hud, "DailyStatus", {0.5f, 1}, {0, -50}, {900, 60}, "", 44,
@@ -162,7 +163,7 @@ struct Builder {
         Text& name = Label(hud, "LevelNumber", {0.5f, 1}, {0, -120}, {900, 130}, "", 84,
                            Color::white(), FontStyle::Bold);
         name.gameObject().AddComponent<LevelNumberView>().text = &name;
-        DailyLine(hud);
+        DailyLine(hud, name);
         StarsRow(hud);
         GameplayUIView& ui = hud.AddComponent<GameplayUIView>();
         ButtonBar(hud, ui);
