@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "apps/varn/test_data_folder.h"
 
@@ -141,6 +144,114 @@ TEST(RunApp, HeadlessRunSavesTheLastFrame) {
     }
     EXPECT_EQ(inkInNotch, 0);
     EXPECT_GT(inkBelow, 500);
+}
+
+// Where the picture has areas of one colour: the bounds, in pixels, of every run of at least 8
+// pixels along a row within 2 of it in each channel (so that the soft edges of other shapes do not
+// count), or an empty box when there is none.
+struct Box {
+    int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom excluded
+    bool Empty() const { return right <= left || bottom <= top; }
+    bool Overlaps(const Box& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+};
+
+bool Near(SDL_Color c, std::array<int, 3> rgb) {
+    return std::abs(c.r - rgb[0]) <= 2 && std::abs(c.g - rgb[1]) <= 2 &&
+           std::abs(c.b - rgb[2]) <= 2;
+}
+
+Box ColourBox(SDL_Surface* s, std::array<int, 3> rgb) {
+    constexpr int MIN_RUN = 8;
+    Box box{s->w, s->h, 0, 0};
+    for (int y = 0; y < s->h; ++y) {
+        int run = 0;
+        for (int x = 0; x < s->w; ++x) {
+            run = Near(PixelAt(s, x, y), rgb) ? run + 1 : 0;
+            if (run >= MIN_RUN) {
+                box = {std::min(box.left, x + 1 - MIN_RUN), std::min(box.top, y),
+                       std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+            }
+        }
+    }
+    return box.Empty() ? Box{} : box;
+}
+
+// The band of rows from the top of the picture's first pixel of `rgb` down to the first row
+// without one: the stars row under the level's name, which the board's own marks never touch.
+Box TopBand(SDL_Surface* s, std::array<int, 3> rgb) {
+    Box band;
+    bool started = false;
+    for (int y = 0; y < s->h; ++y) {
+        bool found = false;
+        for (int x = 0; x < s->w && !found; ++x)
+            found = Near(PixelAt(s, x, y), rgb);
+        if (found && !started) {
+            started = true;
+            band = {0, y, s->w, y + 1};
+        } else if (found) {
+            band.bottom = y + 1;
+        } else if (started) {
+            break;
+        }
+    }
+    return band;
+}
+
+// The board, small or tall, on a tall and a squat window: its tiles are drawn wholly between the
+// stars row and the buttons, and centred across the screen. Tiles are found in the picture by
+// their colour, the buttons where the report says they are drawn.
+TEST(RunApp, TheBoardLiesClearOfTheHud) {
+    constexpr std::array<int, 3> TILE{43, 49, 67}, STAR_OUTLINE{89, 96, 122};
+    struct Case {
+        const char* level;
+        const char* size;
+    } cases[] = {{"1-2", "540x960"}, {"6-19", "540x960"}, {"1-2", "620x840"}, {"6-19", "620x840"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + " at " + c.size);
+        const TestDataFolder data;
+        const std::string base = std::string(VARN_TEST_OUTPUT_DIR "/hud_") + c.level + "_" + c.size;
+        const std::string script = base + ".script", shot = base + ".png", report = base + ".json";
+        // The tap accepts the consent screen of a first run.
+        std::ofstream(script) << "tap 0.5 0.82\nseconds 1\nscreenshot " << shot << "\n";
+        // A game of its own each time: one process draws one game's board.
+        const std::string command = std::string(VARN_BINARY " --headless --script '") + script +
+                                    "' --report '" + report + "' --size " + c.size + " --level " +
+                                    c.level + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+        Surface file(IMG_Load(shot.c_str()), SDL_FreeSurface);
+        ASSERT_TRUE(file) << IMG_GetError();
+        Surface picture(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                        SDL_FreeSurface);
+        const Box tiles = ColourBox(picture.get(), TILE);
+        ASSERT_GT(tiles.bottom - tiles.top, picture->h / 4) << "no board drawn";
+
+        const nlohmann::json buttons = nlohmann::json::parse(std::ifstream(report))["buttons"];
+        ASSERT_FALSE(buttons.empty());
+        bool restart = false;
+        for (const nlohmann::json& button : buttons) {
+            const std::string name = button["name"];
+            const auto& r = button["rect"];
+            const float w = static_cast<float>(picture->w), h = static_cast<float>(picture->h);
+            const Box drawn{static_cast<int>(r[0].get<float>() * w),
+                            static_cast<int>(r[1].get<float>() * h),
+                            static_cast<int>((r[0].get<float>() + r[2].get<float>()) * w),
+                            static_cast<int>((r[1].get<float>() + r[3].get<float>()) * h)};
+            EXPECT_FALSE(tiles.Overlaps(drawn))
+                << name << " at y " << drawn.top << ".." << drawn.bottom << " over tiles at y "
+                << tiles.top << ".." << tiles.bottom;
+            restart = restart || name == "RestartButton";
+        }
+        EXPECT_TRUE(restart);
+
+        const Box stars = TopBand(picture.get(), STAR_OUTLINE);
+        if (!stars.Empty()) {
+            EXPECT_LE(stars.bottom, tiles.top) << "stars row over the board";
+        }
+        EXPECT_NEAR(tiles.left, picture->w - tiles.right, 3) << "board off centre";
+    }
 }
 
 TEST(RunApp, AnUnwritableScreenshotFailsTheRun) {

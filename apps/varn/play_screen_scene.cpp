@@ -1,6 +1,7 @@
 #include "apps/varn/play_screen_scene.h"
 
 #include "apps/varn/ui_layout.h"
+#include "framework/tab_bar.h"
 #include "localization/text_localization.h"
 #include "platform/render/color.h"
 #include "platform/scene/game_object.h"
@@ -29,10 +30,12 @@ constexpr Color MUTED = ColorFromRgb(0xb4bacb);
 constexpr Color STAR_LIT = ColorFromRgb(0xf7c948);
 constexpr Color STAR_DIM = ColorFromRgb(0x59607a);
 constexpr Color BAR_BACK = ColorFromRgb(0x1c2030);
-// The tab bar's height in canvas units; the button bar stands on it.
-constexpr float TAB_BAR_HEIGHT = 360;
+// The tab bar's height on the gameplay screen in canvas units; the button bar stands on it.
+constexpr float TAB_BAR_HEIGHT = VarnFramework::Tabs::TabBar::GAMEPLAY_HEIGHT;
 constexpr int MAX_STARS = 5;
 constexpr float BAR_HEIGHT = 160;
+// The stars row under the level's name: its top edge below the screen's top, and its height.
+constexpr float STARS_TOP = 250, STARS_HEIGHT = 100;
 
 struct Builder {
     SceneManager& scenes;
@@ -93,7 +96,8 @@ struct Builder {
     }
 
     void StarsRow(GameObject& screen) {
-        GameObject& row = Element("GameplayStars", screen, {0.5f, 1}, {0, -250}, {560, 100});
+        GameObject& row =
+            Element("GameplayStars", screen, {0.5f, 1}, {0, -STARS_TOP}, {560, STARS_HEIGHT});
         for (int i = 0; i < MAX_STARS; ++i) {
             const float x = (static_cast<float>(i) - (MAX_STARS - 1) / 2.f) * 110;
             GameObject& star = Element("Star", row, {0.5f, 0.5f}, {x, 0}, {90, 90});
@@ -152,9 +156,9 @@ struct Builder {
         hud.AddComponent<Canvas>();
         GameObject& free = Stretched("BoardArea", hud);
         RectTransform& freeRect = *free.GetComponent<RectTransform>();
-        // Clear of the button bar at its full height.
+        // Between the stars row and the button bar at its full height.
         freeRect.SetOffsetMin({40, TAB_BAR_HEIGHT + GameplayUIView::SHOWN_Y + BAR_HEIGHT + 20});
-        freeRect.SetOffsetMax({-40, -330});
+        freeRect.SetOffsetMax({-40, -(STARS_TOP + STARS_HEIGHT + 20)});
         // The board camera draws into the screen's own picture: its free area is counted from
         // the screen, which slides off to the side while another tab is shown.
         free.AddComponent<GameplaySafeArea>().relativeTo = screen->GetComponent<RectTransform>();
