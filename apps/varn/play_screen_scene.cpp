@@ -46,9 +46,7 @@ struct Builder {
         return MakeElement(scenes, name, parent, anchor, at, size);
     }
     GameObject& Stretched(const char* name, GameObject& parent) {
-        GameObject& object = scenes.CreateGameObject(name, &parent.transform());
-        object.AddComponent<RectTransform>().Stretch();
-        return object;
+        return MakeStretched(scenes, name, parent);
     }
     Text& Label(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size,
                 std::string text, float fontSize, Color color, FontStyle style) {

@@ -31,4 +31,10 @@ GameObject& MakeElement(SceneManager& scenes, const char* name, GameObject& pare
     return object;
 }
 
+GameObject& MakeStretched(SceneManager& scenes, const char* name, GameObject& parent) {
+    GameObject& object = scenes.CreateGameObject(name, &parent.transform());
+    object.AddComponent<RectTransform>().Stretch();
+    return object;
+}
+
 }  // namespace varn

@@ -20,4 +20,8 @@ platform::GameObject& MakeElement(platform::SceneManager& scenes, const char* na
                                   platform::GameObject& parent, platform::Vector2 anchor,
                                   platform::Vector2 at, platform::Vector2 size);
 
+// An element under `parent` that fills it.
+platform::GameObject& MakeStretched(platform::SceneManager& scenes, const char* name,
+                                    platform::GameObject& parent);
+
 }  // namespace varn
