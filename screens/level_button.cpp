@@ -1,5 +1,6 @@
 #include "screens/level_button.h"
 
+#include "analytics/analytics_data_helper.h"
 #include "framework/routine_runner.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/routine.h"
@@ -126,6 +127,7 @@ void LevelButtonMediator::OnClick() {
     if (!levelPacksModel->Config().GetLevel(pack, level) ||
         !levelPacksModel->IsLevelUnlocked(pack, level))
         return;
+    Analytics::AnalyticsDataHelper::gameStartSource = Analytics::GameStartSource::LevelButton;
     RoutineRunner::StartRoutine(
         StartLevel(*loadGameplay, *showTab, *hideLevelPack, Gameplay::Level(pack, level)));
 }
