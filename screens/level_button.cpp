@@ -1,5 +1,6 @@
 #include "screens/level_button.h"
 
+#include "analytics/analytics_data_helper.h"
 #include "framework/routine_runner.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/routine.h"
@@ -132,6 +133,7 @@ void LevelButtonMediator::OnClick() {
         return;
     const int pack = view->PackID(), level = view->LevelID();
     tryShowAd->Dispatch(Ads::AdPlacement::Level);
+    Analytics::AnalyticsDataHelper::gameStartSource = Analytics::GameStartSource::LevelButton;
     RoutineRunner::StartRoutine(
         StartLevel(*loadGameplay, *showTab, *hideLevelPack, Gameplay::Level(pack, level)));
 }
