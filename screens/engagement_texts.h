@@ -1,5 +1,5 @@
 // The keys of the words the engagement windows show (the quit confirmation and the rating
-// prompt); their texts in every language are in content/languages.
+// prompt) and the back-to-game banner's; their texts in every language are in content/languages.
 #pragma once
 
 namespace VarnFramework::Engagement::Texts {
@@ -13,5 +13,7 @@ inline constexpr const char* RATER_TITLE = "IDS_RATER_TITLE";
 inline constexpr const char* RATER_BODY = "IDS_RATER_BODY";
 inline constexpr const char* RATER_RATE = "IDS_RATER_RATE";
 inline constexpr const char* RATER_LATER = "IDS_RATER_LATER";
+
+inline constexpr const char* BACK_TO_GAME = "IDS_BACK_TO_GAME";
 
 }  // namespace VarnFramework::Engagement::Texts

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include "apps/varn/shell_scene.h"
 #include "apps/varn/ui_layout.h"
 #include "framework/back_handler.h"
 #include "framework/close_window_button.h"
 #include "framework/window_factory.h"
 #include "localization/text_localization.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "screens/back_to_game_view.h"
 #include "screens/engagement_texts.h"
 #include "screens/quit_game.h"
 #include "screens/rater_window.h"
@@ -29,6 +33,10 @@ constexpr Color MUTED = ColorFromRgb(0xb4bacb);
 constexpr Color DARK_TEXT = ColorFromRgb(0x1c2030);
 
 constexpr float PANEL_WIDTH = 900;
+// The banner stands on the tab bar (360 high), over the screens but under the bar.
+constexpr int BACK_TO_GAME_CANVAS_ORDER = TAB_BAR_CANVAS_ORDER - 1;
+constexpr Vector2 BANNER_SIZE{960, 190};
+constexpr float BANNER_Y = 360 + 40;
 constexpr Vector2 BUTTON_SIZE{380, 150};
 
 // The sprites the windows are drawn with, copied so that the templates need no graphics later.
@@ -117,6 +125,38 @@ void RegisterEngagementWindows(const Graphics& graphics) {
     const Look look{graphics.sprite(SpriteShape::RoundedSquare)};
     Register<VarnFramework::Quit::QuitGameWindow>("QuitGameWindow", &BuildQuitWindow, look);
     Register<VarnFramework::Rater::RaterWindow>("RaterWindow", &BuildRaterWindow, look);
+}
+
+void AddBackToGameBanner(SceneManager& scenes, const Graphics& graphics) {
+    using namespace VarnFramework::BackToGame;
+    const Look look{graphics.sprite(SpriteShape::RoundedSquare)};
+    GameObject& canvas = scenes.CreateGameObject("BackToGameCanvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>().sortingOrder = BACK_TO_GAME_CANVAS_ORDER;
+    canvas.AddComponent<CanvasScaler>();
+    GameObject& banner = Element(canvas, "BackToGameBanner", {0.5f, 0}, {0, BANNER_Y}, BANNER_SIZE);
+    auto& view = banner.AddComponent<BackToGameView>();
+    view.rect = banner.GetComponent<RectTransform>();
+    view.group = &banner.AddComponent<CanvasGroup>();
+    // The whole banner is the button back, but for the cross at its right end.
+    GameObject& back = MakeStretched(scenes, "BackToGameButton", banner);
+    Panel(back, look, ACCENT);
+    back.AddComponent<BackToGameButton>();
+    GameObject& icon = Element(back, "Icon", {0, 0.5f}, {70, 0}, {100, 100});
+    Image& play = icon.AddComponent<Image>();
+    play.sprite = graphics.sprite(SpriteShape::PlayIcon);
+    play.color = DARK_TEXT;
+    play.preserveAspect = true;
+    play.catchesTouches = false;
+    Label(Element(back, "Label", {0.5f, 0.5f}, {-20, 0}, {640, 150}), Texts::BACK_TO_GAME, 58,
+          DARK_TEXT)
+        .fontStyle = FontStyle::Bold;
+    GameObject& close = Element(banner, "CloseBackToGameButton", {1, 0.5f}, {-30, 0}, {130, 130});
+    Image& cross = close.AddComponent<Image>();
+    cross.sprite = graphics.sprite(SpriteShape::Close);
+    cross.color = DARK_TEXT;
+    cross.preserveAspect = true;
+    close.AddComponent<CloseBackToGameButton>();
 }
 
 void AddTryQuitGameButton(GameObject& gameplayScreen) {

@@ -16,6 +16,7 @@
 #include "progression/varn_api_init.h"
 #include "screens/async_loader.h"
 #include "screens/audio_module.h"
+#include "screens/back_to_game_module.h"
 #include "screens/daily_module.h"
 #include "screens/gameplay_module.h"
 #include "screens/level_pack_locked.h"
@@ -56,6 +57,7 @@ void FrameworkContext::AddModules() {
     Add<VarnFramework::Settings::SettingsModule>();
     Add<VarnFramework::LevelPacks::LevelPackScreensModule>();
     Add<VarnFramework::LevelPacks::LevelPackLockedModule>();
+    Add<VarnFramework::BackToGame::BackToGameModule>();
     Add<VarnFramework::Quit::QuitModule>();
     Add<VarnFramework::LocalNotifications::LocalNotificationsModule>();
     Add<VarnFramework::DeepLinks::DeepLinksModule>();

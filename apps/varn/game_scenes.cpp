@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "apps/varn/framework_context.h"
 #include "apps/varn/engagement_windows_layout.h"
+#include "apps/varn/framework_context.h"
 #include "apps/varn/level_packs_layout.h"
 #include "apps/varn/marketplace_layout.h"
 #include "apps/varn/settings_window_layout.h"
@@ -155,6 +155,7 @@ void RegisterGameScenes(SceneManager& scenes, const Graphics& graphics,
             BuildLevelPacksScreen(*scenes.Find("LevelPacksScreen"), graphics);
             AddSettingsButton(*scenes.Find("LevelPacksScreen"), graphics);
             AddTryQuitGameButton(*scenes.Find("GameplayScreen"));
+            AddBackToGameBanner(scenes, graphics);
             content(scene);
             KeepAcrossLoads(scenes, scene);
         });
