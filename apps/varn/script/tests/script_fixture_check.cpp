@@ -13,6 +13,8 @@
 //                            progress, say one past the tutorial)
 //   #expect-stored KEY POINTER JSON  the JSON text the game stored under KEY, read from its
 //                            preference file after the run, has JSON at the pointer
+//   #expect-event NAME [JSON], #expect-hosted-event NAME [JSON]  the analytics events of the
+//                            run, in order (see event_expectations.h)
 // Usage: varn_script_fixture_check VARN SCRIPT REPORT DATA_DIR [ARGS...]. DATA_DIR is made anew
 // as the run's data folder unless the player is the same. Exit 0 when every expectation holds.
 #include <fcntl.h>
@@ -23,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +33,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/varn/game_preferences.h"
+#include "apps/varn/script/tests/event_expectations.h"
 #include "framework/preferences.h"
 #include "framework/scene_behaviours.h"
 
@@ -55,6 +59,7 @@ struct Expectations {
         Json value;
     };
     std::vector<Stored> stored;
+    std::vector<events::ExpectedEvent> events;
 };
 
 // Throws std::runtime_error for an expectation it cannot read, so that a typo fails the test
@@ -112,6 +117,7 @@ Expectations ReadExpectations(const std::string& script) {
             Expectations::Png png;
             std::istringstream(rest) >> png.file >> png.width >> png.height;
             expected.pngs.push_back(png);
+        } else if (events::ReadExpectation(tag, rest, expected.events)) {
         } else if (tag.starts_with("#expect")) {
             throw std::runtime_error(script + ":" + std::to_string(lineNumber) +
                                      ": unknown expectation '" + tag + "'");
@@ -136,7 +142,8 @@ std::pair<int, int> PngSize(const std::string& file) {
 }
 
 int Check(const Expectations& expected, int status, const std::string& messages,
-          const std::string& reportFile) {
+          const std::string& reportFile, const events::Collector* collector,
+          const std::filesystem::path& data) {
     int failures = 0;
     auto fail = [&](const std::string& what) {
         std::cerr << "FAILED: " << what << "\n";
@@ -190,6 +197,8 @@ int Check(const Expectations& expected, int status, const std::string& messages,
             }
         }
     }
+    if (collector)
+        collector->Check(expected.events, data, fail);
     return failures == 0 ? 0 : 1;
 }
 
@@ -258,11 +267,14 @@ int main(int argc, char** argv) {
         for (const auto& [key, text] : expected.given)
             VarnFramework::Storage::Preferences().SetString(key, text);
     }
+    std::unique_ptr<events::Collector> collector;
+    if (!expected.events.empty())
+        collector = std::make_unique<events::Collector>();
     std::vector<std::string> command{varn, "--headless", "--script", script, "--report", report};
     command.insert(command.end(), argv + 5, argv + argc);
     const std::filesystem::path messagesFile = data / "messages.txt";
     const int status = Run(command, messagesFile);
     const std::string messages = ReadAll(messagesFile);
     std::cerr << messages;
-    return Check(expected, status, messages, report);
+    return Check(expected, status, messages, report, collector.get(), data);
 }
