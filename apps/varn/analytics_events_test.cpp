@@ -12,6 +12,7 @@
 #include "apps/varn/framework_context.h"
 #include "apps/varn/test_data_folder.h"
 #include "apps/varn/test_game_run.h"
+#include "engagement/local_notifications_signals.h"
 #include "framework/tab_signals.h"
 #include "framework/url_utils.h"
 #include "framework/window_factory.h"
@@ -100,6 +101,12 @@ const EventCase CASES[] = {
          });
      },
      {"RaterWindowShow"}},
+    {"TheGameOpenedFromANotification",
+     [](auto& container, auto&) {
+         container.template GetInstance<LocalNotifications::NotificationClickedSignal>().Dispatch(
+             {3, 7});
+     },
+     {"NotificationClick id=3:int time=7:int"}},
     {"AUrlButtonPressed",
      [](auto&, auto& driver) {
          auto& object = driver.scenes().CreateGameObject("Link");
