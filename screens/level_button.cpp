@@ -122,11 +122,17 @@ void LevelButtonMediator::Refresh() {
                    current.first() == pack && current.second() == level, stars);
 }
 
-void LevelButtonMediator::OnClick() {
+bool LevelButtonMediator::Playable() const {
     const int pack = view->PackID(), level = view->LevelID();
-    if (!levelPacksModel->Config().GetLevel(pack, level) ||
-        !levelPacksModel->IsLevelUnlocked(pack, level))
+    return levelPacksModel->Config().GetLevel(pack, level) &&
+           levelPacksModel->IsLevelUnlocked(pack, level);
+}
+
+void LevelButtonMediator::OnClick() {
+    if (!Playable())
         return;
+    const int pack = view->PackID(), level = view->LevelID();
+    tryShowAd->Dispatch(Ads::AdPlacement::Level);
     Analytics::AnalyticsDataHelper::gameStartSource = Analytics::GameStartSource::LevelButton;
     RoutineRunner::StartRoutine(
         StartLevel(*loadGameplay, *showTab, *hideLevelPack, Gameplay::Level(pack, level)));
