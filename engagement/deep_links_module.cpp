@@ -6,6 +6,7 @@
 #include "framework/routine_runner.h"
 #include "platform/log/printable.h"
 #include "platform/storage/data_folder.h"
+#include "progression/ftue_model.h"
 
 namespace VarnFramework::DeepLinks {
 
@@ -44,6 +45,12 @@ platform::Routine DeepLinksModule::OpenDestination(std::string link) {
     if (!destination.tab)
         co_return;
     co_await platform::NextFrame();
+    // During the tutorial the tab bar is hidden: a side screen would leave the player without a
+    // way back to the board.
+    if (*destination.tab != Tabs::TabType::Gameplay && GetInstance<FTUE::FTUEModel>().IsFTUE()) {
+        Log("[DeepLinks] The tutorial is not over; the link's screen is not opened.");
+        co_return;
+    }
     GetInstance<Tabs::ShowTabSignal>().Dispatch(*destination.tab);
 }
 

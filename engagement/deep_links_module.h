@@ -1,7 +1,7 @@
 // The deep links feature: binds the install-origin model and its two signals, gives the model its
 // link services (the links the platform opened the game with, then the store's install referrer
 // in the data folder), initializes it, and opens the screen the start-up link names (see
-// deep_link_destination.h) once the game has started.
+// deep_link_destination.h) once the game has started, unless the tutorial is still on.
 #pragma once
 
 #include <memory>
