@@ -16,6 +16,7 @@
 #include "core/content_folder.h"
 #include "core/log.h"
 #include "economy/economy_model.h"
+#include "engagement/image_cache.h"
 #include "localization/language_provider.h"
 #include "platform/audio/audio_system.h"
 #include "platform/desktop/drivers.h"
@@ -143,6 +144,8 @@ int RunApp(const AppOptions& options) {
         audio.AddGameClips();
         Engine engine;
         Display display(engine, renderer);
+        // The promotion pictures become textures on the renderer; gone before the engine is.
+        const VarnFramework::Utils::ImageCacheSession pictures(renderer, DataFolder());
         board.sprites = &display.graphics().sprites();
         const ColorSymbolSet symbols(renderer);
         board.symbols = &symbols;
