@@ -5,6 +5,8 @@
 #include "economy/ads_module.h"
 #include "economy/economy_module.h"
 #include "engagement/cross_promo_module.h"
+#include "engagement/deep_links_module.h"
+#include "engagement/local_notifications_module.h"
 #include "framework/config_module.h"
 #include "framework/tab_module.h"
 #include "framework/window_module.h"
@@ -57,6 +59,8 @@ void FrameworkContext::AddModules() {
     Add<VarnFramework::LevelPacks::LevelPackScreensModule>();
     Add<VarnFramework::LevelPacks::LevelPackLockedModule>();
     Add<VarnFramework::Quit::QuitModule>();
+    Add<VarnFramework::LocalNotifications::LocalNotificationsModule>();
+    Add<VarnFramework::DeepLinks::DeepLinksModule>();
     Add<VarnFramework::Rater::RaterModule>();
     Add<VarnFramework::Marketplace::MarketplaceModule>();
     Add<VarnFramework::FTUE::FTUEModule>();
