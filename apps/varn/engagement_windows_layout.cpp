@@ -156,7 +156,8 @@ void RegisterEngagementWindows(const Graphics& graphics) {
 
 void AddBackToGameBanner(SceneManager& scenes, const Graphics& graphics) {
     using namespace VarnFramework::BackToGame;
-    const Look look{graphics.sprite(SpriteShape::RoundedSquare)};
+    const Look look{graphics.sprite(SpriteShape::RoundedSquare),
+                    graphics.sprite(SpriteShape::Close)};
     GameObject& canvas = scenes.CreateGameObject("BackToGameCanvas");
     canvas.AddComponent<RectTransform>();
     canvas.AddComponent<Canvas>().sortingOrder = BACK_TO_GAME_CANVAS_ORDER;
