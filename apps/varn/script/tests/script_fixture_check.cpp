@@ -4,11 +4,14 @@
 //   #expect POINTER JSON     the report's value at the JSON pointer equals JSON
 //   #expect-status N         the run's exit status (0 unless given)
 //   #expect-error TEXT       the report's "error" holds TEXT
+//   #expect-text TEXT        one of the report's "texts" (as drawn at the end) is TEXT
 //   #expect-message TEXT     what the run printed on its error output holds TEXT
 //   #expect-png FILE W H     the run saved FILE as a W x H PNG picture
 //   #new-player              the game starts as on a first run; otherwise as for a player who
 //                            has accepted the consent screen
 //   #same-player             the data folder is kept as an earlier run left it (a restart)
+//   #stored KEY JSON         the game starts with the JSON text stored under KEY (a player's
+//                            progress, say one past the tutorial)
 //   #expect-stored KEY POINTER JSON  the JSON text the game stored under KEY, read from its
 //                            preference file after the run, has JSON at the pointer
 // Usage: varn_script_fixture_check VARN SCRIPT REPORT DATA_DIR [ARGS...]. DATA_DIR is made anew
@@ -17,6 +20,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +43,7 @@ struct Expectations {
     std::vector<std::pair<std::string, Json>> values;
     int status = 0;
     std::vector<std::string> errors;
+    std::vector<std::string> texts;
     std::vector<std::string> messages;
     struct Png {
         std::string file;
@@ -47,6 +52,7 @@ struct Expectations {
     std::vector<Png> pngs;
     bool newPlayer = false;
     bool samePlayer = false;
+    std::vector<std::pair<std::string, std::string>> given;  // #stored: key, JSON text
     struct Stored {
         std::string key, pointer;
         Json value;
@@ -79,12 +85,22 @@ Expectations ReadExpectations(const std::string& script) {
             expected.status = std::stoi(rest);
         } else if (tag == "#expect-error") {
             expected.errors.push_back(rest);
+        } else if (tag == "#expect-text") {
+            expected.texts.push_back(rest);
         } else if (tag == "#expect-message") {
             expected.messages.push_back(rest);
         } else if (tag == "#new-player") {
             expected.newPlayer = true;
         } else if (tag == "#same-player") {
             expected.samePlayer = true;
+        } else if (tag == "#stored") {
+            const auto space = rest.find(' ');
+            const std::string text = space == std::string::npos ? "" : rest.substr(space + 1);
+            if (Json::parse(text, nullptr, false).is_discarded()) {
+                throw std::runtime_error(script + ":" + std::to_string(lineNumber) +
+                                         ": the stored value is no JSON");
+            }
+            expected.given.emplace_back(rest.substr(0, space), text);
         } else if (tag == "#expect-stored") {
             Expectations::Stored stored;
             std::istringstream fields(rest);
@@ -153,6 +169,11 @@ int Check(const Expectations& expected, int status, const std::string& messages,
             report["error"].get<std::string>().find(text) == std::string::npos) {
             fail("the report's error does not hold '" + text + "'");
         }
+    }
+    for (const std::string& text : expected.texts) {
+        const Json drawn = report.value("texts", Json::array());
+        if (std::find(drawn.begin(), drawn.end(), Json(text)) == drawn.end())
+            fail("no text of the report is '" + text + "'");
     }
     for (const std::string& text : expected.messages) {
         if (messages.find(text) == std::string::npos) {
@@ -242,6 +263,11 @@ int main(int argc, char** argv) {
         setenv("VARN_DATA_DIR", data.c_str(), 1);
     else
         PrepareDataFolder(data, expected.newPlayer);
+    if (!expected.given.empty()) {
+        const varn::GamePreferences preferences;
+        for (const auto& [key, text] : expected.given)
+            VarnFramework::Storage::Preferences().SetString(key, text);
+    }
     std::vector<std::string> command{varn, "--headless", "--script", script, "--report", report};
     command.insert(command.end(), argv + 5, argv + argc);
     const std::filesystem::path messagesFile = data / "messages.txt";
