@@ -16,6 +16,8 @@
 //                            (what a store or the system leaves there)
 //   #expect-stored KEY POINTER JSON  the JSON text the game stored under KEY, read from its
 //                            preference file after the run, has JSON at the pointer
+//   #expect-event NAME [JSON], #expect-hosted-event NAME [JSON]  the analytics events of the
+//                            run, in order (see event_expectations.h)
 //   #expect-stored-text KEY TEXT  the game stored exactly TEXT under KEY (absent: nothing)
 // Usage: varn_script_fixture_check VARN SCRIPT REPORT DATA_DIR [ARGS...]. DATA_DIR is made anew
 // as the run's data folder unless the player is the same. Exit 0 when every expectation holds.
@@ -28,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +38,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/varn/game_preferences.h"
+#include "apps/varn/script/tests/event_expectations.h"
 #include "framework/preferences.h"
 #include "framework/scene_behaviours.h"
 
@@ -62,6 +66,7 @@ struct Expectations {
         Json value;
     };
     std::vector<Stored> stored;
+    std::vector<events::ExpectedEvent> events;
     std::vector<std::pair<std::string, std::string>> storedTexts;  // key, text
 };
 
@@ -136,6 +141,7 @@ Expectations ReadExpectations(const std::string& script) {
             Expectations::Png png;
             std::istringstream(rest) >> png.file >> png.width >> png.height;
             expected.pngs.push_back(png);
+        } else if (events::ReadExpectation(tag, rest, expected.events)) {
         } else if (tag.starts_with("#expect")) {
             throw std::runtime_error(script + ":" + std::to_string(lineNumber) +
                                      ": unknown expectation '" + tag + "'");
@@ -160,7 +166,8 @@ std::pair<int, int> PngSize(const std::string& file) {
 }
 
 int Check(const Expectations& expected, int status, const std::string& messages,
-          const std::string& reportFile) {
+          const std::string& reportFile, const events::Collector* collector,
+          const std::filesystem::path& data) {
     int failures = 0;
     auto fail = [&](const std::string& what) {
         std::cerr << "FAILED: " << what << "\n";
@@ -225,6 +232,8 @@ int Check(const Expectations& expected, int status, const std::string& messages,
             }
         }
     }
+    if (collector)
+        collector->Check(expected.events, data, fail);
     return failures == 0 ? 0 : 1;
 }
 
@@ -293,6 +302,9 @@ int main(int argc, char** argv) {
         for (const auto& [key, text] : expected.given)
             VarnFramework::Storage::Preferences().SetString(key, text);
     }
+    std::unique_ptr<events::Collector> collector;
+    if (!expected.events.empty())
+        collector = std::make_unique<events::Collector>();
     for (const auto& [name, text] : expected.files)
         std::ofstream(data / name, std::ios::binary) << text;
     std::vector<std::string> command{varn, "--headless", "--script", script, "--report", report};
@@ -301,5 +313,5 @@ int main(int argc, char** argv) {
     const int status = Run(command, messagesFile);
     const std::string messages = ReadAll(messagesFile);
     std::cerr << messages;
-    return Check(expected, status, messages, report);
+    return Check(expected, status, messages, report, collector.get(), data);
 }
