@@ -91,8 +91,8 @@ std::vector<LocalNotificationData> LocalNotificationsModel::Schedule() const {
                  *clock, developmentBuild, config->DynamicSchedule(),
                  config->DynamicScheduleHourMin(), config->DynamicScheduleHourMax(), days[i]),
              .generalNotificationID = Utils::AssembleGeneralNotificationID(entry.id, days[i]),
-             .title = localizationModel->GetString(entry.title),
-             .text = localizationModel->GetString(entry.text)});
+             .title = localizationModel->GetPlainString(entry.title),
+             .text = localizationModel->GetPlainString(entry.text)});
     }
     return list;
 }

@@ -3,7 +3,8 @@
 // player's language. At start-up, on every regain of focus and on every change of the
 // configuration (a remote override), everything the device holds is cleared and, when the
 // feature is enabled, the set is scheduled again from now, so a player who keeps coming back
-// never sees one. A touched notification is reported through NotificationClickedSignal.
+// never sees one. A touched notification is reported through NotificationClickedSignal. The texts
+// are given as the language file has them (the device draws them, right to left where needed).
 //
 // A day offset outside 0..99 or a configured id outside 0..MAX_NOTIFICATION_ID would give a
 // general id that cannot be told apart from another's: such an entry is refused with an error

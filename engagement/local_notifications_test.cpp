@@ -167,6 +167,27 @@ TEST_F(LocalNotificationsModelTest, SchedulesOneNotificationPerDayOffsetInThePla
               service.scheduled[0].generalNotificationID / 100);
 }
 
+// The device shapes and orders right-to-left text itself: it gets the language file's text.
+TEST_F(LocalNotificationsModelTest, ArabicTextsAreGivenAsTheLanguageFileHasThem) {
+    struct Arabic final : Localization::ILanguageProvider {
+        Localization::Language GetCurrentLanguage() const override {
+            return Localization::Language::AR;
+        }
+    } arabic;
+    const std::string title =
+        "\u0623\u0644\u063a\u0627\u0632";  // "puzzles", letters in logical order
+    languages.Parse(Localization::Language::AR,
+                    "IDS_A_TITLE," + title + "\nIDS_A_TEXT,\u0646\u062c\u0648\u0645\n");
+    Localization::LocalizationModel inArabic{languages, arabic};
+    container.BindValue(inArabic);
+    config.notificationDays = {1};
+    dataConfig.notifications = {{1, "IDS_A_TITLE", "IDS_A_TEXT"}};
+    Model().Initialize();
+    ASSERT_EQ(service.scheduled.size(), 1u);
+    EXPECT_EQ(service.scheduled[0].title, title);
+    EXPECT_EQ(service.scheduled[0].text, "\u0646\u062c\u0648\u0645");
+}
+
 TEST_F(LocalNotificationsModelTest, EveryOrderOfTheTextsComesOutOfTheShuffle) {
     std::set<std::vector<int>> orders;
     for (int seed = 0; seed < 200; ++seed) {

@@ -29,6 +29,9 @@ class LocalizationModel {
     // The key's text with every "{0}" in it replaced by `value` ("Streak {0}" -> "Streak 3"),
     // filled in before an Arabic text is prepared, so the value stands where the sentence puts it.
     std::string FormatString(const std::string& key, const std::string& value) const;
+    // The key's text with the same fallbacks, as the language file has it: in logical order and
+    // unshaped, for text that the system draws itself (a reminder notification).
+    std::string GetPlainString(const std::string& key) const { return Lookup(key); }
 
     Language CurrentLanguage() const { return provider_.GetCurrentLanguage(); }
     Language DefaultLanguage() const { return Language::EN; }
