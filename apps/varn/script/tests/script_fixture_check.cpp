@@ -11,6 +11,8 @@
 //   #same-player             the data folder is kept as an earlier run left it (a restart)
 //   #expect-stored KEY POINTER JSON  the JSON text the game stored under KEY, read from its
 //                            preference file after the run, has JSON at the pointer
+//   #expect-file FILE POINTER JSON   the JSON file FILE of the run's data folder (a level record
+//                            the editor saved) has JSON at the pointer
 // Usage: varn_script_fixture_check VARN SCRIPT REPORT DATA_DIR [ARGS...]. DATA_DIR is made anew
 // as the run's data folder unless the player is the same. Exit 0 when every expectation holds.
 #include <fcntl.h>
@@ -52,7 +54,22 @@ struct Expectations {
         Json value;
     };
     std::vector<Stored> stored;
+    struct File {
+        std::string file, pointer;
+        Json value;
+    };
+    std::vector<File> files;
 };
+
+// "POINTER JSON" or "NAME POINTER JSON" of an expectation line; throws naming the line.
+Json ValueAfter(std::istringstream& fields, const std::string& where) {
+    std::string value;
+    std::getline(fields >> std::ws, value);
+    const Json parsed = Json::parse(value, nullptr, false);
+    if (parsed.is_discarded())
+        throw std::runtime_error(where + ": the expected value is no JSON");
+    return parsed;
+}
 
 // Throws std::runtime_error for an expectation it cannot read, so that a typo fails the test
 // rather than check nothing.
@@ -97,6 +114,12 @@ Expectations ReadExpectations(const std::string& script) {
                                          ": the expected stored value is no JSON");
             }
             expected.stored.push_back(stored);
+        } else if (tag == "#expect-file") {
+            Expectations::File file;
+            std::istringstream fields(rest);
+            fields >> file.file >> file.pointer;
+            file.value = ValueAfter(fields, script + ":" + std::to_string(lineNumber));
+            expected.files.push_back(file);
         } else if (tag == "#expect-png") {
             Expectations::Png png;
             std::istringstream(rest) >> png.file >> png.width >> png.height;
@@ -125,7 +148,7 @@ std::pair<int, int> PngSize(const std::string& file) {
 }
 
 int Check(const Expectations& expected, int status, const std::string& messages,
-          const std::string& reportFile) {
+          const std::string& reportFile, const std::filesystem::path& data) {
     int failures = 0;
     auto fail = [&](const std::string& what) {
         std::cerr << "FAILED: " << what << "\n";
@@ -163,6 +186,17 @@ int Check(const Expectations& expected, int status, const std::string& messages,
         if (PngSize(png.file) != std::pair(png.width, png.height)) {
             fail(png.file + " is no " + std::to_string(png.width) + "x" +
                  std::to_string(png.height) + " PNG");
+        }
+    }
+    for (const Expectations::File& file : expected.files) {
+        std::ifstream in(data / file.file);
+        const Json text = in ? Json::parse(in, nullptr, false) : Json();
+        const Json::json_pointer pointer(file.pointer);
+        if (text.is_discarded() || !text.contains(pointer)) {
+            fail(file.file + " has nothing at " + file.pointer);
+        } else if (text.at(pointer) != file.value) {
+            fail(file.file + file.pointer + " is " + text.at(pointer).dump() + ", expected " +
+                 file.value.dump());
         }
     }
     if (!expected.stored.empty()) {
@@ -248,5 +282,5 @@ int main(int argc, char** argv) {
     const int status = Run(command, messagesFile);
     const std::string messages = ReadAll(messagesFile);
     std::cerr << messages;
-    return Check(expected, status, messages, report);
+    return Check(expected, status, messages, report, data);
 }
