@@ -4,13 +4,21 @@
 //   #expect POINTER JSON     the report's value at the JSON pointer equals JSON
 //   #expect-status N         the run's exit status (0 unless given)
 //   #expect-error TEXT       the report's "error" holds TEXT
+//   #expect-text TEXT        one of the report's "texts" (as drawn at the end) is TEXT
 //   #expect-message TEXT     what the run printed on its error output holds TEXT
 //   #expect-png FILE W H     the run saved FILE as a W x H PNG picture
 //   #new-player              the game starts as on a first run; otherwise as for a player who
 //                            has accepted the consent screen
 //   #same-player             the data folder is kept as an earlier run left it (a restart)
+//   #stored KEY JSON         the game starts with the JSON text stored under KEY (a player's
+//                            progress, say one past the tutorial)
+//   #data-file NAME TEXT     the game starts with a file NAME holding TEXT in its data folder
+//                            (what a store or the system leaves there)
 //   #expect-stored KEY POINTER JSON  the JSON text the game stored under KEY, read from its
 //                            preference file after the run, has JSON at the pointer
+//   #expect-event NAME [JSON], #expect-hosted-event NAME [JSON]  the analytics events of the
+//                            run, in order (see event_expectations.h)
+//   #expect-stored-text KEY TEXT  the game stored exactly TEXT under KEY (absent: nothing)
 //   #expect-file FILE POINTER JSON   the JSON file FILE of the run's data folder (a level record
 //                            the editor saved) has JSON at the pointer
 // Usage: varn_script_fixture_check VARN SCRIPT REPORT DATA_DIR [ARGS...]. DATA_DIR is made anew
@@ -19,10 +27,12 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +40,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/varn/game_preferences.h"
+#include "apps/varn/script/tests/event_expectations.h"
 #include "framework/preferences.h"
 #include "framework/scene_behaviours.h"
 
@@ -41,6 +52,7 @@ struct Expectations {
     std::vector<std::pair<std::string, Json>> values;
     int status = 0;
     std::vector<std::string> errors;
+    std::vector<std::string> texts;
     std::vector<std::string> messages;
     struct Png {
         std::string file;
@@ -49,16 +61,20 @@ struct Expectations {
     std::vector<Png> pngs;
     bool newPlayer = false;
     bool samePlayer = false;
+    std::vector<std::pair<std::string, std::string>> given;  // #stored: key, JSON text
+    std::vector<std::pair<std::string, std::string>> files;  // #data-file: name, text
     struct Stored {
         std::string key, pointer;
         Json value;
     };
     std::vector<Stored> stored;
-    struct File {
+    struct SavedFile {
         std::string file, pointer;
         Json value;
     };
-    std::vector<File> files;
+    std::vector<SavedFile> savedFiles;
+    std::vector<events::ExpectedEvent> events;
+    std::vector<std::pair<std::string, std::string>> storedTexts;  // key, text
 };
 
 // "POINTER JSON" or "NAME POINTER JSON" of an expectation line; throws naming the line.
@@ -96,12 +112,22 @@ Expectations ReadExpectations(const std::string& script) {
             expected.status = std::stoi(rest);
         } else if (tag == "#expect-error") {
             expected.errors.push_back(rest);
+        } else if (tag == "#expect-text") {
+            expected.texts.push_back(rest);
         } else if (tag == "#expect-message") {
             expected.messages.push_back(rest);
         } else if (tag == "#new-player") {
             expected.newPlayer = true;
         } else if (tag == "#same-player") {
             expected.samePlayer = true;
+        } else if (tag == "#stored") {
+            const auto space = rest.find(' ');
+            const std::string text = space == std::string::npos ? "" : rest.substr(space + 1);
+            if (Json::parse(text, nullptr, false).is_discarded()) {
+                throw std::runtime_error(script + ":" + std::to_string(lineNumber) +
+                                         ": the stored value is no JSON");
+            }
+            expected.given.emplace_back(rest.substr(0, space), text);
         } else if (tag == "#expect-stored") {
             Expectations::Stored stored;
             std::istringstream fields(rest);
@@ -115,15 +141,30 @@ Expectations ReadExpectations(const std::string& script) {
             }
             expected.stored.push_back(stored);
         } else if (tag == "#expect-file") {
-            Expectations::File file;
+            Expectations::SavedFile file;
             std::istringstream fields(rest);
             fields >> file.file >> file.pointer;
             file.value = ValueAfter(fields, script + ":" + std::to_string(lineNumber));
-            expected.files.push_back(file);
+            expected.savedFiles.push_back(file);
+        } else if (tag == "#data-file") {
+            const auto space = rest.find(' ');
+            const std::string name = rest.substr(0, space);
+            if (name.empty() || name.find('/') != std::string::npos || name.starts_with(".")) {
+                throw std::runtime_error(script + ":" + std::to_string(lineNumber) +
+                                         ": a data file is named by a plain file name");
+            }
+            expected.files.emplace_back(
+                name, space == std::string::npos ? std::string() : rest.substr(space + 1));
+        } else if (tag == "#expect-stored-text") {
+            const auto space = rest.find(' ');
+            expected.storedTexts.emplace_back(rest.substr(0, space), space == std::string::npos
+                                                                         ? std::string()
+                                                                         : rest.substr(space + 1));
         } else if (tag == "#expect-png") {
             Expectations::Png png;
             std::istringstream(rest) >> png.file >> png.width >> png.height;
             expected.pngs.push_back(png);
+        } else if (events::ReadExpectation(tag, rest, expected.events)) {
         } else if (tag.starts_with("#expect")) {
             throw std::runtime_error(script + ":" + std::to_string(lineNumber) +
                                      ": unknown expectation '" + tag + "'");
@@ -148,7 +189,8 @@ std::pair<int, int> PngSize(const std::string& file) {
 }
 
 int Check(const Expectations& expected, int status, const std::string& messages,
-          const std::string& reportFile, const std::filesystem::path& data) {
+          const std::string& reportFile, const events::Collector* collector,
+          const std::filesystem::path& data) {
     int failures = 0;
     auto fail = [&](const std::string& what) {
         std::cerr << "FAILED: " << what << "\n";
@@ -177,6 +219,11 @@ int Check(const Expectations& expected, int status, const std::string& messages,
             fail("the report's error does not hold '" + text + "'");
         }
     }
+    for (const std::string& text : expected.texts) {
+        const Json drawn = report.value("texts", Json::array());
+        if (std::find(drawn.begin(), drawn.end(), Json(text)) == drawn.end())
+            fail("no text of the report is '" + text + "'");
+    }
     for (const std::string& text : expected.messages) {
         if (messages.find(text) == std::string::npos) {
             fail("the run's messages do not hold '" + text + "'");
@@ -188,7 +235,7 @@ int Check(const Expectations& expected, int status, const std::string& messages,
                  std::to_string(png.height) + " PNG");
         }
     }
-    for (const Expectations::File& file : expected.files) {
+    for (const Expectations::SavedFile& file : expected.savedFiles) {
         std::ifstream in(data / file.file);
         const Json text = in ? Json::parse(in, nullptr, false) : Json();
         const Json::json_pointer pointer(file.pointer);
@@ -199,8 +246,14 @@ int Check(const Expectations& expected, int status, const std::string& messages,
                  file.value.dump());
         }
     }
-    if (!expected.stored.empty()) {
+    if (!expected.stored.empty() || !expected.storedTexts.empty()) {
         const varn::GamePreferences preferences;  // the run's own preference file
+        for (const auto& [key, text] : expected.storedTexts) {
+            const std::string found =
+                VarnFramework::Storage::Preferences().GetString(key, "absent");
+            if (found != text)
+                fail("stored " + key + " is '" + found + "', expected '" + text + "'");
+        }
         for (const Expectations::Stored& stored : expected.stored) {
             const Json text = Json::parse(
                 VarnFramework::Storage::Preferences().GetString(stored.key), nullptr, false);
@@ -213,6 +266,8 @@ int Check(const Expectations& expected, int status, const std::string& messages,
             }
         }
     }
+    if (collector)
+        collector->Check(expected.events, data, fail);
     return failures == 0 ? 0 : 1;
 }
 
@@ -276,11 +331,21 @@ int main(int argc, char** argv) {
         setenv("VARN_DATA_DIR", data.c_str(), 1);
     else
         PrepareDataFolder(data, expected.newPlayer);
+    if (!expected.given.empty()) {
+        const varn::GamePreferences preferences;
+        for (const auto& [key, text] : expected.given)
+            VarnFramework::Storage::Preferences().SetString(key, text);
+    }
+    std::unique_ptr<events::Collector> collector;
+    if (!expected.events.empty())
+        collector = std::make_unique<events::Collector>();
+    for (const auto& [name, text] : expected.files)
+        std::ofstream(data / name, std::ios::binary) << text;
     std::vector<std::string> command{varn, "--headless", "--script", script, "--report", report};
     command.insert(command.end(), argv + 5, argv + argc);
     const std::filesystem::path messagesFile = data / "messages.txt";
     const int status = Run(command, messagesFile);
     const std::string messages = ReadAll(messagesFile);
     std::cerr << messages;
-    return Check(expected, status, messages, report, data);
+    return Check(expected, status, messages, report, collector.get(), data);
 }
