@@ -127,13 +127,11 @@ std::filesystem::path CustomLevelFolder() {
 }
 
 // The game's scenes, from the first one on.
-void StartGame(const AppOptions& options, SceneManager& scenes, Display& display,
-               const BoardContent& board) {
+void StartGame(SceneManager& scenes, Display& display, const BoardContent& board) {
     RegisterGameplayScene(scenes, board);
-    RegisterGameScenes(scenes, display.graphics(), [&options, &scenes, &display](Scene& scene) {
+    RegisterGameScenes(scenes, display.graphics(), [&scenes, &display](Scene& scene) {
         BuildPlayScreen(scenes, display.graphics());
-        scene.CreateGameObject("DesktopKeys")
-            .AddComponent<DesktopKeys>(options.randomLevel || options.daily);
+        scene.CreateGameObject("DesktopKeys").AddComponent<DesktopKeys>();
     });
     scenes.LoadScene(FIRST_SCENE);
 }
@@ -212,7 +210,7 @@ int RunApp(const AppOptions& options) {
         if (panel) {
             SetUpEditor(options, engine.scenes(), board, *panel);
         } else {
-            StartGame(options, engine.scenes(), display, board);
+            StartGame(engine.scenes(), display, board);
         }
         if (!options.script.empty()) {
             // The script's letter keys do what the window's do.
