@@ -8,11 +8,17 @@
 //                                   "RaterWindowShow"
 //   NotificationClickedSignal    -> NotificationClickedAnalyticsEvent (a command, despite its
 //                                   name) "NotificationClick"
+//   DeepLinkInitializedSignal    -> DeepLinkInitializedAnalyticsCommand: the user property
+//                                   "UA_Source", then "DeepLinkInit"
+//   DeepLinkCalledSignal         -> DeepLinkCallbackAnalyticsCommand "DeepLinkCLick"
 // and the mediator that logs "UrlButtonClick" for every URL button.
 #pragma once
 
+#include <string>
 #include "analytics/analytics_command.h"
+
 #include "economy/economy_model.h"
+#include "engagement/deep_links_signals.h"
 #include "engagement/local_notifications_signals.h"
 #include "framework/injection_container.h"
 #include "framework/tab_signals.h"
@@ -82,6 +88,28 @@ class NotificationClickedAnalyticsEvent final : public AnalyticsCommand {
 
   private:
     Context::Inject<LocalNotifications::NotificationClickedData> click{this};
+};
+
+// Sets the property first, so that the engine's back end already carries it on this event.
+class DeepLinkInitializedAnalyticsCommand final : public AnalyticsCommand {
+  public:
+    void Execute() override {
+        analyticsService->SetUserProperty("UA_Source", *installOrigin);
+        Log(AnalyticsEvent::Create("DeepLinkInit").Parameter("installOrigin", *installOrigin));
+    }
+
+  private:
+    Context::Inject<std::string> installOrigin{this};
+};
+
+class DeepLinkCallbackAnalyticsCommand final : public AnalyticsCommand {
+  public:
+    void Execute() override {
+        Log(AnalyticsEvent::Create("DeepLinkCLick").Parameter("origin", *origin));
+    }
+
+  private:
+    Context::Inject<std::string> origin{this};
 };
 
 class UrlButtonMediator final : public VarnButtonMediator<Utils::UrlButton> {

@@ -43,6 +43,9 @@ void AnalyticsModule::MapBindings() {
     BindSignalToCommand<Windows::WindowShownSignal, SettingsWindowAnalyticsCommand>();
     BindSignalToCommand<LocalNotifications::NotificationClickedSignal,
                         NotificationClickedAnalyticsEvent>();
+    BindSignalToCommand<DeepLinks::DeepLinkInitializedSignal,
+                        DeepLinkInitializedAnalyticsCommand>();
+    BindSignalToCommand<DeepLinks::DeepLinkCalledSignal, DeepLinkCallbackAnalyticsCommand>();
     mediationBinder->Bind<Utils::UrlButton>().To<UrlButtonMediator>();
     AddBackEnds();
 }

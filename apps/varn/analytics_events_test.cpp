@@ -12,6 +12,7 @@
 #include "apps/varn/framework_context.h"
 #include "apps/varn/test_data_folder.h"
 #include "apps/varn/test_game_run.h"
+#include "engagement/deep_links_signals.h"
 #include "engagement/local_notifications_signals.h"
 #include "framework/tab_signals.h"
 #include "framework/url_utils.h"
@@ -107,6 +108,20 @@ const EventCase CASES[] = {
              {3, 7});
      },
      {"NotificationClick id=3:int time=7:int"}},
+    {"TheInstallOriginKnown",
+     [](auto& container, auto&) {
+         container.template GetInstance<DeepLinks::DeepLinkInitializedSignal>().Dispatch(
+             std::string("summer"));
+     },
+     // The recorder follows the engine's back end, which has added the property by then.
+     {"property UA_Source=summer",
+      "DeepLinkInit installOrigin=summer:string UA_Source=summer:string"}},
+    {"ADeepLinkOpened",
+     [](auto& container, auto&) {
+         container.template GetInstance<DeepLinks::DeepLinkCalledSignal>().Dispatch(
+             std::string("newsletter"));
+     },
+     {"DeepLinkCLick origin=newsletter:string"}},
     {"AUrlButtonPressed",
      [](auto&, auto& driver) {
          auto& object = driver.scenes().CreateGameObject("Link");

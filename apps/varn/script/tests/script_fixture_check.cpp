@@ -16,8 +16,8 @@
 //                            (what a store or the system leaves there)
 //   #expect-stored KEY POINTER JSON  the JSON text the game stored under KEY, read from its
 //                            preference file after the run, has JSON at the pointer
-//   #expect-event NAME [JSON], #expect-hosted-event NAME [JSON]  the analytics events of the
-//                            run, in order (see event_expectations.h)
+//   #expect-event NAME [JSON], #expect-hosted-event NAME [JSON], #user-property NAME  the
+//                            analytics events of the run, in order (see event_expectations.h)
 //   #expect-stored-text KEY TEXT  the game stored exactly TEXT under KEY (absent: nothing)
 // Usage: varn_script_fixture_check VARN SCRIPT REPORT DATA_DIR [ARGS...]. DATA_DIR is made anew
 // as the run's data folder unless the player is the same. Exit 0 when every expectation holds.
@@ -66,7 +66,7 @@ struct Expectations {
         Json value;
     };
     std::vector<Stored> stored;
-    std::vector<events::ExpectedEvent> events;
+    events::ExpectedEvents events;
     std::vector<std::pair<std::string, std::string>> storedTexts;  // key, text
 };
 
