@@ -12,6 +12,8 @@
 #include "apps/varn/framework_context.h"
 #include "apps/varn/test_data_folder.h"
 #include "apps/varn/test_game_run.h"
+#include "economy/ad_signals.h"
+#include "engagement/cross_promo_signals.h"
 #include "engagement/deep_links_signals.h"
 #include "engagement/local_notifications_signals.h"
 #include "framework/tab_signals.h"
@@ -122,6 +124,30 @@ const EventCase CASES[] = {
              std::string("newsletter"));
      },
      {"DeepLinkCLick origin=newsletter:string"}},
+    {"AnAdvertForAHint",
+     [](auto& container, auto&) {
+         container.template GetInstance<Ads::AdTryShowSignal>().Dispatch(Ads::AdPlacement::Hints);
+         container.template GetInstance<Ads::AdShownSignal>().Dispatch(
+             {Ads::AdPlacement::Hints, "appodeal"});
+         container.template GetInstance<Ads::AdCompleteSignal>().Dispatch(
+             {Ads::AdPlacement::Hints, Ads::AdResult::Skipped, "appodeal"});
+     },
+     {"AdTryShow placement=Hints:string", "AdShow placement=Hints:string provider=appodeal:string",
+      "AdComplete placement=Hints:string provider=appodeal:string result=Skipped:string"}},
+    {"APromotionTriedShownAndClicked",
+     [](auto& container, auto&) {
+         using namespace CrossPromo;
+         container.template GetInstance<CrossPromoTryShowSignal>().Dispatch(
+             CrossPromoPlacement::Result);
+         const CrossPromoEventData shown{CrossPromoPlacement::Result, "Orbit", "https://x.y/o.png"};
+         container.template GetInstance<CrossPromoShowSignal>().Dispatch(shown);
+         container.template GetInstance<CrossPromoClickSignal>().Dispatch(shown);
+     },
+     {"CrossPromoTryShow placement=Result:string !orrin",
+      "CrossPromoShow placement=Result:string gameName=Orbit:string "
+      "imageUrl=https://x.y/o.png:string !orrin",
+      "CrossPromoClick placement=Result:string gameName=Orbit:string "
+      "imageUrl=https://x.y/o.png:string"}},
     {"AUrlButtonPressed",
      [](auto&, auto& driver) {
          auto& object = driver.scenes().CreateGameObject("Link");
