@@ -1,7 +1,5 @@
 #include "screens/daily_card.h"
 
-#include <chrono>
-
 #include "core/log.h"
 #include "framework/routine_runner.h"
 #include "generation/level_generator_parameters.h"
@@ -11,14 +9,6 @@
 #include "screens/daily_view.h"
 
 namespace VarnFramework::Daily {
-
-namespace {
-
-DailyDate Today() {
-    return LocalDailyDate(std::chrono::system_clock::now());
-}
-
-}  // namespace
 
 void DailyCardMediator::OnRegister() {
     VarnButtonMediator::OnRegister();
@@ -32,13 +22,13 @@ void DailyCardMediator::OnRemove() {
 }
 
 void DailyCardMediator::Refresh() {
-    const DailyDate today = Today();
+    const DailyDate today = LocalDailyDate(clock->Now());
     view->title->text = DailyTitle(today);
     view->status->text = DailyCardStatus(dailyModel->IsSolved(today));
 }
 
 void DailyCardMediator::OnClick() {
-    const DailyDate today = Today();
+    const DailyDate today = LocalDailyDate(clock->Now());
     try {
         DailyModel::Choose(today, LoadLevelGeneratorParameterSets(DefaultParameterSetFolder()));
     } catch (const std::runtime_error& error) {
