@@ -8,9 +8,9 @@
 #include "framework/varn_button.h"
 #include "framework/varn_button_mediator.h"
 #include "platform/device/clock.h"
-#include "platform/time/routine.h"
 #include "platform/ui/text.h"
 #include "progression/daily_model.h"
+#include "progression/gameplay_model.h"
 
 namespace VarnFramework::Daily {
 
@@ -30,10 +30,10 @@ class DailyCardMediator final : public VarnButtonMediator<DailyCard> {
 
   private:
     void Refresh();
-    static platform::Routine LoadBoardAfterTheSlide();
 
     Context::Inject<DailyModel> dailyModel{this};
     Context::Inject<platform::IClock> clock{this};
+    Context::Inject<Gameplay::GameplayModel> gameplayModel{this};
     Context::Inject<Tabs::ShowTabSignal> showTab{this};
     ScopedConnection refresh;
 };

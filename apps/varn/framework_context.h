@@ -21,6 +21,7 @@
 #include "framework/varn_context_view.h"
 #include "framework/window_factory.h"
 #include "platform/device/clock.h"
+#include "progression/gameplay_model.h"
 #include "progression/gameplay_signals.h"
 #include "progression/level_packs_model.h"
 #include "screens/audio_player_model.h"
@@ -28,8 +29,7 @@
 namespace varn {
 
 // What the start loads instead of the player's current level: a designer's level (--level, locked
-// or not; it unlocks nothing), or nothing at all (--random, whose boards the stand-in controls
-// load themselves).
+// or not; it unlocks nothing), or a level outside the catalogue (--random, --daily).
 struct StartLevel {
     std::optional<VarnFramework::Gameplay::Level> level;
     bool none = false;
@@ -62,6 +62,7 @@ class FrameworkContextInitializer final : public VarnFramework::Context::IContex
     VarnFramework::Context::Inject<VarnFramework::LevelPacks::LevelPacksModel> levelPacksModel{
         this};
     VarnFramework::Context::Inject<VarnFramework::Gameplay::LoadGameplaySignal> loadGameplay{this};
+    VarnFramework::Context::Inject<VarnFramework::Gameplay::GameplayModel> gameplayModel{this};
     VarnFramework::Context::Inject<VarnFramework::Analytics::IAnalyticsService> analyticsService{
         this};
     VarnFramework::Context::Inject<VarnFramework::Tabs::TabModel> tabModel{this};
