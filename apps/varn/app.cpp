@@ -102,7 +102,8 @@ StartLevel ChooseStartLevel(const AppOptions& options) {
 // daily model for the run.
 void ChooseDailyLevel(const AppOptions& options, const BoardContent& board) {
     VarnFramework::Daily::DailyModel::Choose(
-        options.dailyDate.value_or(LocalDailyDate(std::chrono::system_clock::now())),
+        options.dailyDate.value_or(
+            LocalDailyDate(options.date.value_or(std::chrono::system_clock::now()))),
         board.generatorParameters);
 }
 
@@ -225,6 +226,7 @@ int RunApp(const AppOptions& options) {
         // Content and options are checked before a window opens: a bad --level ends the run
         // without a window flashing up.
         FrameworkContextInitializer::startLevel = ChooseStartLevel(options);
+        FrameworkContext::startDate = options.date;
         std::optional<PlayRecord> replay = ReplayRecord(options);
         BoardContent board = LoadBoardContent(ContentFolder(), false);
         if (options.daily)
