@@ -18,6 +18,7 @@
 #include "apps/varn/shell_scene.h"
 #include "board/editor_scene.h"
 #include "board/gameplay_scene.h"
+#include "board/play_recorder.h"
 #include "board/replay_driver.h"
 #include "board/varn_api.h"
 #include "core/content_folder.h"
@@ -44,6 +45,7 @@
 #include "progression/daily_level.h"
 #include "progression/daily_model.h"
 #include "screens/color_symbols_model.h"
+#include "varn_version.h"
 
 namespace varn {
 namespace {
@@ -100,7 +102,8 @@ StartLevel ChooseStartLevel(const AppOptions& options) {
 // daily model for the run.
 void ChooseDailyLevel(const AppOptions& options, const BoardContent& board) {
     VarnFramework::Daily::DailyModel::Choose(
-        options.dailyDate.value_or(LocalDailyDate(std::chrono::system_clock::now())),
+        options.dailyDate.value_or(
+            LocalDailyDate(options.date.value_or(std::chrono::system_clock::now()))),
         board.generatorParameters);
 }
 
@@ -180,6 +183,9 @@ void SetUpReplay(PlayRecord record, SceneManager& scenes, BoardContent& board) {
 
 // The game's scenes, from the first one on.
 void StartGame(SceneManager& scenes, Display& display, const BoardContent& board) {
+    // Every play is recorded in the data folder (board/play_recorder.h).
+    PlayRecorder::folder = DataFolder();
+    PlayRecorder::version = VARN_VERSION;
     RegisterGameplayScene(scenes, board);
     RegisterGameScenes(scenes, display.graphics(), [&scenes, &display](Scene& scene) {
         BuildPlayScreen(scenes, display.graphics());
@@ -220,6 +226,7 @@ int RunApp(const AppOptions& options) {
         // Content and options are checked before a window opens: a bad --level ends the run
         // without a window flashing up.
         FrameworkContextInitializer::startLevel = ChooseStartLevel(options);
+        FrameworkContext::startDate = options.date;
         std::optional<PlayRecord> replay = ReplayRecord(options);
         BoardContent board = LoadBoardContent(ContentFolder(), false);
         if (options.daily)
