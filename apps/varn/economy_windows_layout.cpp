@@ -102,8 +102,10 @@ T& BottomButton(GameObject& window, const Look& look, const char* name, float x,
     GameObject& object = Element(window, name, {0.5f, 0}, {x, 60}, size);
     object.AddComponent<CanvasGroup>();
     Panel(object, look, color);
-    Label(Element(object, "Label", {0.5f, 0.5f}, {0, 0}, size), text, 54, textColor).fontStyle =
-        FontStyle::Bold;
+    // A margin inside the button, so that a long label shrinks before it touches the edges.
+    Label(Element(object, "Label", {0.5f, 0.5f}, {0, 0}, {size.x - 50, size.y}), text, 54,
+          textColor)
+        .fontStyle = FontStyle::Bold;
     return object.AddComponent<T>();
 }
 
