@@ -16,6 +16,9 @@
 #include "core/content_folder.h"
 #include "core/log.h"
 #include "economy/economy_model.h"
+#include "engagement/deep_links_module.h"
+#include "engagement/image_cache.h"
+#include "engagement/native_local_notifications_service.h"
 #include "localization/language_provider.h"
 #include "platform/audio/audio_system.h"
 #include "platform/desktop/drivers.h"
@@ -143,20 +146,24 @@ int RunApp(const AppOptions& options) {
         audio.AddGameClips();
         Engine engine;
         Display display(engine, renderer);
+        // The promotion pictures become textures on the renderer; gone before the engine is.
+        const VarnFramework::Utils::ImageCacheSession pictures(renderer, DataFolder());
         board.sprites = &display.graphics().sprites();
         const ColorSymbolSet symbols(renderer);
         board.symbols = &symbols;
         // The settings model brings in the stored switch when the context starts.
         VarnFramework::Settings::ColorSymbolsModel::onForThisRun = options.colorSymbols;
         VarnApi::SetColorSymbols(options.colorSymbols);
+        VarnFramework::LocalNotifications::NativeLocalNotificationsService::openedFrom =
+            options.notification;
+        VarnFramework::DeepLinks::DeepLinksModule::linkForThisRun = options.link;
         if (!options.language.empty())
             VarnFramework::Localization::DeviceLocaleProvider::languageForThisRun =
                 options.language;
         RegisterGameplayScene(engine.scenes(), board);
         RegisterGameScenes(engine.scenes(), display.graphics(), [&](Scene& scene) {
             BuildPlayScreen(engine.scenes(), display.graphics());
-            scene.CreateGameObject("DesktopKeys")
-                .AddComponent<DesktopKeys>(options.randomLevel || options.daily);
+            scene.CreateGameObject("DesktopKeys").AddComponent<DesktopKeys>();
         });
         engine.scenes().LoadScene(FIRST_SCENE);
         if (!options.script.empty()) {

@@ -2,7 +2,11 @@
 
 #include "analytics/analytics_module.h"
 #include "apps/varn/desktop_keys.h"
+#include "economy/ads_module.h"
 #include "economy/economy_module.h"
+#include "engagement/cross_promo_module.h"
+#include "engagement/deep_links_module.h"
+#include "engagement/local_notifications_module.h"
 #include "framework/config_module.h"
 #include "framework/tab_module.h"
 #include "framework/window_module.h"
@@ -36,7 +40,9 @@ void FrameworkContextInitializer::InitializeContext() {
     tabModel->ShowTab(VarnFramework::Tabs::TabType::Gameplay, false);
     const std::optional<VarnFramework::Gameplay::Level> level =
         startLevel.level ? startLevel.level : levelPacksModel->CurrentLevel();
-    if (level && !startLevel.none)
+    if (startLevel.none)
+        gameplayModel->LoadOutsideLevel();
+    else if (level)
         loadGameplay->Dispatch(*level);
     audioPlayerModel->PlayMusic(platform::MUSIC_CLIP, 1);
 }
@@ -55,10 +61,14 @@ void FrameworkContext::AddModules() {
     Add<VarnFramework::LevelPacks::LevelPackScreensModule>();
     Add<VarnFramework::LevelPacks::LevelPackLockedModule>();
     Add<VarnFramework::Quit::QuitModule>();
+    Add<VarnFramework::LocalNotifications::LocalNotificationsModule>();
+    Add<VarnFramework::DeepLinks::DeepLinksModule>();
     Add<VarnFramework::Rater::RaterModule>();
     Add<VarnFramework::Marketplace::MarketplaceModule>();
     Add<VarnFramework::FTUE::FTUEModule>();
     Add<VarnFramework::Daily::DailyModule>();
+    Add<VarnFramework::CrossPromo::CrossPromoModule>();
+    Add<VarnFramework::Ads::AdsModule>();
     Add<VarnFramework::Audio::AudioModule>();
     Add<VarnFramework::Analytics::AnalyticsModule>();
 }

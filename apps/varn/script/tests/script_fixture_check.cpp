@@ -4,23 +4,33 @@
 //   #expect POINTER JSON     the report's value at the JSON pointer equals JSON
 //   #expect-status N         the run's exit status (0 unless given)
 //   #expect-error TEXT       the report's "error" holds TEXT
+//   #expect-text TEXT        one of the report's "texts" (as drawn at the end) is TEXT
 //   #expect-message TEXT     what the run printed on its error output holds TEXT
 //   #expect-png FILE W H     the run saved FILE as a W x H PNG picture
 //   #new-player              the game starts as on a first run; otherwise as for a player who
 //                            has accepted the consent screen
 //   #same-player             the data folder is kept as an earlier run left it (a restart)
+//   #stored KEY JSON         the game starts with the JSON text stored under KEY (a player's
+//                            progress, say one past the tutorial)
+//   #data-file NAME TEXT     the game starts with a file NAME holding TEXT in its data folder
+//                            (what a store or the system leaves there)
 //   #expect-stored KEY POINTER JSON  the JSON text the game stored under KEY, read from its
 //                            preference file after the run, has JSON at the pointer
+//   #expect-event NAME [JSON], #expect-hosted-event NAME [JSON]  the analytics events of the
+//                            run, in order (see event_expectations.h)
+//   #expect-stored-text KEY TEXT  the game stored exactly TEXT under KEY (absent: nothing)
 // Usage: varn_script_fixture_check VARN SCRIPT REPORT DATA_DIR [ARGS...]. DATA_DIR is made anew
 // as the run's data folder unless the player is the same. Exit 0 when every expectation holds.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +38,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/varn/game_preferences.h"
+#include "apps/varn/script/tests/event_expectations.h"
 #include "framework/preferences.h"
 #include "framework/scene_behaviours.h"
 
@@ -39,6 +50,7 @@ struct Expectations {
     std::vector<std::pair<std::string, Json>> values;
     int status = 0;
     std::vector<std::string> errors;
+    std::vector<std::string> texts;
     std::vector<std::string> messages;
     struct Png {
         std::string file;
@@ -47,11 +59,15 @@ struct Expectations {
     std::vector<Png> pngs;
     bool newPlayer = false;
     bool samePlayer = false;
+    std::vector<std::pair<std::string, std::string>> given;  // #stored: key, JSON text
+    std::vector<std::pair<std::string, std::string>> files;  // #data-file: name, text
     struct Stored {
         std::string key, pointer;
         Json value;
     };
     std::vector<Stored> stored;
+    std::vector<events::ExpectedEvent> events;
+    std::vector<std::pair<std::string, std::string>> storedTexts;  // key, text
 };
 
 // Throws std::runtime_error for an expectation it cannot read, so that a typo fails the test
@@ -79,12 +95,22 @@ Expectations ReadExpectations(const std::string& script) {
             expected.status = std::stoi(rest);
         } else if (tag == "#expect-error") {
             expected.errors.push_back(rest);
+        } else if (tag == "#expect-text") {
+            expected.texts.push_back(rest);
         } else if (tag == "#expect-message") {
             expected.messages.push_back(rest);
         } else if (tag == "#new-player") {
             expected.newPlayer = true;
         } else if (tag == "#same-player") {
             expected.samePlayer = true;
+        } else if (tag == "#stored") {
+            const auto space = rest.find(' ');
+            const std::string text = space == std::string::npos ? "" : rest.substr(space + 1);
+            if (Json::parse(text, nullptr, false).is_discarded()) {
+                throw std::runtime_error(script + ":" + std::to_string(lineNumber) +
+                                         ": the stored value is no JSON");
+            }
+            expected.given.emplace_back(rest.substr(0, space), text);
         } else if (tag == "#expect-stored") {
             Expectations::Stored stored;
             std::istringstream fields(rest);
@@ -97,10 +123,25 @@ Expectations ReadExpectations(const std::string& script) {
                                          ": the expected stored value is no JSON");
             }
             expected.stored.push_back(stored);
+        } else if (tag == "#data-file") {
+            const auto space = rest.find(' ');
+            const std::string name = rest.substr(0, space);
+            if (name.empty() || name.find('/') != std::string::npos || name.starts_with(".")) {
+                throw std::runtime_error(script + ":" + std::to_string(lineNumber) +
+                                         ": a data file is named by a plain file name");
+            }
+            expected.files.emplace_back(
+                name, space == std::string::npos ? std::string() : rest.substr(space + 1));
+        } else if (tag == "#expect-stored-text") {
+            const auto space = rest.find(' ');
+            expected.storedTexts.emplace_back(rest.substr(0, space), space == std::string::npos
+                                                                         ? std::string()
+                                                                         : rest.substr(space + 1));
         } else if (tag == "#expect-png") {
             Expectations::Png png;
             std::istringstream(rest) >> png.file >> png.width >> png.height;
             expected.pngs.push_back(png);
+        } else if (events::ReadExpectation(tag, rest, expected.events)) {
         } else if (tag.starts_with("#expect")) {
             throw std::runtime_error(script + ":" + std::to_string(lineNumber) +
                                      ": unknown expectation '" + tag + "'");
@@ -125,7 +166,8 @@ std::pair<int, int> PngSize(const std::string& file) {
 }
 
 int Check(const Expectations& expected, int status, const std::string& messages,
-          const std::string& reportFile) {
+          const std::string& reportFile, const events::Collector* collector,
+          const std::filesystem::path& data) {
     int failures = 0;
     auto fail = [&](const std::string& what) {
         std::cerr << "FAILED: " << what << "\n";
@@ -154,6 +196,11 @@ int Check(const Expectations& expected, int status, const std::string& messages,
             fail("the report's error does not hold '" + text + "'");
         }
     }
+    for (const std::string& text : expected.texts) {
+        const Json drawn = report.value("texts", Json::array());
+        if (std::find(drawn.begin(), drawn.end(), Json(text)) == drawn.end())
+            fail("no text of the report is '" + text + "'");
+    }
     for (const std::string& text : expected.messages) {
         if (messages.find(text) == std::string::npos) {
             fail("the run's messages do not hold '" + text + "'");
@@ -165,8 +212,14 @@ int Check(const Expectations& expected, int status, const std::string& messages,
                  std::to_string(png.height) + " PNG");
         }
     }
-    if (!expected.stored.empty()) {
+    if (!expected.stored.empty() || !expected.storedTexts.empty()) {
         const varn::GamePreferences preferences;  // the run's own preference file
+        for (const auto& [key, text] : expected.storedTexts) {
+            const std::string found =
+                VarnFramework::Storage::Preferences().GetString(key, "absent");
+            if (found != text)
+                fail("stored " + key + " is '" + found + "', expected '" + text + "'");
+        }
         for (const Expectations::Stored& stored : expected.stored) {
             const Json text = Json::parse(
                 VarnFramework::Storage::Preferences().GetString(stored.key), nullptr, false);
@@ -179,6 +232,8 @@ int Check(const Expectations& expected, int status, const std::string& messages,
             }
         }
     }
+    if (collector)
+        collector->Check(expected.events, data, fail);
     return failures == 0 ? 0 : 1;
 }
 
@@ -242,11 +297,21 @@ int main(int argc, char** argv) {
         setenv("VARN_DATA_DIR", data.c_str(), 1);
     else
         PrepareDataFolder(data, expected.newPlayer);
+    if (!expected.given.empty()) {
+        const varn::GamePreferences preferences;
+        for (const auto& [key, text] : expected.given)
+            VarnFramework::Storage::Preferences().SetString(key, text);
+    }
+    std::unique_ptr<events::Collector> collector;
+    if (!expected.events.empty())
+        collector = std::make_unique<events::Collector>();
+    for (const auto& [name, text] : expected.files)
+        std::ofstream(data / name, std::ios::binary) << text;
     std::vector<std::string> command{varn, "--headless", "--script", script, "--report", report};
     command.insert(command.end(), argv + 5, argv + argc);
     const std::filesystem::path messagesFile = data / "messages.txt";
     const int status = Run(command, messagesFile);
     const std::string messages = ReadAll(messagesFile);
     std::cerr << messages;
-    return Check(expected, status, messages, report);
+    return Check(expected, status, messages, report, collector.get(), data);
 }
