@@ -5,9 +5,12 @@
 //   1. the consent screen is drawn; its accept button is found in the picture (its fill colour)
 //      and tapped there;
 //   2. the board of the first level comes up;
-//   3. the consent is in the preference store the page keeps in IndexedDB (the SQLite file read
-//      from IndexedDB itself and queried with Python's sqlite3);
-//   4. after a reload the board comes up with no consent screen: the store outlived the page.
+//   3. level 1-1 is played with touches to a win: its tip and its target ring are found in the
+//      picture by their colour and the finger goes up two tiles, right two, down two (the way
+//      round the board's holes); the full-screen continue control then opens the result window;
+//   4. the consent and the won level are in the preference store the page keeps in IndexedDB
+//      (the SQLite file read from IndexedDB itself and queried with Python's sqlite3);
+//   5. after a reload the next level comes up with no consent screen: the store outlived the page.
 // Screenshots of each step go to OUTPUT_FOLDER; the times to the first frame and to the board are
 // printed. Exits non-zero, naming the step, when one fails.
 import { execFileSync } from 'node:child_process';
@@ -31,6 +34,7 @@ if (!webFolder || !outputFolder) {
 const PHONE = { width: 390, height: 844 };
 const SCALE = 2;
 const ACCEPT_FILL = [0x2e, 0xc4, 0xb6];  // the consent screen's accent colour
+const TIP_COLOUR = [0xff, 0x33, 0x0a];   // the first path colour of the default skin
 const STEP_TIMEOUT_MS = 60000;
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.data': 'application/octet-stream' };
@@ -86,6 +90,50 @@ function findFilledBox(png, colour) {
            rows: rows.length };
 }
 
+// Where the pixels near `colour` lie: two clusters split at the widest gap across x, each with
+// its centre and how densely it fills its box (a filled tip is dense, a ring is not).
+function findTwoBlobs(png, colour) {
+  const points = [];
+  for (let y = 0; y < png.height; ++y) {
+    for (let x = 0; x < png.width; ++x) {
+      const i = (y * png.width + x) * 4;
+      if ([0, 1, 2].every((c) => Math.abs(png.data[i + c] - colour[c]) <= 40)) points.push([x, y]);
+    }
+  }
+  if (points.length < 100) return null;
+  const xs = points.map((p) => p[0]).sort((a, b) => a - b);
+  let gapAt = 0, gap = 0;
+  for (let i = 1; i < xs.length; ++i) {
+    if (xs[i] - xs[i - 1] > gap) {
+      gap = xs[i] - xs[i - 1];
+      gapAt = (xs[i] + xs[i - 1]) / 2;
+    }
+  }
+  const blob = (part) => {
+    const x0 = Math.min(...part.map((p) => p[0])), x1 = Math.max(...part.map((p) => p[0]));
+    const y0 = Math.min(...part.map((p) => p[1])), y1 = Math.max(...part.map((p) => p[1]));
+    return { x: (x0 + x1) / 2 / SCALE, y: (y0 + y1) / 2 / SCALE,
+             density: part.length / ((x1 - x0 + 1) * (y1 - y0 + 1)) };
+  };
+  return [blob(points.filter((p) => p[0] < gapAt)), blob(points.filter((p) => p[0] > gapAt))];
+}
+
+// A finger pressed at the first point, moved through the others in small steps, lifted at the last.
+async function drag(cdp, points) {
+  const touch = (type, [x, y]) => cdp.send('Input.dispatchTouchEvent',
+    { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
+  await touch('touchStart', points[0]);
+  for (let i = 1; i < points.length; ++i) {
+    const [ax, ay] = points[i - 1], [bx, by] = points[i];
+    for (let step = 1; step <= 12; ++step) {
+      await touch('touchMove', [ax + (bx - ax) * step / 12, ay + (by - ay) * step / 12]);
+      await new Promise((done) => setTimeout(done, 16));
+    }
+  }
+  await new Promise((done) => setTimeout(done, 100));
+  await touch('touchEnd', points[points.length - 1]);
+}
+
 // The log lines the game writes to the console, with a way to wait for one.
 function watchConsole(page) {
   const lines = [];
@@ -102,9 +150,10 @@ function watchConsole(page) {
       const seen = lines.find((line) => pattern.test(line));
       if (seen) return Promise.resolve(seen);
       return new Promise((done) => {
-        waiters.push({ pattern, done });
-        setTimeout(() => fail(step, `no console line ${pattern} within ${STEP_TIMEOUT_MS} ms; ` +
-                              `the page said:\n  ${lines.join('\n  ')}`), STEP_TIMEOUT_MS);
+        const timer = setTimeout(() => fail(step, `no console line ${pattern} within ` +
+                                            `${STEP_TIMEOUT_MS} ms; the page said:\n  ` +
+                                            lines.join('\n  ')), STEP_TIMEOUT_MS);
+        waiters.push({ pattern, done: (line) => { clearTimeout(timer); done(line); } });
       });
     },
   };
@@ -182,34 +231,54 @@ try {
   await page.waitForTimeout(1000);
   await page.screenshot({ path: join(outputFolder, 'web_board.png') });
 
-  // 3. The consent, stored where the page keeps its data.
+  // 3. Level 1-1, won by touch where its tip and target are drawn.
+  const blobs = findTwoBlobs(PNG.sync.read(readFileSync(join(outputFolder, 'web_board.png'))),
+                             TIP_COLOUR);
+  if (!blobs) fail('play', 'no tip and target of the first colour drawn (web_board.png)');
+  const [tip, ring] = blobs[0].density > blobs[1].density ? blobs : [blobs[1], blobs[0]];
+  const pitch = Math.abs(ring.x - tip.x) / 2;
+  const cdp = await context.newCDPSession(page);
+  await drag(cdp, [[tip.x, tip.y], [tip.x, tip.y - pitch], [tip.x, tip.y - 2 * pitch],
+                   [tip.x + pitch, tip.y - 2 * pitch], [tip.x + 2 * pitch, tip.y - 2 * pitch],
+                   [tip.x + 2 * pitch, tip.y - pitch], [ring.x, ring.y]]);
+  await log.waitFor(/GameEnd/, 'win');
+  await page.waitForTimeout(2500);
+  await page.screenshot({ path: join(outputFolder, 'web_won.png') });
+  await page.touchscreen.tap(PHONE.width / 2, PHONE.height / 2);
+  await page.waitForTimeout(1500);
+  await page.screenshot({ path: join(outputFolder, 'web_result.png') });
+
+  // 4. The consent and the win, stored where the page keeps its data.
   const consent = await waitForStored(page, 'result_gdpr', 'store');
   if (consent !== '1') fail('store', `'result_gdpr' holds '${consent}', not 1`);
+  const progress = JSON.parse(await waitForStored(page, 'LevelPacks.Save', 'store'));
+  const stars = progress?.packs?.[0]?.levels?.[0]?.stars;
+  if (!(stars >= 0)) fail('store', `LevelPacks.Save has no win of 1-1: ${JSON.stringify(progress)}`);
 
-  // 4. A reload goes straight to the board.
+  // 5. A reload goes straight to the next level.
   const linesBefore = log.lines.length;
   await page.reload();
   const again = await new Promise((done) => {
-    const timer = setInterval(() => {
-      const line = log.lines.slice(linesBefore).find((l) => /^\[Gameplay\] /.test(l));
+    const limit = setTimeout(() => {
+      clearInterval(poll);
+      page.screenshot({ path: join(outputFolder, 'web_reload.png') }).finally(() =>
+        fail('reload', 'level 1-2 did not come up by itself after a reload (web_reload.png)'));
+    }, STEP_TIMEOUT_MS);
+    const poll = setInterval(() => {
+      const line = log.lines.slice(linesBefore).find((l) => /^\[Gameplay\] 1-2$/.test(l));
       if (line) {
-        clearInterval(timer);
+        clearInterval(poll);
+        clearTimeout(limit);
         done(line);
       }
     }, 100);
-    setTimeout(() => {
-      clearInterval(timer);
-      page.screenshot({ path: join(outputFolder, 'web_reload.png') }).finally(() =>
-        fail('reload', 'the board did not come back by itself after a reload (web_reload.png)'));
-    }, STEP_TIMEOUT_MS);
   });
   await page.waitForTimeout(1000);
   await page.screenshot({ path: join(outputFolder, 'web_reload.png') });
   const errors = log.lines.filter((line) => /pageerror|Aborted|\[.*\] .*(error|Error)/.test(line));
   if (errors.length) fail('log', `the page reported:\n  ${errors.join('\n  ')}`);
-  console.log(`browser-check: first frame after ${firstFrameMs} ms, board after ${boardMs} ms ` +
-              `(${again}); consent stored; reload kept it`);
-  console.log('browser-check: 4 passed, 0 failed');
+  console.log(`browser-check: first frame after ${firstFrameMs} ms, board after ${boardMs} ms; ` +
+              `1-1 won by touch and stored (stars ${stars}); after a reload: ${again}`);
 } finally {
   await context.close();
   server.close();

@@ -6,7 +6,7 @@
 // - the device language is the browser's; the deep link is the page's query string;
 // - the game's screen is the browser window's size, less nothing: the page's safe-area insets
 //   are handed over as the game's safe area.
-/* global Module, ENV, FS, IDBFS, addRunDependency, removeRunDependency */
+/* global Module, ENV, FS, IDBFS, addRunDependency, removeRunDependency, stackRestore */
 
 var DATA_FOLDER = '/data';
 var PERIODIC_COPY_MS = 5000;
@@ -39,6 +39,16 @@ Module.preRun.push(function () {
     removeRunDependency('varn-data-folder');
   });
 });
+
+// The game's frame loop leaves main by an exception whose way out frees the stack the game's
+// objects stand on (platform/desktop/frame_loop_web.cpp): the stack starts beneath them again,
+// right after main and before each frame.
+function varnKeepStackFloor() {
+  if (Module.varnStackFloor) stackRestore(Module.varnStackFloor);
+}
+Module.postRun = Module.postRun || [];
+Module.postRun.unshift(varnKeepStackFloor);
+Module.preMainLoop = varnKeepStackFloor;
 
 (function () {
   var copying = false;

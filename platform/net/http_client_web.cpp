@@ -34,6 +34,7 @@ struct HttpClient::Worker {
         Callback callback;
         double started;  // ms, emscripten_get_now()
         emscripten_fetch_t* fetch = nullptr;
+        const char* headers[3] = {"Content-Type", nullptr, nullptr};  // a POST's, until done
     };
 
     ~Worker() {
@@ -45,12 +46,18 @@ struct HttpClient::Worker {
         }
     }
 
-    void Start(HttpRequest request, Callback callback) {
+    void Start(HttpRequest request, bool post, Callback callback) {
         auto* transfer =
             new Transfer{this, std::move(request), std::move(callback), emscripten_get_now()};
         emscripten_fetch_attr_t attributes;
         emscripten_fetch_attr_init(&attributes);
-        std::strcpy(attributes.requestMethod, "GET");
+        std::strcpy(attributes.requestMethod, post ? "POST" : "GET");
+        if (post) {
+            transfer->headers[1] = transfer->request.contentType.c_str();
+            attributes.requestHeaders = transfer->headers;
+            attributes.requestData = transfer->request.postBody.data();
+            attributes.requestDataSize = transfer->request.postBody.size();
+        }
         attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
         attributes.timeoutMSecs = static_cast<unsigned long>(transfer->request.timeout.count());
         attributes.userData = transfer;
@@ -112,6 +119,14 @@ HttpClient::HttpClient() : worker_(std::make_unique<Worker>()) {}
 HttpClient::~HttpClient() = default;
 
 void HttpClient::Get(HttpRequest request, Callback onDone) {
+    Queue(std::move(request), false, std::move(onDone));
+}
+
+void HttpClient::Post(HttpRequest request, Callback onDone) {
+    Queue(std::move(request), true, std::move(onDone));
+}
+
+void HttpClient::Queue(HttpRequest request, bool post, Callback onDone) {
     ++pending_;
     if (!IsWebAddress(request.url)) {
         const std::string shown = Printable(request.url);
@@ -126,7 +141,7 @@ void HttpClient::Get(HttpRequest request, Callback onDone) {
                    std::to_string(HttpRequest::DEFAULT_TIMEOUT.count()) + " ms.");
         request.timeout = HttpRequest::DEFAULT_TIMEOUT;
     }
-    worker_->Start(std::move(request), std::move(onDone));
+    worker_->Start(std::move(request), post, std::move(onDone));
 }
 
 void HttpClient::Poll() {
