@@ -11,9 +11,8 @@
 // screenshot), then Renderer::Present once.
 //
 // In a web build the browser runs the frames, one per animation frame (frame_loop_web.cpp): Run
-// hands the loop to the browser and never returns to its caller, whose objects stay alive for
-// the page's life as long as no try block stands between main and the function that made them
-// (leaving one frees the stack beneath it).
+// hands the loop to the browser and never returns to its caller, whose objects stay alive, where
+// they are, for the page's life.
 //
 // Lifetime: borrows the engine, the renderer and the window for as long as it lives; main thread.
 #pragma once
