@@ -13,7 +13,7 @@ constexpr double MAX_FRAME_SECONDS = 0.1;
 }  // namespace
 
 bool FrameLoop::Frame(int& frame, int frames, double& last) {
-    if (window_ && !PumpWindowEvents(*window_, engine_.input(), onKey))
+    if (window_ && !PumpWindowEvents(*window_, engine_.input(), onKey, eventFilter))
         return false;
     if (window_) {
         const double now = FrameClockSeconds();
