@@ -24,37 +24,56 @@ namespace std {
 
 namespace ranges {
 
-template <class R, class T>
-auto find(R&& range, const T& value) {
-    return std::find(std::begin(range), std::end(range), value);
+// With the projections the standard's versions take (a member pointer or any callable).
+struct varn_identity {
+    template <class T>
+    T&& operator()(T&& value) const noexcept {
+        return std::forward<T>(value);
+    }
+};
+
+template <class R, class T, class J = varn_identity>
+auto find(R&& range, const T& value, J projection = {}) {
+    return std::find_if(std::begin(range), std::end(range),
+                        [&](auto&& item) { return std::invoke(projection, item) == value; });
 }
-template <class R, class P>
-auto find_if(R&& range, P predicate) {
-    return std::find_if(std::begin(range), std::end(range), std::move(predicate));
+template <class R, class P, class J = varn_identity>
+auto find_if(R&& range, P predicate, J projection = {}) {
+    return std::find_if(std::begin(range), std::end(range), [&](auto&& item) {
+        return std::invoke(predicate, std::invoke(projection, item));
+    });
 }
-template <class R, class P>
-bool any_of(R&& range, P predicate) {
-    return std::any_of(std::begin(range), std::end(range), std::move(predicate));
+template <class R, class P, class J = varn_identity>
+bool any_of(R&& range, P predicate, J projection = {}) {
+    return ranges::find_if(range, std::move(predicate), std::move(projection)) != std::end(range);
 }
-template <class R, class P>
-bool all_of(R&& range, P predicate) {
-    return std::all_of(std::begin(range), std::end(range), std::move(predicate));
+template <class R, class P, class J = varn_identity>
+bool none_of(R&& range, P predicate, J projection = {}) {
+    return !ranges::any_of(range, std::move(predicate), std::move(projection));
 }
-template <class R, class P>
-bool none_of(R&& range, P predicate) {
-    return std::none_of(std::begin(range), std::end(range), std::move(predicate));
+template <class R, class P, class J = varn_identity>
+bool all_of(R&& range, P predicate, J projection = {}) {
+    return std::all_of(std::begin(range), std::end(range), [&](auto&& item) {
+        return std::invoke(predicate, std::invoke(projection, item));
+    });
 }
-template <class R, class C = std::less<>>
-auto max_element(R&& range, C compare = {}) {
-    return std::max_element(std::begin(range), std::end(range), std::move(compare));
+template <class R, class C = std::less<>, class J = varn_identity>
+auto max_element(R&& range, C compare = {}, J projection = {}) {
+    return std::max_element(std::begin(range), std::end(range), [&](auto&& a, auto&& b) {
+        return std::invoke(compare, std::invoke(projection, a), std::invoke(projection, b));
+    });
 }
-template <class R, class C = std::less<>>
-auto min_element(R&& range, C compare = {}) {
-    return std::min_element(std::begin(range), std::end(range), std::move(compare));
+template <class R, class C = std::less<>, class J = varn_identity>
+auto min_element(R&& range, C compare = {}, J projection = {}) {
+    return std::min_element(std::begin(range), std::end(range), [&](auto&& a, auto&& b) {
+        return std::invoke(compare, std::invoke(projection, a), std::invoke(projection, b));
+    });
 }
-template <class R, class C = std::less<>>
-void sort(R&& range, C compare = {}) {
-    std::sort(std::begin(range), std::end(range), std::move(compare));
+template <class R, class C = std::less<>, class J = varn_identity>
+void sort(R&& range, C compare = {}, J projection = {}) {
+    std::sort(std::begin(range), std::end(range), [&](auto&& a, auto&& b) {
+        return std::invoke(compare, std::invoke(projection, a), std::invoke(projection, b));
+    });
 }
 template <class R, class O, class F>
 void transform(R&& range, O out, F function) {
