@@ -91,8 +91,9 @@ void CheckEditorOptions(AppOptions& options, bool gridGiven, bool sizeGiven) {
         }
         return;
     }
-    if (options.level || options.randomLevel || options.daily) {
-        throw std::invalid_argument("--editor cannot be used with --level, --random or --daily");
+    if (options.level || options.randomLevel || options.daily || !options.replay.empty()) {
+        throw std::invalid_argument(
+            "--editor cannot be used with --level, --random, --daily or --replay");
     }
     if (!sizeGiven) {
         options.size = EDITOR_SIZE;
@@ -194,6 +195,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
                     "--lang must name a language like en, ar or pt-BR, got '" + options.language +
                     "'");
             }
+        } else if (arg == "--replay") {
+            options.replay = value();
         } else if (arg == "--notification") {
             options.notification = ParseInt(value(), 0, "--notification");
         } else if (arg == "--script") {
@@ -222,6 +225,9 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     }
     if (options.daily && (options.level || options.randomLevel)) {
         throw std::invalid_argument("--daily cannot be used with --level or --random");
+    }
+    if (!options.replay.empty() && (options.level || options.randomLevel || options.daily)) {
+        throw std::invalid_argument("--replay cannot be used with --level, --random or --daily");
     }
     CheckEditorOptions(options, gridGiven, sizeGiven);
     CheckScriptOptions(options, sizeGiven || options.editor);

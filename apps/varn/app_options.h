@@ -2,7 +2,7 @@
 //   varn [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--safe-area L,T,R,B]
 //        [--level P-L | --random | --daily [YYYY-MM-DD]] [--color-symbols] [--lang CODE]
 //        [--notification ID] [--script FILE [--report FILE]] [varn://LINK]
-//        [--editor [NAME] [--grid WxH] [--force]]
+//        [--editor [NAME] [--grid WxH] [--force]] [--replay FILE|CODE]
 // --headless draws off-screen with dummy video and audio drivers and a virtual clock of exactly
 // 1/60 s a frame; --frames stops after N frames (a headless run draws one by default); --screenshot
 // saves the last frame as PNG; --size is the window's size or the headless picture's (540x960
@@ -18,7 +18,9 @@
 // default). A varn:// address is a link the desktop opened the game with (the desktop entry
 // registers the scheme); it is kept in `link` and logged. --editor opens the level editor (on the
 // record NAME when it exists; 960x720 by default) with a grid of --grid cells (5x9), and --force
-// lets its saves replace a record of the same name without asking.
+// lets its saves replace a record of the same name without asking. --replay plays a play record
+// (a file, or its share code; a varn://replay?record=CODE link does the same) back on its level,
+// at its own pace, in the board scene alone: nothing is stored.
 #pragma once
 
 #include <optional>
@@ -54,6 +56,7 @@ struct AppOptions {
     std::string editorLevel;
     VarnFramework::Utils::Math::Point2D editorGrid{5, 9};
     bool force = false;
+    std::string replay;
     bool help = false;
     bool version = false;
 };
@@ -62,8 +65,8 @@ inline constexpr const char* USAGE =
     "usage: varn [--headless] [--frames N] [--screenshot FILE] [--size WxH] "
     "[--safe-area L,T,R,B] [--level P-L | --random | --daily [YYYY-MM-DD]] [--color-symbols] "
     "[--lang CODE] [--notification ID] "
-    "[--script FILE [--report FILE]] [--editor [NAME] [--grid WxH] [--force]] [--version] "
-    "[--help] [varn://LINK]\n";
+    "[--script FILE [--report FILE]] [--editor [NAME] [--grid WxH] [--force]] "
+    "[--replay FILE|CODE] [--version] [--help] [varn://LINK]\n";
 
 // --help: every option, one line each.
 inline constexpr const char* HELP =
@@ -86,6 +89,7 @@ inline constexpr const char* HELP =
     "  --editor [NAME]      open the level editor, on the record NAME when there is one\n"
     "  --grid WxH           the editor's grid in cells (5x9)\n"
     "  --force              let the editor save over a record of the same name without asking\n"
+    "  --replay FILE|CODE   play a play record back on its level (nothing is stored)\n"
     "  --version            print the version and the commit it was built from\n"
     "  --help, -h           print this help\n"
     "  varn://LINK          a link the game was opened with (from a browser or the desktop)\n"

@@ -110,7 +110,9 @@ TEST(ParseAppOptions, NamesWhatIsWrong) {
         {{"--editor", "--grid", "5"}, "--grid must be COLUMNSxROWS, got '5'"},
         {{"--grid", "5x5"}, "--grid and --force go with --editor"},
         {{"--editor", "--level", "1-1"},
-         "--editor cannot be used with --level, --random or --daily"},
+         "--editor cannot be used with --level, --random, --daily or --replay"},
+        {{"--replay", "a.json", "--random"},
+         "--replay cannot be used with --level, --random or --daily"},
     };
     for (const Case& c : cases) {
         try {
