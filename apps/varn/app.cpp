@@ -100,7 +100,8 @@ StartLevel ChooseStartLevel(const AppOptions& options) {
 // daily model for the run.
 void ChooseDailyLevel(const AppOptions& options, const BoardContent& board) {
     VarnFramework::Daily::DailyModel::Choose(
-        options.dailyDate.value_or(LocalDailyDate(std::chrono::system_clock::now())),
+        options.dailyDate.value_or(
+            LocalDailyDate(options.date.value_or(std::chrono::system_clock::now()))),
         board.generatorParameters);
 }
 
@@ -220,6 +221,7 @@ int RunApp(const AppOptions& options) {
         // Content and options are checked before a window opens: a bad --level ends the run
         // without a window flashing up.
         FrameworkContextInitializer::startLevel = ChooseStartLevel(options);
+        FrameworkContext::startDate = options.date;
         std::optional<PlayRecord> replay = ReplayRecord(options);
         BoardContent board = LoadBoardContent(ContentFolder(), false);
         if (options.daily)

@@ -1,6 +1,7 @@
 // The command line of the game executable:
 //   varn [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--safe-area L,T,R,B]
-//        [--level P-L | --random | --daily [YYYY-MM-DD]] [--color-symbols] [--lang CODE]
+//        [--level P-L | --random | --daily [YYYY-MM-DD]] [--date YYYY-MM-DD[THH:MM]]
+//        [--color-symbols] [--lang CODE]
 //        [--notification ID] [--script FILE [--report FILE]] [varn://LINK]
 //        [--editor [NAME] [--grid WxH] [--force]] [--replay FILE|CODE]
 // --headless draws off-screen with dummy video and audio drivers and a virtual clock of exactly
@@ -9,7 +10,9 @@
 // by default); --safe-area stands in for a notched phone's unsafe margins in
 // pixels. --level starts on that level as players name it ("1-1" is the first; "★-3" or "star-3" a
 // star-pack level); --random on a freshly generated level; --daily on the daily puzzle of that
-// date (today's, in the local time zone, without one). --color-symbols shows every path
+// date (today's, in the local time zone, without one). --date runs the device's clock from that
+// local time on (midnight without a time), for every feature that asks what day it is (the daily
+// bonus, the daily puzzle, the rating prompt, reminders). --color-symbols shows every path
 // colour's symbol for this run, whatever the settings hold. --lang shows the texts in that language
 // ("ar", "de", "pt-BR") instead of the device's. --notification starts the game as if the player
 // had touched the reminder notification of that general id (see
@@ -27,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/device/clock.h"
 #include "core/point2d.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
@@ -46,6 +50,8 @@ struct AppOptions {
     // --daily: the date given, or today's once the game starts.
     bool daily = false;
     std::optional<DailyDate> dailyDate;
+    // --date: the moment the device's clock starts at; the real clock without it.
+    std::optional<platform::WallTime> date;
     bool colorSymbols = false;
     std::string language;  // empty: the device's
     std::optional<int> notification;
@@ -63,7 +69,8 @@ struct AppOptions {
 
 inline constexpr const char* USAGE =
     "usage: varn [--headless] [--frames N] [--screenshot FILE] [--size WxH] "
-    "[--safe-area L,T,R,B] [--level P-L | --random | --daily [YYYY-MM-DD]] [--color-symbols] "
+    "[--safe-area L,T,R,B] [--level P-L | --random | --daily [YYYY-MM-DD]] [--date DATE] "
+    "[--color-symbols] "
     "[--lang CODE] [--notification ID] "
     "[--script FILE [--report FILE]] [--editor [NAME] [--grid WxH] [--force]] "
     "[--replay FILE|CODE] [--version] [--help] [varn://LINK]\n";
@@ -81,6 +88,7 @@ inline constexpr const char* HELP =
     "  --level P-L          start on that level: 1-1 is the first, star-3 a star-pack level\n"
     "  --random             start on a freshly generated level\n"
     "  --daily [YYYY-MM-DD] start on the daily puzzle of that date (today without one)\n"
+    "  --date YYYY-MM-DD[THH:MM]  run the device's clock from that local time (a given day)\n"
     "  --color-symbols      show every path colour's symbol, whatever the settings say\n"
     "  --lang CODE          show the texts in that language (en, ar, de, es, pt-BR)\n"
     "  --notification ID    start as if the reminder notification ID had been touched\n"
