@@ -2,6 +2,19 @@
 
 namespace VarnFramework::NoHints {
 
+namespace {
+
+// "WatchAdClick" and "GoToMarketClick": the level the player wanted a hint in.
+void LogClick(Analytics::IAnalyticsService& analytics, const char* name,
+              const Gameplay::Level& level) {
+    auto click = Analytics::AnalyticsEvent::Create(name)
+                     .Parameter("packID", level.first())
+                     .Parameter("levelID", level.second());
+    analytics.LogEvent(click);
+}
+
+}  // namespace
+
 void WatchAdButton::Update() {
     CloseWindowButton::Update();
     if (isReady)
@@ -21,6 +34,7 @@ void WatchAdButtonMediator::OnRemove() {
 }
 
 void WatchAdButtonMediator::OnClick() {
+    LogClick(*analyticsService, "WatchAdClick", gameplayModel->CurrentLevel());
     tryShowAd->Dispatch(Ads::AdPlacement::Hints);
 }
 
@@ -31,6 +45,7 @@ void WatchAdButtonMediator::OnAdComplete(const Ads::AdResultData& result) {
 }
 
 void GoToMarketButtonMediator::OnClick() {
+    LogClick(*analyticsService, "GoToMarketClick", gameplayModel->CurrentLevel());
     showTab->Dispatch(Tabs::TabType::Marketplace);
     windowModel->Hide(view->ParentWindow());
 }
