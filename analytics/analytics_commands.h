@@ -213,15 +213,11 @@ class DailyBonusClaimAnalyticsCommand final : public AnalyticsCommand {
 class NoHintsWindowShowAnalyticsCommand final
     : public WindowAnalyticsCommand<NoHints::NoHintsWindow> {
   protected:
-    void LogWindowEvent(NoHints::NoHintsWindow&) override {
-        const Gameplay::Level& level = gameplayModel->CurrentLevel();
-        Log(AnalyticsEvent::Create("NoHintsWindowShow")
-                .Parameter("packID", level.first())
-                .Parameter("levelID", level.second()));
-    }
+    void LogWindowEvent(NoHints::NoHintsWindow&) override;
 
   private:
-    Context::Inject<Gameplay::GameplayModel> gameplayModel{this};
+    // Made for every window shown: the level lifecycle is asked for only on this window's.
+    Context::Inject<Context::InjectionContainer> injectionBinder{this};
 };
 
 class UrlButtonMediator final : public VarnButtonMediator<Utils::UrlButton> {

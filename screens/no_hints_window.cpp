@@ -1,16 +1,24 @@
 #include "screens/no_hints_window.h"
 
+#include "analytics/analytics_service.h"
+#include "progression/gameplay_model.h"
+
 namespace VarnFramework::NoHints {
 
 namespace {
 
-// "WatchAdClick" and "GoToMarketClick": the level the player wanted a hint in.
-void LogClick(Analytics::IAnalyticsService& analytics, const char* name,
-              const Gameplay::Level& level) {
-    auto click = Analytics::AnalyticsEvent::Create(name)
-                     .Parameter("packID", level.first())
-                     .Parameter("levelID", level.second());
-    analytics.LogEvent(click);
+// "WatchAdClick" and "GoToMarketClick": the level the player wanted a hint in (none in a
+// context without the level lifecycle; nothing at all in one without analytics).
+void LogClick(Context::InjectionContainer& container, const char* name) {
+    if (!container.HasBinding<Analytics::IAnalyticsService>())
+        return;
+    auto click = Analytics::AnalyticsEvent::Create(name);
+    if (container.HasBinding<Gameplay::GameplayModel>()) {
+        const Gameplay::Level& level =
+            container.GetInstance<Gameplay::GameplayModel>().CurrentLevel();
+        click.Parameter("packID", level.first()).Parameter("levelID", level.second());
+    }
+    container.GetInstance<Analytics::IAnalyticsService>().LogEvent(click);
 }
 
 }  // namespace
@@ -34,7 +42,7 @@ void WatchAdButtonMediator::OnRemove() {
 }
 
 void WatchAdButtonMediator::OnClick() {
-    LogClick(*analyticsService, "WatchAdClick", gameplayModel->CurrentLevel());
+    LogClick(*injectionBinder, "WatchAdClick");
     tryShowAd->Dispatch(Ads::AdPlacement::Hints);
 }
 
@@ -45,7 +53,7 @@ void WatchAdButtonMediator::OnAdComplete(const Ads::AdResultData& result) {
 }
 
 void GoToMarketButtonMediator::OnClick() {
-    LogClick(*analyticsService, "GoToMarketClick", gameplayModel->CurrentLevel());
+    LogClick(*injectionBinder, "GoToMarketClick");
     showTab->Dispatch(Tabs::TabType::Marketplace);
     windowModel->Hide(view->ParentWindow());
 }

@@ -12,7 +12,6 @@
 
 #include <functional>
 
-#include "analytics/analytics_service.h"
 #include "core/scoped_connection.h"
 #include "economy/ad_signals.h"
 #include "economy/ads_model.h"
@@ -23,7 +22,6 @@
 #include "framework/varn_command.h"
 #include "framework/window.h"
 #include "framework/window_factory.h"
-#include "progression/gameplay_model.h"
 
 namespace VarnFramework::NoHints {
 
@@ -55,8 +53,7 @@ class WatchAdButtonMediator final : public VarnButtonMediator<WatchAdButton> {
     Context::Inject<Ads::AdCompleteSignal> adCompleteSignal{this};
     Context::Inject<Economy::EconomyModel> economyModel{this};
     Context::Inject<Windows::WindowModel> windowModel{this};
-    Context::Inject<Gameplay::GameplayModel> gameplayModel{this};
-    Context::Inject<Analytics::IAnalyticsService> analyticsService{this};
+    Context::Inject<Context::InjectionContainer> injectionBinder{this};
 };
 
 class GoToMarketButton final : public Windows::CloseWindowButton {};
@@ -69,8 +66,7 @@ class GoToMarketButtonMediator final : public VarnButtonMediator<GoToMarketButto
   private:
     Context::Inject<Tabs::ShowTabSignal> showTab{this};
     Context::Inject<Windows::WindowModel> windowModel{this};
-    Context::Inject<Gameplay::GameplayModel> gameplayModel{this};
-    Context::Inject<Analytics::IAnalyticsService> analyticsService{this};
+    Context::Inject<Context::InjectionContainer> injectionBinder{this};
 };
 
 // ShowNoHintsSignal -> the no-hints window, at once.
