@@ -102,7 +102,8 @@ const EventCase CASES[] = {
          });
      },
      // The window's promotion banner looks for a game as it comes.
-     {"CrossPromoTryShow placement=Settings:string !orrin", "SettingsWindowShow tab=Gameplay:string"}},
+     {"CrossPromoTryShow placement=Settings:string !orrin",
+      "SettingsWindowShow tab=Gameplay:string"}},
     {"TheRaterWindowShown",
      [](auto&, auto& driver) {
          ShowWindow(driver, [](auto& factory) {
@@ -135,7 +136,10 @@ const EventCase CASES[] = {
          });
          driver.template FindObjectOfType<NoHints::GoToMarketButton>()->OnPointerClick({});
      },
+     // The marketplace's promotion looks for a game as its tab starts showing (a listener, so
+     // before the tab's command).
      {"NoHintsWindowShow packID=0:int levelID=0:int", "GoToMarketClick packID=0:int levelID=0:int",
+      "CrossPromoTryShow placement=Market:string !orrin",
       "TabChange from=Gameplay:string to=Marketplace:string !orrin"}},
     {"TheGameOpenedFromANotification",
      [](auto& container, auto&) {
