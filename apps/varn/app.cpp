@@ -127,7 +127,7 @@ int RunApp(const AppOptions& options) {
             ChooseDailyLevel(options, board);
         Screen::SetSafeAreaInsets(options.safeArea);
         std::unique_ptr<WindowRenderer> window;
-        std::unique_ptr<Renderer> offscreen;
+        std::unique_ptr<OffscreenRenderer> offscreen;
         if (options.headless) {
             offscreen =
                 std::make_unique<OffscreenRenderer>(options.size.width, options.size.height);
@@ -135,7 +135,7 @@ int RunApp(const AppOptions& options) {
             window =
                 std::make_unique<WindowRenderer>("Varn", options.size.width, options.size.height);
         }
-        Renderer& renderer = window ? *window : *offscreen;
+        Renderer& renderer = window ? static_cast<Renderer&>(*window) : *offscreen;
         // Made before the engine: quitting writes the pending saves while the engine goes, and
         // the scenes' sound sources go before the sound does.
         const GamePreferences preferences;
@@ -162,7 +162,7 @@ int RunApp(const AppOptions& options) {
         if (!options.script.empty()) {
             // The script's letter keys do what the window's do.
             HeadlessGame game(
-                engine, renderer, [&engine](char key) { PassKey(engine, key); },
+                engine, *offscreen, [&engine](char key) { PassKey(engine, key); },
                 [&engine] { return HintCount(engine); });
             return RunScriptedPlay(options.script, options.report, game);
         }
