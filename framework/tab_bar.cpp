@@ -42,7 +42,6 @@ void TabBar::Refresh() {
 
 void TabBarMediator::OnRegister() {
     tabShowing->AddListener<&TabBarMediator::OnTabShowing>(this);
-    view->SetVisible(true);
     view->Refresh();
 }
 

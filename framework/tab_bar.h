@@ -38,8 +38,8 @@ class TabBar : public VarnView {
     platform::RoutineHandle modeChange;
 };
 
-// Follows the screen changes. (The first-time-user phase, which hides the bar, joins with the
-// tutorial feature.)
+// Follows the screen changes. Whether the bar is shown at all is the tutorial feature's to say
+// (screens/tab_bar_ftue_mediator.h); the bar starts shown.
 class TabBarMediator final : public Context::VarnMediator<TabBar> {
   public:
     void OnRegister() override;

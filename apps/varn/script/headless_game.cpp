@@ -17,6 +17,7 @@
 #include "framework/varn_button.h"
 #include "framework/varn_context.h"
 #include "framework/window_model.h"
+#include "platform/render/screen.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/game_time.h"
 #include "platform/ui/text.h"
@@ -194,11 +195,13 @@ std::vector<std::string> HeadlessGame::Windows() const {
     return names;
 }
 
-// A button is shown while something of it is drawn at some opacity; it lists once, where its
-// first graphic is drawn, with its own rectangle.
+// A button is shown while something of it is drawn on the screen at some opacity; it lists
+// once, where its first graphic is drawn, with its own rectangle. One slid off the screen (the
+// tab bar during the tutorial) is not shown.
 std::vector<ScriptedGame::ShownButton> HeadlessGame::Buttons() const {
     std::vector<ShownButton> buttons;
     std::vector<const VarnFramework::VarnButton*> listed;
+    const platform::PixelSize screen = platform::Screen::Size();
     platform::VisitGraphics(engine_.scenes(), [&](const platform::UiVisit& visit) {
         const VarnFramework::VarnButton* button = OwningButton(&visit.graphic.gameObject());
         if (!button || visit.alpha <= 0 || std::ranges::find(listed, button) != listed.end()) {
@@ -206,6 +209,11 @@ std::vector<ScriptedGame::ShownButton> HeadlessGame::Buttons() const {
         }
         const auto* rect = button->gameObject().GetComponent<platform::RectTransform>();
         if (!rect || rect->ScreenRect().w <= 0 || rect->ScreenRect().h <= 0) {
+            return;
+        }
+        const platform::RectF drawn = rect->ScreenRect();
+        if (drawn.MaxX() <= 0 || drawn.MaxY() <= 0 || drawn.x >= screen.width ||
+            drawn.y >= screen.height) {
             return;
         }
         listed.push_back(button);

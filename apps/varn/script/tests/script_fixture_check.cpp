@@ -9,6 +9,8 @@
 //   #new-player              the game starts as on a first run; otherwise as for a player who
 //                            has accepted the consent screen
 //   #same-player             the data folder is kept as an earlier run left it (a restart)
+//   #stored KEY JSON         the game starts with the JSON text stored under KEY (a player's
+//                            progress, say one past the tutorial)
 //   #expect-stored KEY POINTER JSON  the JSON text the game stored under KEY, read from its
 //                            preference file after the run, has JSON at the pointer
 // Usage: varn_script_fixture_check VARN SCRIPT REPORT DATA_DIR [ARGS...]. DATA_DIR is made anew
@@ -47,6 +49,7 @@ struct Expectations {
     std::vector<Png> pngs;
     bool newPlayer = false;
     bool samePlayer = false;
+    std::vector<std::pair<std::string, std::string>> given;  // #stored: key, JSON text
     struct Stored {
         std::string key, pointer;
         Json value;
@@ -85,6 +88,14 @@ Expectations ReadExpectations(const std::string& script) {
             expected.newPlayer = true;
         } else if (tag == "#same-player") {
             expected.samePlayer = true;
+        } else if (tag == "#stored") {
+            const auto space = rest.find(' ');
+            const std::string text = space == std::string::npos ? "" : rest.substr(space + 1);
+            if (Json::parse(text, nullptr, false).is_discarded()) {
+                throw std::runtime_error(script + ":" + std::to_string(lineNumber) +
+                                         ": the stored value is no JSON");
+            }
+            expected.given.emplace_back(rest.substr(0, space), text);
         } else if (tag == "#expect-stored") {
             Expectations::Stored stored;
             std::istringstream fields(rest);
@@ -242,6 +253,11 @@ int main(int argc, char** argv) {
         setenv("VARN_DATA_DIR", data.c_str(), 1);
     else
         PrepareDataFolder(data, expected.newPlayer);
+    if (!expected.given.empty()) {
+        const varn::GamePreferences preferences;
+        for (const auto& [key, text] : expected.given)
+            VarnFramework::Storage::Preferences().SetString(key, text);
+    }
     std::vector<std::string> command{varn, "--headless", "--script", script, "--report", report};
     command.insert(command.end(), argv + 5, argv + argc);
     const std::filesystem::path messagesFile = data / "messages.txt";
