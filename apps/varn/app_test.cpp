@@ -13,7 +13,9 @@
 #include <sstream>
 #include <string>
 
+#include "apps/varn/game_preferences.h"
 #include "apps/varn/test_data_folder.h"
+#include "framework/preferences.h"
 
 namespace varn {
 namespace {
@@ -255,8 +257,9 @@ TEST(RunApp, TheBoardLiesClearOfTheHud) {
     }
 }
 
-// One headless game of its own (one process draws one game's board) on a first run of level
-// 1-1: the script after the consent screen's tap; the last frame and the report it leaves.
+// One headless game of its own (one process draws one game's board) of level 1-1, for a player
+// past the three tutorial levels (so the tab bar shows) on a first run: the script after the
+// consent screen's tap; the last frame and the report it leaves.
 struct PlayedRun {
     Surface picture{nullptr, SDL_FreeSurface};
     nlohmann::json report;
@@ -264,6 +267,11 @@ struct PlayedRun {
 
 PlayedRun PlayLevelOneOne(const std::string& name, const std::string& script) {
     const TestDataFolder data;
+    {
+        const GamePreferences preferences;
+        VarnFramework::Storage::Preferences().SetString(
+            "LevelPacks.Save", R"({"packs":[{"levels":[{"stars":0},{"stars":0},{"stars":0}]}]})");
+    }
     const std::string base = std::string(VARN_TEST_OUTPUT_DIR "/") + name;
     const std::string file = base + ".script", shot = base + ".png", report = base + ".json";
     std::ofstream(file) << "tap 0.5 0.82\nseconds 1\n" << script << "screenshot " << shot << "\n";
