@@ -1,5 +1,7 @@
-// The last module: analytics. Binds IAnalyticsService to AnalyticsModel; initializing adds the
-// back ends (this build has the engine's only: no hosted analytics SDK exists here).
+// The last module: analytics. Binds IAnalyticsService to AnalyticsModel, the analytics commands
+// to the signals they answer (after the commands other modules bound to them) and UrlButton to
+// its mediator. Initializing adds the back ends: the hosted one first, when the app's settings
+// name a collector (VARN_ANALYTICS_URL), then the engine's own, which is always there.
 #pragma once
 
 #include "framework/context_module.h"

@@ -1,11 +1,9 @@
 #include "analytics/engine_analytics_service.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <ctime>
-#include <fstream>
+#include <system_error>
 
+#include "analytics/json_lines.h"
 #include "core/log.h"
 
 namespace VarnFramework::Analytics {
@@ -20,39 +18,48 @@ Json ParameterJson(const ParameterValue& value) {
     return json;
 }
 
-// UTC, to the millisecond: "2026-12-23T08:00:00.000Z".
-std::string Timestamp(platform::WallTime time) {
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
-    const std::time_t seconds = static_cast<std::time_t>(millis / 1000);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    const size_t length = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-    char fraction[8];
-    std::snprintf(fraction, sizeof fraction, ".%03dZ", static_cast<int>(millis % 1000));
-    return std::string(text, length) + fraction;
-}
-
 }  // namespace
 
 EngineAnalyticsService::EngineAnalyticsService(std::filesystem::path eventsFile,
-                                               const platform::IClock& clock)
-    : JSONSave("OrrinAnalytics.Save"), eventsFile(std::move(eventsFile)), clock(clock) {}
+                                               const platform::IClock& clock,
+                                               uintmax_t maxFileBytes)
+    : JSONSave("OrrinAnalytics.Save"),
+      eventsFile(std::move(eventsFile)),
+      clock(clock),
+      maxFileBytes(maxFileBytes) {}
 
 void EngineAnalyticsService::LogEvent(AnalyticsEvent& event) {
-    for (const EngineUserProperty& property : save.properties)
+    for (const EngineUserProperty& property : save.properties) {
+        if (event.HasParameter(property.name)) {
+            LogWarning("[Analytics] User property '" + property.name + "' is left off event '" +
+                       event.EventName() + "', which has a parameter of that name.");
+            continue;
+        }
         event.Parameter(property.name, property.value);
+    }
     Json parameters = Json::object();
     for (const auto& [name, value] : event.Parameters())
         parameters[name] = ParameterJson(value);
-    const Json line = {
-        {"name", event.EventName()}, {"parameters", parameters}, {"time", Timestamp(clock.Now())}};
-    std::ofstream file(eventsFile, std::ios::app);
-    file << line.dump() << '\n';
-    file.flush();
-    if (!file)
+    const Json json = {
+        {"name", event.EventName()}, {"parameters", parameters}, {"time", EventTime(clock.Now())}};
+    const std::string line = json.dump();
+    RotateBefore(line.size() + 1);
+    std::string fault;
+    if (!AppendLine(eventsFile, line, fault))
         LogWarning("[Analytics] Orrin analytics error: WriteFailed.");
+}
+
+void EngineAnalyticsService::RotateBefore(size_t lineBytes) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(eventsFile, error);
+    if (error || size == 0 || size + lineBytes <= maxFileBytes)
+        return;
+    std::filesystem::path previous = eventsFile;
+    previous += ".1";
+    std::filesystem::rename(eventsFile, previous, error);
+    if (error)
+        LogWarning("[Analytics] " + eventsFile.filename().string() + " could not be moved aside (" +
+                   error.message() + "); it grows on.");
 }
 
 void EngineAnalyticsService::SetUserProperty(const std::string& name, const std::string& value) {

@@ -1,5 +1,7 @@
 #include "analytics/engine_analytics_service.h"
 
+#include "analytics/json_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -74,6 +76,54 @@ TEST_F(EngineAnalyticsTest, ALineThatCannotBeWrittenIsAWarning) {
     auto event = AnalyticsEvent::Create("AppStart");
     service.LogEvent(event);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Analytics] Orrin analytics error: WriteFailed."));
+}
+
+TEST_F(EngineAnalyticsTest, AUserPropertyNamedLikeAParameterLeavesTheEventsOwnValue) {
+    EngineAnalyticsService service(folder / "analytics.jsonl", clock);
+    service.SetUserProperty("source", "promo");
+    service.SetUserProperty("UA_Source", "ad");
+    LogCapture log;
+    auto start = AnalyticsEvent::Create("GameStart").Parameter("source", "LevelButton");
+    service.LogEvent(start);
+    EXPECT_NE(Lines().find(R"("parameters":{"source":{"type":"string","value":"LevelButton"},)"
+                           R"("UA_Source":{"type":"string","value":"ad"}})"),
+              std::string::npos)
+        << Lines();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "[Analytics] User property 'source' is left off event 'GameStart', "
+                             "which has a parameter of that name."));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "already set"));
+}
+
+// A kill in the middle of a write leaves a partial line; the next line starts on a line of its
+// own, so only the partial one is lost to a reader.
+TEST_F(EngineAnalyticsTest, ALineLeftPartialByAKillIsNotGluedToTheNext) {
+    std::ofstream(folder / "analytics.jsonl") << R"({"name":"AppStart"})"
+                                              << "\n{\"name\":\"Ga";
+    EngineAnalyticsService service(folder / "analytics.jsonl", clock);
+    auto event = AnalyticsEvent::Create("TabChange");
+    service.LogEvent(event);
+    const std::vector<std::string> lines = ReadWholeLines(folder / "analytics.jsonl");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "{\"name\":\"Ga");
+    EXPECT_TRUE(lines[2].starts_with(R"({"name":"TabChange",)")) << lines[2];
+}
+
+TEST_F(EngineAnalyticsTest, TheFileIsMovedAsideBeforeALineWouldTakeItPastItsLimit) {
+    // Each line of this event is 98 bytes with its newline; three fit in 300 bytes, a fourth not.
+    EngineAnalyticsService service(folder / "analytics.jsonl", clock, 300);
+    auto logEvent = [&](int i) {
+        auto event = AnalyticsEvent::Create("AppStart").Parameter("n", i);
+        service.LogEvent(event);
+    };
+    for (int i = 0; i < 7; ++i)
+        logEvent(i);
+    auto countOf = [](const std::filesystem::path& file) { return ReadWholeLines(file).size(); };
+    EXPECT_EQ(countOf(folder / "analytics.jsonl.1"), 3u);  // events 3 to 5
+    EXPECT_EQ(countOf(folder / "analytics.jsonl"), 1u);    // event 6
+    EXPECT_NE(ReadWholeLines(folder / "analytics.jsonl.1")[0].find(R"("value":3)"),
+              std::string::npos);
+    EXPECT_LE(std::filesystem::file_size(folder / "analytics.jsonl.1"), 300u);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ AppSettings LoadAppSettings(const std::filesystem::path& file) {
     }
     if (const char* url = std::getenv("VARN_REMOTE_CONFIG_URL"))
         settings.remoteConfigUrl = url;
+    if (const char* url = std::getenv("VARN_ANALYTICS_URL"))
+        settings.analyticsUrl = url;
     return settings;
 }
 

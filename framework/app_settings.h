@@ -1,6 +1,7 @@
 // The app's own settings, read once at start-up from content/config/app_settings.json (not a
 // configuration asset: they decide how the assets are served). VARN_REMOTE_CONFIG_URL, when set,
-// overrides the remote-config address, an empty value turning remote configuration off.
+// overrides the remote-config address, an empty value turning remote configuration off;
+// VARN_ANALYTICS_URL does the same for the analytics collector's address.
 #pragma once
 
 #include <filesystem>
@@ -11,10 +12,13 @@ namespace VarnFramework::Config {
 struct AppSettings {
     // Where the remote configuration is fetched from; empty for none.
     std::string remoteConfigUrl;
+    // Where analytics events are sent in batches; empty for none.
+    std::string analyticsUrl;
 
     template <class V>
     void Fields(V& v) {
         v("remoteConfigUrl", remoteConfigUrl);
+        v("analyticsUrl", analyticsUrl);
     }
 };
 

@@ -61,10 +61,20 @@ void AddPackTitles(const nlohmann::ordered_json& catalogue, std::set<std::string
         keys.insert(catalogue.at("starPack").at("title").get<std::string>());
 }
 
+// The reminder notifications' titles and texts, translated as they are scheduled.
+void AddNotificationTexts(const nlohmann::ordered_json& asset, std::set<std::string>& keys) {
+    for (const auto& notification : asset.at("notifications")) {
+        keys.insert(notification.at("title").get<std::string>());
+        keys.insert(notification.at("text").get<std::string>());
+    }
+}
+
 std::set<std::string> KeysInContent() {
     std::set<std::string> keys;
     for (const auto& path : {CONTENT / "levels" / "catalogue.json", SCRIPT_CATALOGUE})
         AddPackTitles(ParseJsonText(ReadAll(path)), keys);
+    AddNotificationTexts(
+        ParseJsonText(ReadAll(CONTENT / "config" / "local_notifications_data_config.json")), keys);
     return keys;
 }
 

@@ -10,6 +10,21 @@
 namespace VarnFramework::Localization {
 
 std::string LocalizationModel::GetString(const std::string& key) const {
+    const std::string text = Lookup(key);
+    return CurrentLanguage() == Language::AR ? PrepareRightToLeft(text) : text;
+}
+
+std::string LocalizationModel::FormatString(const std::string& key,
+                                            const std::string& value) const {
+    static constexpr std::string_view PLACE = "{0}";
+    std::string text = Lookup(key);
+    for (std::size_t at = text.find(PLACE); at != std::string::npos;
+         at = text.find(PLACE, at + value.size()))
+        text.replace(at, PLACE.size(), value);
+    return CurrentLanguage() == Language::AR ? PrepareRightToLeft(text) : text;
+}
+
+std::string LocalizationModel::Lookup(const std::string& key) const {
     const Language current = CurrentLanguage();
     const LanguageData* data = config_.GetLanguageData(current);
     if (!data) {
@@ -23,8 +38,7 @@ std::string LocalizationModel::GetString(const std::string& key) const {
             return key;
         }
     }
-    std::string text = data->GetString(key);
-    return current == Language::AR ? PrepareRightToLeft(text) : text;
+    return data->GetString(key);
 }
 
 std::string LocalizationModel::GetString(const std::string& key,

@@ -26,6 +26,9 @@ class LocalizationModel {
     std::string GetString(const std::string& key) const;
     // `defaultValue` where GetString would give the key back.
     std::string GetString(const std::string& key, const std::string& defaultValue) const;
+    // The key's text with every "{0}" in it replaced by `value` ("Streak {0}" -> "Streak 3"),
+    // filled in before an Arabic text is prepared, so the value stands where the sentence puts it.
+    std::string FormatString(const std::string& key, const std::string& value) const;
 
     Language CurrentLanguage() const { return provider_.GetCurrentLanguage(); }
     Language DefaultLanguage() const { return Language::EN; }
@@ -35,6 +38,9 @@ class LocalizationModel {
     static LocalizationModel& Shared();
 
   private:
+    // The key's text as the language file has it, not yet prepared for drawing.
+    std::string Lookup(const std::string& key) const;
+
     const LocalizationConfig& config_;
     const ILanguageProvider& provider_;
 };

@@ -85,9 +85,10 @@ struct FixedLanguage final : ILanguageProvider {
 class LookupTest : public ::testing::Test {
   protected:
     LookupTest() {
-        config.Parse(Language::EN, "IDS_PLAY,Play\nIDS_ONLY_EN,Only English\n");
+        config.Parse(Language::EN,
+                     "IDS_PLAY,Play\nIDS_ONLY_EN,Only English\nIDS_STREAK,{0} days, best {0}\n");
         config.Parse(Language("pt", "br"), "IDS_PLAY,Jogar\n");
-        config.Parse(Language::AR, "IDS_TWO,سلام\\nعالم\n");
+        config.Parse(Language::AR, "IDS_TWO,سلام\\nعالم\nIDS_STREAK,سلسلة {0}\n");
     }
     LocalizationConfig config;
     FixedLanguage device;
@@ -140,6 +141,20 @@ TEST_F(LookupTest, ArabicLinesComeBackTopFirstEachEndedByALineBreak) {
     config.Clear();
     config.Parse(Language::EN, "IDS_PLAY,Play\n");
     EXPECT_EQ(model.GetString("IDS_PLAY"), "Play\n");
+}
+
+// A value filled into a text: every place of it, and in Arabic before the letters are turned
+// around, so that a number is not read backwards and the braces leave nothing behind.
+TEST_F(LookupTest, AValueFillsEveryPlaceOfItsTextBeforeArabicIsPrepared) {
+    device.language = Language::EN;
+    EXPECT_EQ(model.FormatString("IDS_STREAK", "12"), "12 days, best 12");
+    device.language = Language("de");
+    EXPECT_EQ(model.FormatString("IDS_STREAK", "3"), "3 days, best 3");
+    device.language = Language::AR;
+    const std::string arabic = model.FormatString("IDS_STREAK", "12");
+    EXPECT_EQ(arabic, PrepareRightToLeft("سلسلة 12"));
+    EXPECT_NE(arabic.find("12"), std::string::npos);
+    EXPECT_EQ(arabic.find_first_of("{}"), std::string::npos);
 }
 
 TEST_F(LookupTest, ATextElementShowsItsKeysTextAndFollowsNewKeys) {

@@ -1,18 +1,22 @@
 #include "screens/daily_view.h"
 
+#include "localization/localization_model.h"
+
 namespace VarnFramework::Daily {
 
 std::string DailyTitle(DailyDate day) {
-    return "Daily " + FormatDailyDate(day);
+    return Localization::LocalizationModel::Shared().FormatString("IDS_DAILY_TITLE",
+                                                                  FormatDailyDate(day));
 }
 
 std::string DailyStatus(bool solved, int streak) {
-    const std::string count = std::to_string(streak);
-    return solved ? "Solved \xC2\xB7 streak " + count : "Streak " + count;
+    return Localization::LocalizationModel::Shared().FormatString(
+        solved ? "IDS_DAILY_SOLVED_STREAK" : "IDS_DAILY_STREAK", std::to_string(streak));
 }
 
 std::string DailyCardStatus(bool solved) {
-    return solved ? "Solved" : "Not solved yet";
+    return Localization::LocalizationModel::Shared().GetString(solved ? "IDS_DAILY_SOLVED"
+                                                                      : "IDS_DAILY_NOT_SOLVED");
 }
 
 void DailyView::Show(const std::string& titleText, const std::string& statusText) {

@@ -1,6 +1,6 @@
 // The daily puzzle's line on the play screen: while the daily is played, its date and the
 // player's streak, under the level name's place; empty otherwise. DailyMediator fills it from
-// the DailyModel and again after each recorded win. The English texts are here, in one place.
+// the DailyModel and again after each recorded win. Its lines are in the player's language.
 #pragma once
 
 #include <string>
@@ -14,7 +14,7 @@
 
 namespace VarnFramework::Daily {
 
-// "Daily 2026-12-24", then "Solved · streak 3" or "Streak 2" (the streak so far).
+// In English "Daily 2026-12-24", then "Solved · streak 3" or "Streak 2" (the streak so far).
 std::string DailyTitle(DailyDate day);
 std::string DailyStatus(bool solved, int streak);
 // The level packs card's line: "Solved" or "Not solved yet".

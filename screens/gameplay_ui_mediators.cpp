@@ -1,5 +1,6 @@
 #include "screens/gameplay_ui_mediators.h"
 
+#include "analytics/analytics_data_helper.h"
 #include "screens/result_window.h"
 
 namespace VarnFramework::Gameplay::UI {
@@ -50,6 +51,11 @@ void HintsButtonMediator::OnClick() {
     analyticsService->LogEvent(event);
     toggleHint->Dispatch();
     RefreshActive();
+}
+
+void RestartButtonMediator::OnClick() {
+    Analytics::AnalyticsDataHelper::gameStartSource = Analytics::GameStartSource::GameplayRestart;
+    restartGameplay->Dispatch();
 }
 
 void LevelNumberMediator::OnRegister() {

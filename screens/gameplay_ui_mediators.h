@@ -96,7 +96,7 @@ class LevelNumberMediator final : public Context::VarnMediator<LevelNumberView> 
 
 class RestartButtonMediator final : public VarnButtonMediator<RestartButton> {
   protected:
-    void OnClick() override { restartGameplay->Dispatch(); }
+    void OnClick() override;
 
   private:
     Context::Inject<RestartGameplaySignal> restartGameplay{this};

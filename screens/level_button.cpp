@@ -1,5 +1,6 @@
 #include "screens/level_button.h"
 
+#include "analytics/analytics_data_helper.h"
 #include "framework/routine_runner.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/routine.h"
@@ -121,11 +122,18 @@ void LevelButtonMediator::Refresh() {
                    current.first() == pack && current.second() == level, stars);
 }
 
-void LevelButtonMediator::OnClick() {
+bool LevelButtonMediator::Playable() const {
     const int pack = view->PackID(), level = view->LevelID();
-    if (!levelPacksModel->Config().GetLevel(pack, level) ||
-        !levelPacksModel->IsLevelUnlocked(pack, level))
+    return levelPacksModel->Config().GetLevel(pack, level) &&
+           levelPacksModel->IsLevelUnlocked(pack, level);
+}
+
+void LevelButtonMediator::OnClick() {
+    if (!Playable())
         return;
+    const int pack = view->PackID(), level = view->LevelID();
+    tryShowAd->Dispatch(Ads::AdPlacement::Level);
+    Analytics::AnalyticsDataHelper::gameStartSource = Analytics::GameStartSource::LevelButton;
     RoutineRunner::StartRoutine(
         StartLevel(*loadGameplay, *showTab, *hideLevelPack, Gameplay::Level(pack, level)));
 }

@@ -3,8 +3,9 @@
 //
 // LevelButtonMediator keeps the button showing the progress models (on registration, on every
 // SetData, after every recorded win and after every level load). A click on an unlocked level
-// starts it: the level loads, 0.05 s later the gameplay tab shows, 0.2 s after that the pack
-// panel hides. A click on a locked level does nothing.
+// asks for an advert at the level placement and starts it: the level loads, 0.05 s later the
+// gameplay tab shows, 0.2 s after that the pack panel hides. A click on a locked level does
+// nothing, not even its click sound.
 #pragma once
 
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/callback.h"
+#include "economy/ad_signals.h"
 #include "framework/level_pack_signals.h"
 #include "framework/tab_signals.h"
 #include "framework/varn_button.h"
@@ -84,8 +86,14 @@ class LevelButtonMediator final : public VarnButtonMediator<LevelButton> {
 
   protected:
     void OnClick() override;
+    // A locked level answers a touch with silence.
+    void PlayClickSFX() override {
+        if (Playable())
+            VarnButtonMediator::PlayClickSFX();
+    }
 
   private:
+    bool Playable() const;
     void Refresh();
     void OnLevelRefresh(int, int) { Refresh(); }
     void OnStarLevelRefresh(int) { Refresh(); }
@@ -97,6 +105,7 @@ class LevelButtonMediator final : public VarnButtonMediator<LevelButton> {
     Context::Inject<Gameplay::LoadGameplaySignal> loadGameplay{this};
     Context::Inject<Tabs::ShowTabSignal> showTab{this};
     Context::Inject<HideLevelPackSignal> hideLevelPack{this};
+    Context::Inject<Ads::TryShowAdSignal> tryShowAd{this};
     ScopedConnection refresh, levelRefresh, starRefresh, loaded;
 };
 

@@ -153,7 +153,9 @@ void LevelPackInfoMediator::Refresh() {
     if (!levelPacksModel->Config().GetPack(pack))
         return;  // not filled in yet (a pooled card waiting for its pack)
     const int completed = levelPacksModel->NumCompletedLevels(pack);
-    const int stars = levelPacksModel->NumCollectedStars(pack);
+    // A star level gives no stars; it is one star itself, as its level button shows.
+    const int stars =
+        pack == StarPackData::ID ? completed : levelPacksModel->NumCollectedStars(pack);
     const bool unlocked = levelPacksModel->IsLevelUnlocked(pack, 0);
     const bool active = gameplayModel->CurrentLevel().first() == pack;
     view->SetProgress(completed, stars, unlocked, active);
@@ -166,7 +168,8 @@ void SetPackData(LevelPackInfoView& view, const LevelPackCatalogue& catalogue, i
     const bool starPack = packID == StarPackData::ID;
     const Color color{pack->color.r, pack->color.g, pack->color.b, pack->color.a};
     view.SetData(packID, LevelPackText(starPack ? IDS_LEVEL_PACK_STAR : pack->title),
-                 pack->NumLevels(), pack->TotalStars(), color, starPack);
+                 pack->NumLevels(), starPack ? pack->NumLevels() : pack->TotalStars(), color,
+                 starPack);
 }
 
 }  // namespace VarnFramework::LevelPacks

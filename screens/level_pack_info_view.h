@@ -118,7 +118,8 @@ class LevelPackInfoMediator final : public Context::VarnMediator<LevelPackInfoVi
 };
 
 // Fills a card face with a pack of the catalogue: the star pack's title is IDS_LEVEL_PACK_STAR,
-// a numbered pack's its own title key, both as English text.
+// a numbered pack's its own title key, both as English text. The star pack's stars are its
+// levels, one star each (its mediator counts the completed ones).
 void SetPackData(LevelPackInfoView& view, const LevelPackCatalogue& catalogue, int packID);
 
 }  // namespace VarnFramework::LevelPacks

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 #include "framework/button_sounds.h"
 #include "framework/view_mediator_map.h"
@@ -121,6 +122,52 @@ TEST(LevelPackInfoView, NumbersPacksInRomanNumeralsAndMarksTheCurrentOne) {
     EXPECT_FALSE(card.number->stroke->gameObject().activeSelf());
 }
 
+// The level lifecycle model and the signals it raises, which card and level mediators read.
+void BindLifecycle(Context::InjectionContainer& container) {
+    container.Bind<Gameplay::GameplayModel>();
+    container.Bind<Gameplay::LoadingGameplaySignal>();
+    container.Bind<Gameplay::GameplayLoadedSignal>();
+    container.Bind<Gameplay::StarsChangedSignal>();
+    container.Bind<Gameplay::GameplayWonSignal>();
+    container.Bind<Gameplay::ShowAsyncLoaderSignal>();
+    container.Bind<Gameplay::HideAsyncLoaderSignal>();
+}
+
+// A card's counters from the stored progress: a numbered pack counts the stars won on it; the
+// star pack, whose levels give no stars, counts each completed level as its one star.
+TEST(LevelPackInfoMediator, CountsTheStarsOfAPackAndTheCompletedLevelsOfTheStarPack) {
+    struct Case {
+        const char* name;
+        int pack;
+        const char* levels;
+        const char* stars;
+    };
+    const Case cases[] = {
+        {"numbered pack", 0, "2/4", "5/10"},
+        {"star pack", StarPackData::ID, "1/3", "1/3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgressWorld progress(
+            {.packs = {{1, 4, 3, 2}}, .starsToUnlock = {0, 0, 0}, .starLevels = 3});
+        progress.Packs().SetLevelCompleted(0, 0, 1);
+        progress.Packs().SetLevelCompleted(0, 1, 4);
+        progress.Packs().SetLevelCompleted(StarPackData::ID, 0, 5);
+        Context::InjectionContainer& container = progress.container;
+        BindLifecycle(container);
+        Context::ViewMediatorMap mediators(container);
+        mediators.Bind<LevelPackInfoView>().To<LevelPackInfoMediator>();
+
+        Card card(progress.world.scenes);
+        SetPackData(*card.info, progress.config, c.pack);
+        mediators.RegisterView(*card.info);
+        EXPECT_EQ(card.info->levelsCounter->Shown(), c.levels);
+        EXPECT_EQ(card.info->stars->counter->Shown(), c.stars);
+        EXPECT_TRUE(card.info->stars->gameObject().activeSelf());
+        mediators.RemoveView(*card.info);
+    }
+}
+
 TEST(LevelButton, ALevelWithoutStarsHasItsNumberCentredAndNoStarRow) {
     platform::TestWorld world;
     GameObject& root = world.scenes.CreateGameObject("LevelButton");
@@ -146,6 +193,56 @@ TEST(LevelButton, ALevelWithoutStarsHasItsNumberCentredAndNoStarRow) {
     EXPECT_FLOAT_EQ(number.transform().localPosition().y, 20);
     EXPECT_FLOAT_EQ(stars.image->color.a, 1);
     EXPECT_EQ(stars.image->sprite.texture, 7u);
+}
+
+struct CountedClicks final : IButtonSounds {
+    void PlayClick() override { ++clicks; }
+    int clicks = 0;
+};
+
+// A touch on an unlocked level asks for an advert at the level placement, clicks and starts the
+// level; a touch on a locked one does none of it.
+TEST(LevelButtonMediator, AnUnlockedLevelAsksForAnAdvertAndStartsALockedOneStaysSilent) {
+    struct Case {
+        const char* name;
+        int level;
+        bool plays;
+    };
+    const Case cases[] = {{"unlocked level", 1, true}, {"locked level", 2, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgressWorld progress({.packs = {{0, 0, 0}}, .starsToUnlock = {}, .starLevels = 0});
+        progress.Packs().SetLevelCompleted(0, 0, 0);  // 1-2 open, 1-3 locked
+        Context::InjectionContainer& container = progress.container;
+        BindLifecycle(container);
+        container.Bind<Gameplay::LoadGameplaySignal>();
+        container.Bind<Tabs::ShowTabSignal>();
+        container.Bind<HideLevelPackSignal>();
+        container.Bind<Ads::TryShowAdSignal>();
+        CountedClicks sounds;
+        container.BindValue<IButtonSounds>(sounds);
+        Context::ViewMediatorMap mediators(container);
+        mediators.Bind<LevelButton>().To<LevelButtonMediator>();
+
+        GameObject& object = progress.world.scenes.CreateGameObject("Level");
+        object.AddComponent<platform::RectTransform>();
+        auto& button = object.AddComponent<LevelButton>();
+        button.SetData(0, c.level, 0);
+        mediators.RegisterView(button);
+        std::vector<Ads::AdPlacement> adverts;
+        std::optional<Gameplay::Level> loaded;
+        ScopedConnection a = container.GetInstance<Ads::TryShowAdSignal>().Connect(
+            [&](const Ads::AdPlacement& placement) { adverts.push_back(placement); });
+        ScopedConnection b = container.GetInstance<Gameplay::LoadGameplaySignal>().Connect(
+            [&](const Gameplay::Level& level) { loaded = level; });
+        button.OnClick.Raise();
+        progress.world.Step(30);
+        EXPECT_EQ(adverts,
+                  c.plays ? std::vector{Ads::AdPlacement::Level} : std::vector<Ads::AdPlacement>{});
+        EXPECT_EQ(sounds.clicks, c.plays ? 1 : 0);
+        EXPECT_EQ(loaded, c.plays ? std::optional(Gameplay::Level(0, c.level)) : std::nullopt);
+        mediators.RemoveView(button);
+    }
 }
 
 TEST(LevelButtonStars, ChoosesTheSpriteOfOfferedAndCollectedStars) {

@@ -9,12 +9,6 @@ namespace VarnFramework {
 
 void Home::SettingsButtonMediator::OnClick() {
     windowFactory->CreateWindow<Settings::SettingsWindow>().Show(0);
-    auto shown = Analytics::AnalyticsEvent::Create("SettingsWindowShow");
-    // The tab bar may not be part of the context (a context without tabs shows one screen).
-    if (injectionBinder->HasBinding<Tabs::TabModel>())
-        shown.Parameter(
-            "tab", Tabs::TabTypeName(injectionBinder->GetInstance<Tabs::TabModel>().currentTab));
-    analyticsService->LogEvent(shown);
 }
 
 void Settings::SettingsModule::MapBindings() {

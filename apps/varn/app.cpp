@@ -16,6 +16,7 @@
 #include "core/content_folder.h"
 #include "core/log.h"
 #include "economy/economy_model.h"
+#include "engagement/native_local_notifications_service.h"
 #include "localization/language_provider.h"
 #include "platform/audio/audio_system.h"
 #include "platform/desktop/drivers.h"
@@ -149,6 +150,8 @@ int RunApp(const AppOptions& options) {
         // The settings model brings in the stored switch when the context starts.
         VarnFramework::Settings::ColorSymbolsModel::onForThisRun = options.colorSymbols;
         VarnApi::SetColorSymbols(options.colorSymbols);
+        VarnFramework::LocalNotifications::NativeLocalNotificationsService::openedFrom =
+            options.notification;
         if (!options.language.empty())
             VarnFramework::Localization::DeviceLocaleProvider::languageForThisRun =
                 options.language;

@@ -145,6 +145,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
                     "--lang must name a language like en, ar or pt-BR, got '" + options.language +
                     "'");
             }
+        } else if (arg == "--notification") {
+            options.notification = ParseInt(value(), 0, "--notification");
         } else if (arg == "--script") {
             options.script = value();
         } else if (arg == "--report") {

@@ -1,7 +1,7 @@
 // The command line of the game executable:
 //   varn [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--safe-area L,T,R,B]
 //        [--level P-L | --random | --daily [YYYY-MM-DD]] [--color-symbols] [--lang CODE]
-//        [--script FILE [--report FILE]]
+//        [--notification ID] [--script FILE [--report FILE]] [varn://LINK]
 // --headless draws off-screen with dummy video and audio drivers and a virtual clock of exactly
 // 1/60 s a frame; --frames stops after N frames (a headless run draws one by default); --screenshot
 // saves the last frame as PNG; --size is the window's size or the headless picture's (540x960
@@ -10,7 +10,9 @@
 // star-pack level); --random on a freshly generated level; --daily on the daily puzzle of that
 // date (today's, in the local time zone, without one). --color-symbols shows every path
 // colour's symbol for this run, whatever the settings hold. --lang shows the texts in that language
-// ("ar", "de", "pt-BR") instead of the device's. --script plays a script headless and
+// ("ar", "de", "pt-BR") instead of the device's. --notification starts the game as if the player
+// had touched the reminder notification of that general id (see
+// engagement/native_local_notifications_service.h). --script plays a script headless and
 // writes its report to --report or standard output (apps/varn/script/script.h; 1080x1920 by
 // default). A varn:// address is a link the desktop opened the game with (the desktop entry
 // registers the scheme); it is kept in `link` and logged.
@@ -40,6 +42,7 @@ struct AppOptions {
     std::optional<DailyDate> dailyDate;
     bool colorSymbols = false;
     std::string language;  // empty: the device's
+    std::optional<int> notification;
     std::string script;
     std::string report;
     std::string link;
@@ -50,7 +53,7 @@ struct AppOptions {
 inline constexpr const char* USAGE =
     "usage: varn [--headless] [--frames N] [--screenshot FILE] [--size WxH] "
     "[--safe-area L,T,R,B] [--level P-L | --random | --daily [YYYY-MM-DD]] [--color-symbols] "
-    "[--lang CODE] "
+    "[--lang CODE] [--notification ID] "
     "[--script FILE [--report FILE]] [--version] [--help] [varn://LINK]\n";
 
 // --help: every option, one line each.
@@ -68,6 +71,7 @@ inline constexpr const char* HELP =
     "  --daily [YYYY-MM-DD] start on the daily puzzle of that date (today without one)\n"
     "  --color-symbols      show every path colour's symbol, whatever the settings say\n"
     "  --lang CODE          show the texts in that language (en, ar, de, es, pt-BR)\n"
+    "  --notification ID    start as if the reminder notification ID had been touched\n"
     "  --script FILE        play a script headless (with --headless; 1080x1920 unless --size)\n"
     "  --report FILE        write the script's report there instead of to standard output\n"
     "  --version            print the version and the commit it was built from\n"

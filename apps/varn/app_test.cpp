@@ -35,6 +35,8 @@ TEST(ParseAppOptions, ReadsTheCommandLine) {
     EXPECT_EQ(ParseAppOptions({}).size, (platform::PixelSize{540, 960}));
     EXPECT_FALSE(ParseAppOptions({}).colorSymbols);
     EXPECT_TRUE(ParseAppOptions({"--color-symbols"}).colorSymbols);
+    EXPECT_EQ(ParseAppOptions({"--notification", "503"}).notification, 503);
+    EXPECT_EQ(ParseAppOptions({}).notification, std::nullopt);
 }
 
 // The desktop opens varn:// links with the game, the link as the last argument.
@@ -78,6 +80,8 @@ TEST(ParseAppOptions, NamesWhatIsWrong) {
         {{"varn://a", "varn://b"}, "only one varn:// link at a time"},
         {{"--daily", "2026-02-30"},
          "--daily: expected a calendar date as YYYY-MM-DD, got '2026-02-30'"},
+        {{"--notification", "-3"}, "--notification must be a whole number of at least 0, got '-3'"},
+        {{"--notification", "5x"}, "--notification must be a whole number of at least 0, got '5x'"},
         {{"--daily", "24.12.2026"},
          "--daily: expected a calendar date as YYYY-MM-DD, got '24.12.2026'"},
         {{"--daily", "--random"}, "--daily cannot be used with --level or --random"},

@@ -19,8 +19,8 @@ LocalTime ToLocalTime(WallTime time) {
     return FromTm(calendar);
 }
 
-LocalTime ManualClock::Local() const {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now_ + utcOffset_);
+LocalTime ManualClock::LocalAt(WallTime time) const {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(time + utcOffset_);
     std::tm calendar{};
     gmtime_r(&seconds, &calendar);
     return FromTm(calendar);

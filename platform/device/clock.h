@@ -29,6 +29,8 @@ class IClock {
     virtual WallTime Now() const = 0;
     // The local calendar at Now().
     virtual LocalTime Local() const = 0;
+    // The local calendar at `time`, in the clock's time zone.
+    virtual LocalTime LocalAt(WallTime time) const { return ToLocalTime(time); }
 };
 
 class SystemClock final : public IClock {
@@ -45,7 +47,8 @@ class ManualClock final : public IClock {
         : now_(now), utcOffset_(utcOffset) {}
 
     WallTime Now() const override { return now_; }
-    LocalTime Local() const override;
+    LocalTime Local() const override { return LocalAt(now_); }
+    LocalTime LocalAt(WallTime time) const override;
 
     void Set(WallTime now) { now_ = now; }
     void Advance(std::chrono::system_clock::duration by) { now_ += by; }

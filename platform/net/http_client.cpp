@@ -38,12 +38,17 @@ struct Finished {
 struct Transfer {
     HttpRequest request;
     HttpClient::Callback callback;
+    bool post = false;
     CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
     std::string body;
     bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
 
-    ~Transfer() { curl_easy_cleanup(easy); }
+    ~Transfer() {
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
 };
 
 size_t KeepBody(char* data, size_t size, size_t count, void* user) {
@@ -73,6 +78,16 @@ void Configure(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, KeepBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
+    if (transfer.post) {
+        const std::string& body = transfer.request.postBody;
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        // No "Expect: 100-continue" round trip before a larger body.
+        const std::string type = "Content-Type: " + transfer.request.contentType;
+        transfer.headers = curl_slist_append(transfer.headers, type.c_str());
+        transfer.headers = curl_slist_append(transfer.headers, "Expect:");
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    }
 }
 
 HttpResponse Answer(Transfer& transfer, CURLcode code) {
@@ -188,6 +203,14 @@ HttpClient::HttpClient() {
 HttpClient::~HttpClient() = default;
 
 void HttpClient::Get(HttpRequest request, Callback onDone) {
+    Queue(std::move(request), false, std::move(onDone));
+}
+
+void HttpClient::Post(HttpRequest request, Callback onDone) {
+    Queue(std::move(request), true, std::move(onDone));
+}
+
+void HttpClient::Queue(HttpRequest request, bool post, Callback onDone) {
     ++pending_;
     if (!IsWebAddress(request.url)) {
         const std::string shown = Printable(request.url);
@@ -206,6 +229,7 @@ void HttpClient::Get(HttpRequest request, Callback onDone) {
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::move(request);
     transfer->callback = std::move(onDone);
+    transfer->post = post;
     {
         const std::lock_guard lock(worker_->mutex);
         worker_->queued.push_back(std::move(transfer));

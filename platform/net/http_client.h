@@ -1,11 +1,13 @@
-// HTTP GET for pictures and remote configuration, run off the main thread.
+// HTTP GET for pictures and remote configuration, and POST for analytics batches, run off the main
+// thread.
 //
-// Get() queues a request and returns at once; one worker thread runs every transfer side by side
-// (a slow server holds up no other request). Finished requests wait until the frame loop calls
-// Poll(), which runs their callbacks on the main thread, so a callback may touch any model.
-// Each request has a time limit and a size limit; a 404 or any other non-2xx answer is a failure,
-// never a success with an error page for a body. Only http and https addresses are fetched, also
-// across redirects. Destroying the client abandons unfinished requests: their callbacks never run.
+// Get() (and Post()) queues a request and returns at once; one worker thread runs every transfer
+// side by side (a slow server holds up no other request). Finished requests wait until the frame
+// loop calls Poll(), which runs their callbacks on the main thread, so a callback may touch any
+// model. Each request has a time limit and a size limit; a 404 or any other non-2xx answer is a
+// failure, never a success with an error page for a body. Only http and https addresses are
+// fetched, also across redirects. Destroying the client abandons unfinished requests: their
+// callbacks never run.
 #pragma once
 
 #include <chrono>
@@ -23,6 +25,9 @@ struct HttpRequest {
     // For the whole transfer; zero or less would mean none, so it is taken as the default.
     std::chrono::milliseconds timeout = DEFAULT_TIMEOUT;
     size_t maxBytes = 16 * 1024 * 1024;  // of the body
+    // Sent as the body of a POST, with this content type; a GET has none.
+    std::string postBody{};
+    std::string contentType = "application/json";
 };
 
 enum class HttpError { None, InvalidUrl, Network, Timeout, TooLarge, Status };
@@ -47,6 +52,8 @@ class HttpClient {
 
     // Main thread. `onDone` runs exactly once, from a later Poll().
     void Get(HttpRequest request, Callback onDone);
+    // The same, as a POST of request.postBody.
+    void Post(HttpRequest request, Callback onDone);
 
     // Main thread, once a frame: runs the callbacks of the requests finished since the last call.
     void Poll();
@@ -56,6 +63,8 @@ class HttpClient {
 
   private:
     struct Worker;
+    void Queue(HttpRequest request, bool post, Callback onDone);
+
     std::unique_ptr<Worker> worker_;
     size_t pending_ = 0;
 };

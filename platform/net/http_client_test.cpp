@@ -197,5 +197,26 @@ TEST_F(HttpClientTest, ACallbackMayStartTheNextRequest) {
     EXPECT_EQ(statuses, (std::vector<long>{404, 200}));
 }
 
+// The body, NUL bytes and all, reaches the server whole; a refusal is a failure like a GET's.
+TEST_F(HttpClientTest, APostSendsItsBodyAndTheServersStatusDecides) {
+    TestHttpServer collector;
+    HttpClient client;
+    const std::string batch =
+        std::string("{\"name\":\"AppStart\"}\n") + '\0' + "\n" + std::string(200 * 1024, 'x');
+    std::vector<HttpResponse> answers;
+    auto keep = [&](HttpResponse response) { answers.push_back(std::move(response)); };
+    client.Post({.url = collector.Url("/events"), .postBody = batch}, keep);
+    PollUntilIdle(client);
+    collector.Answer(500, "down");
+    client.Post({.url = collector.Url("/events"), .postBody = "second"}, keep);
+    PollUntilIdle(client);
+
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_TRUE(answers[0].Ok()) << answers[0].message;
+    EXPECT_EQ(answers[1].error, HttpError::Status);
+    EXPECT_EQ(answers[1].status, 500);
+    EXPECT_EQ(collector.Bodies(), (std::vector<std::string>{batch, "second"}));
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,7 +1,8 @@
 // For tests: an HTTP server on 127.0.0.1, at a port the system picks, one thread per connection.
 // By default it answers every request with the status and body last given to Answer (200 "{}" at
 // first); a test that needs particular pages gives a handler that writes each reply itself. It
-// counts the requests it has read. Stopped when destroyed: every connection is closed, and a
+// counts the requests it has read and keeps the body of each one that announced a Content-Length
+// (a POST), whole, before the reply. Stopped when destroyed: every connection is closed, and a
 // handler blocked in WaitForStop returns.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -84,6 +86,11 @@ class TestHttpServer {
         answerBody_ = std::move(body);
     }
     int Requests() const { return requests_; }
+    // The bodies read so far, in the order their requests were read.
+    std::vector<std::string> Bodies() const {
+        const std::lock_guard lock(mutex_);
+        return bodies_;
+    }
 
     // A status line and headers closing the connection after the body; `headers` are whole
     // "Name: value\r\n" lines.
@@ -115,6 +122,30 @@ class TestHttpServer {
         }
     }
 
+    // Reads the rest of the body the head announces and keeps it; false when the peer went first.
+    bool ReadBody(int socket, std::string& request) {
+        const size_t headEnd = request.find("\r\n\r\n") + 4;
+        std::string head = request.substr(0, headEnd);
+        for (char& c : head)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const size_t field = head.find("\r\ncontent-length:");
+        if (field == std::string::npos)
+            return true;
+        const size_t length = std::stoul(head.substr(field + 17));
+        char buffer[4096];
+        while (request.size() - headEnd < length) {
+            if (Stopped(socket, POLLIN))
+                return false;
+            const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+            if (got <= 0)
+                return false;
+            request.append(buffer, static_cast<size_t>(got));
+        }
+        const std::lock_guard lock(mutex_);
+        bodies_.push_back(request.substr(headEnd, length));
+        return true;
+    }
+
     void Serve(int socket) {
         std::string request;
         char buffer[4096];
@@ -126,6 +157,8 @@ class TestHttpServer {
                 return;
             request.append(buffer, static_cast<size_t>(got));
         }
+        if (!ReadBody(socket, request))
+            return;
         ++requests_;
         const size_t start = request.find(' ') + 1;
         const std::string path = request.substr(start, request.find(' ', start) - start);
@@ -148,9 +181,10 @@ class TestHttpServer {
     uint16_t port_ = 0;
     std::thread acceptor_;
     std::vector<std::jthread> connections_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     int answerStatus_ = 200;
     std::string answerBody_ = "{}";
+    std::vector<std::string> bodies_;
     std::atomic<int> requests_ = 0;
 };
 

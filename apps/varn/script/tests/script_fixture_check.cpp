@@ -4,6 +4,7 @@
 //   #expect POINTER JSON     the report's value at the JSON pointer equals JSON
 //   #expect-status N         the run's exit status (0 unless given)
 //   #expect-error TEXT       the report's "error" holds TEXT
+//   #expect-text TEXT        one of the report's "texts" (as drawn at the end) is TEXT
 //   #expect-message TEXT     what the run printed on its error output holds TEXT
 //   #expect-png FILE W H     the run saved FILE as a W x H PNG picture
 //   #new-player              the game starts as on a first run; otherwise as for a player who
@@ -19,6 +20,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +43,7 @@ struct Expectations {
     std::vector<std::pair<std::string, Json>> values;
     int status = 0;
     std::vector<std::string> errors;
+    std::vector<std::string> texts;
     std::vector<std::string> messages;
     struct Png {
         std::string file;
@@ -82,6 +85,8 @@ Expectations ReadExpectations(const std::string& script) {
             expected.status = std::stoi(rest);
         } else if (tag == "#expect-error") {
             expected.errors.push_back(rest);
+        } else if (tag == "#expect-text") {
+            expected.texts.push_back(rest);
         } else if (tag == "#expect-message") {
             expected.messages.push_back(rest);
         } else if (tag == "#new-player") {
@@ -164,6 +169,11 @@ int Check(const Expectations& expected, int status, const std::string& messages,
             report["error"].get<std::string>().find(text) == std::string::npos) {
             fail("the report's error does not hold '" + text + "'");
         }
+    }
+    for (const std::string& text : expected.texts) {
+        const Json drawn = report.value("texts", Json::array());
+        if (std::find(drawn.begin(), drawn.end(), Json(text)) == drawn.end())
+            fail("no text of the report is '" + text + "'");
     }
     for (const std::string& text : expected.messages) {
         if (messages.find(text) == std::string::npos) {
