@@ -6,11 +6,14 @@
 //                                   only when the tab differs from the one shown before
 //   WindowShownSignal(window)    -> one command per window class: "SettingsWindowShow",
 //                                   "RaterWindowShow"
+//   NotificationClickedSignal    -> NotificationClickedAnalyticsEvent (a command, despite its
+//                                   name) "NotificationClick"
 // and the mediator that logs "UrlButtonClick" for every URL button.
 #pragma once
 
 #include "analytics/analytics_command.h"
 #include "economy/economy_model.h"
+#include "engagement/local_notifications_signals.h"
 #include "framework/injection_container.h"
 #include "framework/tab_signals.h"
 #include "framework/url_utils.h"
@@ -67,6 +70,18 @@ class RaterWindowShowAnalyticsCommand final : public WindowAnalyticsCommand<Rate
     void LogWindowEvent(Rater::RaterWindow&) override {
         Log(AnalyticsEvent::Create("RaterWindowShow"));
     }
+};
+
+class NotificationClickedAnalyticsEvent final : public AnalyticsCommand {
+  public:
+    void Execute() override {
+        Log(AnalyticsEvent::Create("NotificationClick")
+                .Parameter("id", click->id())
+                .Parameter("time", click->time()));
+    }
+
+  private:
+    Context::Inject<LocalNotifications::NotificationClickedData> click{this};
 };
 
 class UrlButtonMediator final : public VarnButtonMediator<Utils::UrlButton> {

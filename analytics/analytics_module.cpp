@@ -41,10 +41,16 @@ void AnalyticsModule::MapBindings() {
     BindSignalToCommand<Tabs::TabShowingSignal, TabChangeAnalyticsCommand>();
     BindSignalToCommand<Windows::WindowShownSignal, RaterWindowShowAnalyticsCommand>();
     BindSignalToCommand<Windows::WindowShownSignal, SettingsWindowAnalyticsCommand>();
+    BindSignalToCommand<LocalNotifications::NotificationClickedSignal,
+                        NotificationClickedAnalyticsEvent>();
     mediationBinder->Bind<Utils::UrlButton>().To<UrlButtonMediator>();
+    AddBackEnds();
 }
 
-void AnalyticsModule::Initialize() {
+// While mapping rather than initializing: other modules' initialization logs events too (a
+// notification that opened the game is reported while its module initializes), and an event
+// logged before any back end is in place would reach none.
+void AnalyticsModule::AddBackEnds() {
     auto& model = static_cast<AnalyticsModel&>(GetInstance<IAnalyticsService>());
     const std::filesystem::path configFolder = injectionBinder->HasBinding<Config::ConfigLoader>()
                                                    ? GetInstance<Config::ConfigLoader>().Folder()

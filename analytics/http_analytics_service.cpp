@@ -24,12 +24,24 @@ Json HostedValue(const ParameterValue& value) {
     return json;
 }
 
-// 16 hex digits, new for every run: with the event's number it makes an id no other event has.
-std::string RunPrefix() {
+// 8 hex digits for every word: random text.
+std::string RandomHex(int words) {
     std::random_device device;
-    char text[17];
-    std::snprintf(text, sizeof text, "%08x%08x", device(), device());
+    std::string text;
+    for (int i = 0; i < words; ++i) {
+        char word[9];
+        std::snprintf(word, sizeof word, "%08x", device());
+        text += word;
+    }
     return text;
+}
+
+// Drawn on the first run, then kept.
+std::string InstallID() {
+    Storage::StringPP stored{"HttpAnalytics.InstallID", ""};
+    if (stored.Value().empty())
+        stored.SetValue(RandomHex(4));
+    return stored.Value();
 }
 
 // The stored properties; none, with a warning, when the stored text is not a JSON object.
@@ -61,7 +73,11 @@ std::string Describe(const platform::HttpResponse& answer) {
 
 HttpAnalyticsService::HttpAnalyticsService(HttpAnalyticsSettings settings,
                                            const platform::IClock& clock)
-    : settings(std::move(settings)), clock(clock), idPrefix(RunPrefix()) {
+    : settings(std::move(settings)),
+      clock(clock),
+      // New for every run: with the event's number it makes an id no other event has.
+      idPrefix(RandomHex(2)),
+      installID(InstallID()) {
     ReadOutbox();
     sending = RoutineRunner::StartRoutine(SendEvery());
 }
@@ -115,6 +131,7 @@ void HttpAnalyticsService::LogEvent(AnalyticsEvent& event) {
     for (const auto& [name, value] : event.Parameters())
         parameters[name] = HostedValue(value);
     const Json json = {{"id", idPrefix + "-" + std::to_string(nextId++)},
+                       {"installID", installID},
                        {"name", event.EventName()},
                        {"parameters", parameters},
                        {"userProperties", StoredProperties(userProperties.Value())},

@@ -1,8 +1,11 @@
 // The hosted analytics back end ("firebase", standing in for the hosted SDK that cannot exist
 // here): events go in batches of JSON lines, by HTTP POST, to a collector at the address set in
 // the app's settings (VARN_ANALYTICS_URL overrides it). One line per event:
-//     {"id":"5f0c7a1e9b2d4c38-12","name":"GameEnd","parameters":{"stars":3,"music":"True"},
-//      "userProperties":{"UA_Source":"promo"},"time":"2026-12-23T08:00:00.000Z"}
+//     {"id":"5f0c7a1e9b2d4c38-12","installID":"9c1d...","name":"GameEnd",
+//      "parameters":{"stars":3,"music":"True"},"userProperties":{"UA_Source":"promo"},
+//      "time":"2026-12-23T08:00:00.000Z"}
+// The install id is drawn at random once and stored: it tells one player's events from another's
+// and says nothing else about the player.
 // Parameters are converted as the hosted SDK converts them: a bool becomes the text "True" or
 // "False", ints and floats stay numbers. User properties take the last value set, are kept in
 // the store across runs and ride on every later event.
@@ -74,6 +77,7 @@ class HttpAnalyticsService final : public IAnalyticsService {
     std::string idPrefix;  // random for each run
     long nextId = 0;
     Storage::StringPP userProperties{"HttpAnalytics.UserProperties", "{}"};
+    std::string installID;
     std::deque<std::string> unsent;
     size_t unsentBytes = 0;
     size_t inFlight = 0;  // the oldest events of `unsent`, sent and not yet answered

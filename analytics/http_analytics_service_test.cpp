@@ -175,7 +175,9 @@ TEST_F(HttpAnalyticsTest, EventsLeftUnsentAreSentOnALaterStartAndAPartialLineIsS
     StepUntil([&] { return nextRun->Unsent() == 0; });
     const std::vector<Json> events = collector.Events();
     EXPECT_EQ(Numbers(events), (std::vector<int>{1, 2, 3}));
-    EXPECT_NE(events[0]["id"], events[2]["id"]);  // two runs, two id prefixes
+    EXPECT_NE(events[0]["id"], events[2]["id"]);                // two runs, two id prefixes
+    EXPECT_EQ(events[0]["installID"], events[2]["installID"]);  // one player
+    EXPECT_EQ(events[0]["installID"].get<std::string>().size(), 32u);
 }
 
 TEST_F(HttpAnalyticsTest, AFullOutboxDropsItsOldestEventsWithAWarning) {

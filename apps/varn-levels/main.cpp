@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/varn-levels/analytics_report_command.h"
 #include "apps/varn-levels/command.h"
 #include "apps/varn-levels/daily_command.h"
 #include "apps/varn-levels/generation_commands.h"
@@ -53,6 +54,10 @@ constexpr Command COMMANDS[] = {
     {"daily", "daily [--date YYYY-MM-DD] [--format json|text|svg] [--params-dir DIR]",
      "the daily puzzle of a date (today without --date), printed as generate prints a level",
      DailyCommand},
+    {"analytics", "analytics FILE... [--format table|json]",
+     "per level, from the game's analytics event files: players who started it, players who won "
+     "it, and the winners' median best stars",
+     AnalyticsReportCommand},
 };
 
 // Every option and command, one line each.

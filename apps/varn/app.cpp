@@ -16,6 +16,7 @@
 #include "core/content_folder.h"
 #include "core/log.h"
 #include "economy/economy_model.h"
+#include "engagement/deep_links_module.h"
 #include "engagement/native_local_notifications_service.h"
 #include "localization/language_provider.h"
 #include "platform/audio/audio_system.h"
@@ -152,6 +153,7 @@ int RunApp(const AppOptions& options) {
         VarnApi::SetColorSymbols(options.colorSymbols);
         VarnFramework::LocalNotifications::NativeLocalNotificationsService::openedFrom =
             options.notification;
+        VarnFramework::DeepLinks::DeepLinksModule::linkForThisRun = options.link;
         if (!options.language.empty())
             VarnFramework::Localization::DeviceLocaleProvider::languageForThisRun =
                 options.language;

@@ -3,6 +3,7 @@
 #include "analytics/analytics_module.h"
 #include "apps/varn/desktop_keys.h"
 #include "economy/economy_module.h"
+#include "engagement/deep_links_module.h"
 #include "engagement/local_notifications_module.h"
 #include "framework/config_module.h"
 #include "framework/tab_module.h"
@@ -57,6 +58,7 @@ void FrameworkContext::AddModules() {
     Add<VarnFramework::LevelPacks::LevelPackLockedModule>();
     Add<VarnFramework::Quit::QuitModule>();
     Add<VarnFramework::LocalNotifications::LocalNotificationsModule>();
+    Add<VarnFramework::DeepLinks::DeepLinksModule>();
     Add<VarnFramework::Rater::RaterModule>();
     Add<VarnFramework::Marketplace::MarketplaceModule>();
     Add<VarnFramework::FTUE::FTUEModule>();

@@ -12,8 +12,13 @@
 //   #same-player             the data folder is kept as an earlier run left it (a restart)
 //   #stored KEY JSON         the game starts with the JSON text stored under KEY (a player's
 //                            progress, say one past the tutorial)
+//   #data-file NAME TEXT     the game starts with a file NAME holding TEXT in its data folder
+//                            (what a store or the system leaves there)
 //   #expect-stored KEY POINTER JSON  the JSON text the game stored under KEY, read from its
 //                            preference file after the run, has JSON at the pointer
+//   #expect-event NAME [JSON], #expect-hosted-event NAME [JSON]  the analytics events of the
+//                            run, in order (see event_expectations.h)
+//   #expect-stored-text KEY TEXT  the game stored exactly TEXT under KEY (absent: nothing)
 // Usage: varn_script_fixture_check VARN SCRIPT REPORT DATA_DIR [ARGS...]. DATA_DIR is made anew
 // as the run's data folder unless the player is the same. Exit 0 when every expectation holds.
 #include <fcntl.h>
@@ -25,6 +30,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,6 +38,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/varn/game_preferences.h"
+#include "apps/varn/script/tests/event_expectations.h"
 #include "framework/preferences.h"
 #include "framework/scene_behaviours.h"
 
@@ -53,11 +60,14 @@ struct Expectations {
     bool newPlayer = false;
     bool samePlayer = false;
     std::vector<std::pair<std::string, std::string>> given;  // #stored: key, JSON text
+    std::vector<std::pair<std::string, std::string>> files;  // #data-file: name, text
     struct Stored {
         std::string key, pointer;
         Json value;
     };
     std::vector<Stored> stored;
+    std::vector<events::ExpectedEvent> events;
+    std::vector<std::pair<std::string, std::string>> storedTexts;  // key, text
 };
 
 // Throws std::runtime_error for an expectation it cannot read, so that a typo fails the test
@@ -113,10 +123,25 @@ Expectations ReadExpectations(const std::string& script) {
                                          ": the expected stored value is no JSON");
             }
             expected.stored.push_back(stored);
+        } else if (tag == "#data-file") {
+            const auto space = rest.find(' ');
+            const std::string name = rest.substr(0, space);
+            if (name.empty() || name.find('/') != std::string::npos || name.starts_with(".")) {
+                throw std::runtime_error(script + ":" + std::to_string(lineNumber) +
+                                         ": a data file is named by a plain file name");
+            }
+            expected.files.emplace_back(
+                name, space == std::string::npos ? std::string() : rest.substr(space + 1));
+        } else if (tag == "#expect-stored-text") {
+            const auto space = rest.find(' ');
+            expected.storedTexts.emplace_back(rest.substr(0, space), space == std::string::npos
+                                                                         ? std::string()
+                                                                         : rest.substr(space + 1));
         } else if (tag == "#expect-png") {
             Expectations::Png png;
             std::istringstream(rest) >> png.file >> png.width >> png.height;
             expected.pngs.push_back(png);
+        } else if (events::ReadExpectation(tag, rest, expected.events)) {
         } else if (tag.starts_with("#expect")) {
             throw std::runtime_error(script + ":" + std::to_string(lineNumber) +
                                      ": unknown expectation '" + tag + "'");
@@ -141,7 +166,8 @@ std::pair<int, int> PngSize(const std::string& file) {
 }
 
 int Check(const Expectations& expected, int status, const std::string& messages,
-          const std::string& reportFile) {
+          const std::string& reportFile, const events::Collector* collector,
+          const std::filesystem::path& data) {
     int failures = 0;
     auto fail = [&](const std::string& what) {
         std::cerr << "FAILED: " << what << "\n";
@@ -186,8 +212,14 @@ int Check(const Expectations& expected, int status, const std::string& messages,
                  std::to_string(png.height) + " PNG");
         }
     }
-    if (!expected.stored.empty()) {
+    if (!expected.stored.empty() || !expected.storedTexts.empty()) {
         const varn::GamePreferences preferences;  // the run's own preference file
+        for (const auto& [key, text] : expected.storedTexts) {
+            const std::string found =
+                VarnFramework::Storage::Preferences().GetString(key, "absent");
+            if (found != text)
+                fail("stored " + key + " is '" + found + "', expected '" + text + "'");
+        }
         for (const Expectations::Stored& stored : expected.stored) {
             const Json text = Json::parse(
                 VarnFramework::Storage::Preferences().GetString(stored.key), nullptr, false);
@@ -200,6 +232,8 @@ int Check(const Expectations& expected, int status, const std::string& messages,
             }
         }
     }
+    if (collector)
+        collector->Check(expected.events, data, fail);
     return failures == 0 ? 0 : 1;
 }
 
@@ -268,11 +302,16 @@ int main(int argc, char** argv) {
         for (const auto& [key, text] : expected.given)
             VarnFramework::Storage::Preferences().SetString(key, text);
     }
+    std::unique_ptr<events::Collector> collector;
+    if (!expected.events.empty())
+        collector = std::make_unique<events::Collector>();
+    for (const auto& [name, text] : expected.files)
+        std::ofstream(data / name, std::ios::binary) << text;
     std::vector<std::string> command{varn, "--headless", "--script", script, "--report", report};
     command.insert(command.end(), argv + 5, argv + argc);
     const std::filesystem::path messagesFile = data / "messages.txt";
     const int status = Run(command, messagesFile);
     const std::string messages = ReadAll(messagesFile);
     std::cerr << messages;
-    return Check(expected, status, messages, report);
+    return Check(expected, status, messages, report, collector.get(), data);
 }

@@ -1,0 +1,152 @@
+// Every analytics event the game's signals and buttons log, as the running game logs them: each
+// row does one thing a player or a feature does, and names the events that must follow, with
+// their parameters, typed kinds and the back ends they stay away from.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "analytics/analytics_data_helper.h"
+#include "analytics/analytics_model.h"
+#include "apps/varn/framework_context.h"
+#include "apps/varn/test_data_folder.h"
+#include "apps/varn/test_game_run.h"
+#include "engagement/local_notifications_signals.h"
+#include "framework/tab_signals.h"
+#include "framework/url_utils.h"
+#include "framework/window_factory.h"
+#include "progression/gameplay_signals.h"
+#include "screens/rater_window.h"
+#include "screens/settings_window.h"
+
+namespace varn {
+namespace {
+
+using namespace VarnFramework;
+using Analytics::AnalyticsEvent;
+
+// A back end that writes each event down as one line: the name, each parameter as
+// name=value:kind, and each back end it is kept from as !id.
+class RecordingService final : public Analytics::IAnalyticsService {
+  public:
+    void LogEvent(AnalyticsEvent& event) override {
+        std::string line = event.EventName();
+        for (const auto& [name, value] : event.Parameters())
+            line += " " + name + "=" + Analytics::ParameterText(value) + ":" +
+                    std::string(Analytics::ParameterTypeName(value));
+        for (const std::string& id : event.ExcludedServices())
+            line += " !" + id;
+        events.push_back(line);
+    }
+    void SetUserProperty(const std::string& name, const std::string& value) override {
+        events.push_back("property " + name + "=" + value);
+    }
+    std::string ServiceID() const override { return "recorder"; }
+
+    std::vector<std::string> events;
+};
+
+struct NoOpener final : platform::IUrlOpener {
+    bool Open(std::string_view) override { return true; }
+};
+
+struct EventCase {
+    const char* name;
+    std::function<void(Context::InjectionContainer&, platform::HeadlessDriver&)> act;
+    std::vector<std::string> events;
+};
+
+void ShowWindow(platform::HeadlessDriver& driver, auto show) {
+    show(*driver.FindObjectOfType<Windows::WindowFactory>());
+    driver.StepSeconds(0.5);
+}
+
+const EventCase CASES[] = {
+    {"ALevelLoadedAfterTheResultsRestartButton",
+     [](auto& container, auto&) {
+         Analytics::AnalyticsDataHelper::gameStartSource =
+             Analytics::GameStartSource::ResultRestart;
+         container.template GetInstance<Gameplay::GameplayLoadedSignal>().Dispatch({0, 2});
+     },
+     {"GameStart source=ResultRestart:string packID=0:int levelID=2:int skin=default:string "
+      "music=True:bool sfx=True:bool !orrin"}},
+    {"ALevelWon",
+     [](auto& container, auto&) {
+         container.template GetInstance<Gameplay::GameplayWonSignal>().Dispatch(
+             {.packID = 0, .levelID = 1, .stars = 2, .totalStars = 3, .starLevelWinData = {}});
+     },
+     {"GameEnd packID=0:int levelID=1:int totalStars=3:int stars=2:int skin=default:string "
+      "music=True:bool sfx=True:bool"}},
+    {"TheSameTabTwiceThenAnother",
+     [](auto& container, auto&) {
+         auto& showing = container.template GetInstance<Tabs::TabShowingSignal>();
+         showing.Dispatch(Tabs::TabType::Marketplace);
+         showing.Dispatch(Tabs::TabType::Marketplace);
+         showing.Dispatch(Tabs::TabType::LevelPacks);
+     },
+     {"TabChange from=Gameplay:string to=Marketplace:string !orrin",
+      "TabChange from=Marketplace:string to=LevelPacks:string !orrin"}},
+    {"TheSettingsWindowShown",
+     [](auto&, auto& driver) {
+         ShowWindow(driver, [](auto& factory) {
+             factory.template CreateWindow<Settings::SettingsWindow>().Show(0);
+         });
+     },
+     {"SettingsWindowShow tab=Gameplay:string"}},
+    {"TheRaterWindowShown",
+     [](auto&, auto& driver) {
+         ShowWindow(driver, [](auto& factory) {
+             factory.template CreateWindow<Rater::RaterWindow>().Show(0);
+         });
+     },
+     {"RaterWindowShow"}},
+    {"TheGameOpenedFromANotification",
+     [](auto& container, auto&) {
+         container.template GetInstance<LocalNotifications::NotificationClickedSignal>().Dispatch(
+             {3, 7});
+     },
+     {"NotificationClick id=3:int time=7:int"}},
+    {"AUrlButtonPressed",
+     [](auto&, auto& driver) {
+         auto& object = driver.scenes().CreateGameObject("Link");
+         object.template AddComponent<platform::RectTransform>();
+         auto& button = object.template AddComponent<Utils::UrlButton>();
+         button.url = "https://varn.games/news";
+         driver.StepFrames(1);
+         button.OnPointerClick({});
+     },
+     {"UrlButtonClick url=https://varn.games/news:string"}},
+};
+
+class AnalyticsEventsTest : public ::testing::TestWithParam<EventCase> {
+  protected:
+    TestDataFolder data;
+};
+
+TEST_P(AnalyticsEventsTest, EachActionLogsItsEventsExactly) {
+    NoOpener opener;
+    Utils::SetGameUrlOpener(&opener);
+    {
+        GameRun run({}, true);
+        auto& container =
+            run.driver.FindObjectOfType<FrameworkContextView>()->GetContext()->Container();
+        auto recorder = std::make_unique<RecordingService>();
+        RecordingService& recorded = *recorder;
+        static_cast<Analytics::AnalyticsModel&>(
+            container.GetInstance<Analytics::IAnalyticsService>())
+            .AddService(std::move(recorder));
+        run.driver.StepSeconds(1);  // the start-up's own events are past
+        recorded.events.clear();
+
+        GetParam().act(container, run.driver);
+        EXPECT_EQ(recorded.events, GetParam().events);
+    }
+    Utils::SetGameUrlOpener(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AnalyticsEventsTest, ::testing::ValuesIn(CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace varn
