@@ -15,6 +15,10 @@ void RoutineRunner::StopRoutine(platform::RoutineHandle handle) {
         platform::Engine::Current().routines().Stop(handle);
 }
 
+bool RoutineRunner::IsRunning(platform::RoutineHandle handle) {
+    return platform::Engine::Exists() && platform::Engine::Current().routines().IsRunning(handle);
+}
+
 void RoutineRunner::OnApplicationQuit() {
     Singleton::OnApplicationQuit();
     Storage::JSONSaveBase::WriteAllPending();

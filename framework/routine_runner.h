@@ -17,6 +17,7 @@ class RoutineRunner final : public Singleton<RoutineRunner> {
     // when no runner can be had (the application is quitting).
     static platform::RoutineHandle StartRoutine(platform::Routine routine);
     static void StopRoutine(platform::RoutineHandle handle);
+    static bool IsRunning(platform::RoutineHandle handle);
 
   protected:
     void OnApplicationQuit() override;

@@ -1,5 +1,8 @@
 #include "screens/audio_module.h"
 
+#include "economy/ad_signals.h"
+#include "screens/ad_audio_commands.h"
+
 #include <stdexcept>
 
 #include "board/varn_api.h"
@@ -40,6 +43,8 @@ void AudioModule::MapBindings() {
     BindSignalToCommand<Windows::WindowShownSignal, PlayWindowSfxCommand>();
     BindSignalToCommand<Windows::WindowHiddenSignal, PlayWindowSfxCommand>();
     BindSignalToCommand<Tabs::TabShowingSignal, PlayTabChangeSfxCommand>();
+    BindSignalToCommand<Ads::AdShownSignal, MuteMusicCommand>();
+    BindSignalToCommand<Ads::AdCompleteSignal, RestoreMusicCommand>();
     GetInstance<Config::ConfigLoader>().Register<AudioClipsConfig>();
 }
 

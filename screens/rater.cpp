@@ -1,10 +1,8 @@
 #include "core/log.h"
 #include "framework/config_loader.h"
 #include "framework/url_utils.h"
-#include "progression/gameplay_signals.h"
 #include "screens/rater_model.h"
 #include "screens/rater_module.h"
-#include "screens/rater_offer_command.h"
 #include "screens/rater_service.h"
 #include "screens/rater_window.h"
 
@@ -51,7 +49,6 @@ void RaterModule::MapBindings() {
     injectionBinder->Bind<IRaterService, StoreRaterService>();
     injectionBinder->Bind<RaterModel>();
     mediationBinder->Bind<RateButton>().To<RateButtonMediator>();
-    BindSignalToCommand<Gameplay::ContinueGameplaySignal, OfferRaterCommand>();
     GetInstance<Config::ConfigLoader>().Register<RaterConfig>();
 }
 

@@ -1,6 +1,7 @@
 // The rating prompt feature: registers RaterConfig, binds the rater model, the store rater service
-// and, unless the context has one already, the system clock; maps the RateButton, and offers the
-// prompt as the player goes on after a win. The window and level-pack modules must come first.
+// and, unless the context has one already, the system clock; maps the RateButton. The advert
+// request at the level placement offers the prompt (economy/try_show_ad_command.h). The window
+// and level-pack modules must come first.
 // Without a RaterConfig asset the prompt is never offered (an error line says so).
 #pragma once
 

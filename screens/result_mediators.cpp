@@ -29,9 +29,6 @@ void PlayStarLevelButtonMediator::OnClick() {
 }
 
 void ResultModule::MapBindings() {
-    // The adverts feature binds its own command to this signal when it comes.
-    if (!injectionBinder->HasBinding<Ads::TryShowAdSignal>())
-        injectionBinder->Bind<Ads::TryShowAdSignal>();
     mediationBinder->Bind<ResultContinueButton>().To<ResultContinueButtonMediator>();
     mediationBinder->Bind<ResultRestartButton>().To<ResultRestartButtonMediator>();
     mediationBinder->Bind<PlayStarLevelButton>().To<PlayStarLevelButtonMediator>();

@@ -17,6 +17,7 @@
 #include "core/log.h"
 #include "economy/economy_model.h"
 #include "engagement/deep_links_module.h"
+#include "engagement/image_cache.h"
 #include "engagement/native_local_notifications_service.h"
 #include "localization/language_provider.h"
 #include "platform/audio/audio_system.h"
@@ -145,6 +146,8 @@ int RunApp(const AppOptions& options) {
         audio.AddGameClips();
         Engine engine;
         Display display(engine, renderer);
+        // The promotion pictures become textures on the renderer; gone before the engine is.
+        const VarnFramework::Utils::ImageCacheSession pictures(renderer, DataFolder());
         board.sprites = &display.graphics().sprites();
         const ColorSymbolSet symbols(renderer);
         board.symbols = &symbols;

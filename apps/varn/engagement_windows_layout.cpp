@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apps/varn/ui_layout.h"
+#include "engagement/cross_promo_views.h"
 #include "framework/back_handler.h"
 #include "framework/close_window_button.h"
 #include "framework/window_factory.h"
@@ -34,6 +35,7 @@ constexpr Vector2 BUTTON_SIZE{380, 150};
 // The sprites the windows are drawn with, copied so that the templates need no graphics later.
 struct Look {
     Sprite panel;
+    Sprite cross;
 };
 
 GameObject& Element(GameObject& parent, const char* name, Vector2 anchor, Vector2 at,
@@ -102,6 +104,28 @@ void BuildRaterWindow(GameObject& window, const Look& look) {
     BottomButton<Rater::RateButton>(window, look, "Rate", x, Texts::RATER_RATE, ACCENT, DARK_TEXT);
 }
 
+// The promoted game's picture filling the window, and a cross to close it in the top right corner.
+void BuildCrossPromoWindow(GameObject& window, const Look& look) {
+    using namespace VarnFramework;
+    constexpr Vector2 SIZE{PANEL_WIDTH, 1400};
+    window.AddComponent<RectTransform>().sizeDelta = SIZE;
+    window.AddComponent<CanvasGroup>();
+    Panel(window, look, PANEL);
+    window.AddComponent<CrossPromo::CrossPromoWindow>();
+    GameObject& picture =
+        Element(window, "Picture", {0.5f, 0.5f}, {0, -40}, {SIZE.x - 60, SIZE.y - 200});
+    Image& image = picture.AddComponent<Image>();
+    image.preserveAspect = true;
+    auto& view = picture.AddComponent<CrossPromo::CrossPromoPlacementView>();
+    view.placement = CrossPromo::CrossPromoPlacement::Interstitial;
+    view.image = &image;
+    GameObject& close = Element(window, "Close", {1, 1}, {-30, -30}, {130, 130});
+    Image& cross = close.AddComponent<Image>();
+    cross.sprite = look.cross;
+    cross.preserveAspect = true;
+    close.AddComponent<Windows::CloseWindowButton>();
+}
+
 template <class T>
 void Register(const char* name, void (*build)(GameObject&, const Look&), const Look& look) {
     using namespace VarnFramework::Windows;
@@ -114,9 +138,12 @@ void Register(const char* name, void (*build)(GameObject&, const Look&), const L
 }  // namespace
 
 void RegisterEngagementWindows(const Graphics& graphics) {
-    const Look look{graphics.sprite(SpriteShape::RoundedSquare)};
+    const Look look{graphics.sprite(SpriteShape::RoundedSquare),
+                    graphics.sprite(SpriteShape::Close)};
     Register<VarnFramework::Quit::QuitGameWindow>("QuitGameWindow", &BuildQuitWindow, look);
     Register<VarnFramework::Rater::RaterWindow>("RaterWindow", &BuildRaterWindow, look);
+    Register<VarnFramework::CrossPromo::CrossPromoWindow>("CrossPromoWindow",
+                                                          &BuildCrossPromoWindow, look);
 }
 
 void AddTryQuitGameButton(GameObject& gameplayScreen) {

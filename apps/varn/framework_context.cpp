@@ -2,7 +2,9 @@
 
 #include "analytics/analytics_module.h"
 #include "apps/varn/desktop_keys.h"
+#include "economy/ads_module.h"
 #include "economy/economy_module.h"
+#include "engagement/cross_promo_module.h"
 #include "engagement/deep_links_module.h"
 #include "engagement/local_notifications_module.h"
 #include "framework/config_module.h"
@@ -63,6 +65,8 @@ void FrameworkContext::AddModules() {
     Add<VarnFramework::Marketplace::MarketplaceModule>();
     Add<VarnFramework::FTUE::FTUEModule>();
     Add<VarnFramework::Daily::DailyModule>();
+    Add<VarnFramework::CrossPromo::CrossPromoModule>();
+    Add<VarnFramework::Ads::AdsModule>();
     Add<VarnFramework::Audio::AudioModule>();
     Add<VarnFramework::Analytics::AnalyticsModule>();
 }
