@@ -19,8 +19,8 @@
 namespace {
 
 const std::filesystem::path CONTENT(VARN_SOURCE_CONTENT_DIR);
-// "6-15": ten colours on a large board, with forced-colour tiles.
-const VarnApi::Level TEN_COLOURS{5, 14};
+// "6-25": ten colours on a large board, with forced-colour tiles.
+const VarnApi::Level TEN_COLOURS{5, 24};
 
 class ColorSymbols : public ::testing::Test {
   protected:

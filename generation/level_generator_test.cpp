@@ -377,7 +377,7 @@ TEST(LevelGenerator, SkippedColoursKeepTheirIds) {
     p.minXSize = 2;
     p.maxXSize = 3;
     p.maxYSize = 3;
-    p.minColors = 5;
+    p.minColors = 2;
     p.maxColors = 5;
     p.starCount = 0;
     p.warpPriority = 0;
@@ -392,6 +392,22 @@ TEST(LevelGenerator, SkippedColoursKeepTheirIds) {
         }
     }
     EXPECT_TRUE(gap) << "no accepted level skipped a colour";
+}
+
+TEST(LevelGenerator, NoLevelHasFewerPathsThanTheLeastColourCount) {
+    // Five colours drawn on boards of at most nine cells: most attempts skip some of them.
+    LevelGeneratorParameters p = AllKinds();
+    p.minXSize = 2;
+    p.maxXSize = 3;
+    p.maxYSize = 3;
+    p.minColors = 3;
+    p.maxColors = 5;
+    p.starCount = 0;
+    p.warpPriority = 0;
+    const auto levels = AcceptedLevels(p, 400);
+    ASSERT_FALSE(levels.empty());
+    for (const auto& level : levels)
+        EXPECT_GE(level->tips.size(), 3u) << Describe(*level);
 }
 
 TEST(LevelGenerator, FewerPlainTilesThanStarsIsRejected) {

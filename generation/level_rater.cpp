@@ -168,11 +168,15 @@ class Solver {
     // Cells the tips of `color` could still reach; -1 where they cannot, else the distance.
     std::vector<int> Reach(int color, int from = -1) const {
         std::vector<int> distance(occupied.size(), -1);
-        std::vector<int> queue;
+        // Each cell joins the queue at most once, so one buffer of the board's size holds it.
+        // (No push_back: this file is optimised in the Debug build, but the linker may pick the
+        // unoptimised copy of an out-of-line standard template.)
+        queue.resize(occupied.size());
+        size_t tail = 0;
         auto start = [&](int cell) {
             if (distance[cell] < 0) {
                 distance[cell] = 0;
-                queue.push_back(cell);
+                queue[tail++] = cell;
             }
         };
         if (from >= 0)
@@ -181,12 +185,12 @@ class Solver {
             for (size_t t = 0; t < tipAt.size(); ++t)
                 if (tipColor[t] == color && !destination[tipAt[t]])
                     start(tipAt[t]);
-        for (size_t head = 0; head < queue.size(); ++head) {
+        for (size_t head = 0; head < tail; ++head) {
             const int cell = queue[head];
             ForEachStep(cell, color, [&](int land, int, int) {
                 if (distance[land] < 0) {
                     distance[land] = distance[cell] + 1;
-                    queue.push_back(land);
+                    queue[tail++] = land;
                 }
             });
         }
@@ -362,6 +366,8 @@ class Solver {
     // Per cell and tip: how often the tip stood there on its path.
     std::vector<uint8_t> stood;
     uint64_t hash = 0;
+    // Reach's breadth-first queue, kept between calls.
+    mutable std::vector<int> queue;
 
     int64_t nodeLimit;
     int64_t nodes = 0;

@@ -47,6 +47,10 @@ bool StarNumberValidator::Validate(const LevelModel& levelModel, int /*parameter
     return static_cast<int>(levelModel.starTiles.size()) == starCount;
 }
 
+bool ColorCountValidator::Validate(const LevelModel& levelModel, int /*parameter*/) {
+    return static_cast<int>(levelModel.tips.size()) >= minColors;
+}
+
 bool SourceNearDestinationValidator::Validate(const LevelModel& levelModel, int /*parameter*/) {
     for (const auto& [tipID, tip] : levelModel.tips) {
         for (Point2D position : levelModel.GetAdjacentPositions(tip->position)) {
@@ -85,6 +89,7 @@ LevelValidators MakeLevelValidators(const LevelGeneratorParameters& parameters) 
     validators.push_back(std::make_unique<MultilayerValidator>());
     validators.push_back(std::make_unique<EmptyTilesValidator>(parameters.maxEmptyTiles));
     validators.push_back(std::make_unique<StarNumberValidator>(parameters.starCount));
+    validators.push_back(std::make_unique<ColorCountValidator>(parameters.minColors));
     validators.push_back(std::make_unique<SourceNearDestinationValidator>());
     validators.push_back(std::make_unique<LevelWinnableValidator>());
     return validators;

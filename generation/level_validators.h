@@ -58,6 +58,16 @@ class StarNumberValidator : public LevelValidator {
     const int starCount;
 };
 
+// At least minColors paths: the generator skips a colour that finds no room on the board, so a
+// drawn colour count is no promise.
+class ColorCountValidator : public LevelValidator {
+  public:
+    explicit ColorCountValidator(int minColors) : minColors(minColors) {}
+    bool Validate(const LevelModel& levelModel, int parameter) override;
+
+    const int minColors;
+};
+
 // No tip starts beside the destination of its own colour.
 class SourceNearDestinationValidator : public LevelValidator {
   public:
@@ -76,7 +86,7 @@ class LevelWinnableValidator : public LevelValidator {
 
 using LevelValidators = std::vector<std::unique_ptr<LevelValidator>>;
 
-// The seven checks for a set, in their running order.
+// The eight checks for a set, in their running order.
 LevelValidators MakeLevelValidators(const LevelGeneratorParameters& parameters);
 
 // Runs the checks in order and stops at the first refusal.

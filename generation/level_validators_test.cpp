@@ -116,6 +116,14 @@ TEST(LevelValidators, StarCountMustMatchExactly) {
     EXPECT_FALSE(StarNumberValidator(3).Validate(*board.level, 0));
 }
 
+TEST(LevelValidators, PathsMustReachTheLeastColourCount) {
+    Board two({2, 2});
+    two.Tip(0, {0, 0}).Tip(1, {1, 0}).Plain({0, 1}, {1, 1});
+    EXPECT_TRUE(ColorCountValidator(2).Validate(*two.level, 0));
+    EXPECT_TRUE(ColorCountValidator(1).Validate(*two.level, 0));
+    EXPECT_FALSE(ColorCountValidator(3).Validate(*two.level, 0));
+}
+
 TEST(LevelValidators, NoTipStartsBesideItsOwnDestination) {
     Board own({3, 1});
     own.Tip(0, {0, 0}).Tile(TileType::Destination, {1, 0}, 1).Tile(TileType::Standard, {2, 0});
@@ -154,11 +162,14 @@ TEST(LevelValidators, RunInOrderAndStopAtTheFirstRefusal) {
     LevelGeneratorParameters parameters;
     parameters.maxEmptyTiles = 100;
     const LevelValidators validators = MakeLevelValidators(parameters);
-    const std::vector<const std::type_info*> order = {
-        &typeid(NotBannedSeedValidator), &typeid(LevelDimensionsValidator),
-        &typeid(MultilayerValidator),    &typeid(EmptyTilesValidator),
-        &typeid(StarNumberValidator),    &typeid(SourceNearDestinationValidator),
-        &typeid(LevelWinnableValidator)};
+    const std::vector<const std::type_info*> order = {&typeid(NotBannedSeedValidator),
+                                                      &typeid(LevelDimensionsValidator),
+                                                      &typeid(MultilayerValidator),
+                                                      &typeid(EmptyTilesValidator),
+                                                      &typeid(StarNumberValidator),
+                                                      &typeid(ColorCountValidator),
+                                                      &typeid(SourceNearDestinationValidator),
+                                                      &typeid(LevelWinnableValidator)};
     ASSERT_EQ(validators.size(), order.size());
     for (size_t i = 0; i < order.size(); ++i)
         EXPECT_EQ(typeid(*validators[i]), *order[i]) << i;

@@ -86,11 +86,13 @@ struct GoldenDay {
     int32_t seed;
 };
 
-// Written down from a first run (see the file's opening paragraph).
+// Written down from a first run (see the file's opening paragraph); Thursday to Sunday again once
+// the generator refused levels with fewer paths than their set's least colour count (their old
+// levels had fewer paths than their sets ask).
 const GoldenDay GOLDEN_WEEK[] = {
     {"2026-12-21", 31212112},  {"2026-12-22", 16647244}, {"2026-12-23", 20810030},
-    {"2026-12-24", 62433049},  {"2026-12-25", 62436144}, {"2026-12-26", 62439033},
-    {"2026-12-27", 208140823},
+    {"2026-12-24", 62433447},  {"2026-12-25", 62436519}, {"2026-12-26", 62439239},
+    {"2026-12-27", 208141881},
 };
 
 TEST(DailyLevel, AGoldenWeekOfValidLevelsDifferentEachDay) {

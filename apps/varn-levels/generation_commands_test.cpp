@@ -128,16 +128,25 @@ TEST_F(ToolFiles, BakeFillsThePackAndTheCatalogueChecks) {
     EXPECT_THAT(check.out, testing::Not(HasSubstr("does not win")));
 }
 
-// Seeds of the first set: 173 gives two colours, 72 three colours that forced moves alone solve,
-// 377 a board with choices that rates well above 215's.
+// Seeds of the first set: 72 gives three colours that forced moves alone solve, 377 a board with
+// choices that rates well above 215's. No shipped set gives fewer than three colours, so the
+// two-colour level is a stored grid: seed 3 of the first set narrowed to 3-wide boards of two
+// colours, rated between 72 and 254.
 TEST_F(ToolFiles, CheckRatesTheCurveOfEveryPack) {
     auto level = [](int seed) {
         return R"({"stars": 0, "isTutorial": false, "seed": )" + std::to_string(seed) +
                R"(, "parametersID": 0})";
     };
+    nlohmann::json twoColours = nlohmann::json::parse(Read(FIRST_SET));
+    twoColours["minColors"] = twoColours["maxColors"] = 2;
+    twoColours["minXSize"] = twoColours["maxXSize"] = 3;
+    twoColours["maxYSize"] = 4;
+    const Outcome grid = RunCommand(
+        GenerateCommand, {"--params", Write("two_colours.json", twoColours.dump()), "--seed", "3"});
+    ASSERT_EQ(grid.status, EXIT_OK) << grid.err;
     const std::string catalogue =
         Write("catalogue.json", R"({"levelPacks": [{"title": "Pack.One.Title", "levels": [)" +
-                                    level(72) + "," + level(173) + "," + level(254) +
+                                    level(72) + "," + grid.out + "," + level(254) +
                                     R"(]}, {"title": "Pack.Two.Title", "levels": [)" + level(377) +
                                     "," + level(215) + "," + level(72) + R"(]}],
         "starPack": {"title": "Pack.Star.Title", "starsToUnlock": [], "levels": []}})");
