@@ -17,12 +17,11 @@
 #include <optional>
 #include <sstream>
 
+#include "apps/varn/desktop_keys.h"
 #include "apps/varn/framework_context.h"
 #include "apps/varn/game_preferences.h"
 #include "apps/varn/game_scenes.h"
-#include "apps/varn/desktop_keys.h"
 #include "apps/varn/play_screen_scene.h"
-#include "framework/singleton.h"
 #include "apps/varn/script/headless_game.h"
 #include "apps/varn/script/script.h"
 #include "apps/varn/script/script_runner.h"
@@ -30,6 +29,7 @@
 #include "board/gameplay_scene.h"
 #include "core/content_folder.h"
 #include "core/log.h"
+#include "framework/singleton.h"
 #include "platform/audio/audio_system.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/sprites/color_symbols.h"
@@ -83,7 +83,7 @@ struct Game {
         RegisterGameplayScene(engine.scenes(), board);
         RegisterGameScenes(engine.scenes(), display.graphics(), [this](Scene& scene) {
             BuildPlayScreen(engine.scenes(), display.graphics());
-            scene.CreateGameObject("DesktopKeys").AddComponent<DesktopKeys>(false);
+            scene.CreateGameObject("DesktopKeys").AddComponent<DesktopKeys>();
         });
         engine.scenes().LoadScene(FIRST_SCENE);
         game.WaitForFirstScreen();

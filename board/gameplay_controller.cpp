@@ -57,7 +57,13 @@ void GameplayController::Start() {
                  ") gives no level; playing a generated level instead.");
     }
     if (!entry || entry->IsEmpty()) {
-        Generate(RandomInt(0, std::numeric_limits<int32_t>::max()), 0, false);
+        const int32_t fresh = RandomInt(0, std::numeric_limits<int32_t>::max());
+        if (entry)  // an empty catalogue record: a fresh level every time
+            Generate(fresh, 0, false);
+        else
+            Generate(VarnApi::generatedLevelNumber.emplace(
+                         VarnApi::generatedLevelNumber.value_or(fresh)),
+                     0, false);
         return;
     }
     const bool tutorial = entry->IsTutorial();

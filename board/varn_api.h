@@ -51,6 +51,10 @@ class VarnApi {
     // The daily puzzle as (seed, set) while it is played: the board plays it whenever no
     // catalogue level is current.
     static inline std::optional<BakedLevelConfig> dailyLevel;
+    // The level number of the generated level played when neither a catalogue level nor the
+    // daily is: the board draws one when none is set and keeps it here, so that a restart plays
+    // the same board; the framework clears it for a fresh one.
+    static inline std::optional<int32_t> generatedLevelNumber;
 
     // Whether each path colour carries its symbol on the board (off until the framework says
     // otherwise). A change raises ColorSymbolsChanged, and the board shows or hides the symbols

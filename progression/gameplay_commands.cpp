@@ -2,14 +2,33 @@
 
 #include "board/varn_api.h"
 #include "core/log.h"
+#include "progression/daily_model.h"
 
 namespace VarnFramework::Gameplay {
 
 void ContinueGameplayCommand::Execute() {
+    if (GameplayModel::IsOutside(gameplayModel->CurrentLevel())) {
+        ContinueOutside();
+        return;
+    }
     if (gameplayModel->LoadNextLevel())
         return;
     Log("[Gameplay] " + LevelUtils::GetLevelName(gameplayModel->CurrentLevel()) +
         " is the last level of the game; on to the level packs.");
+    showTab->Dispatch(Tabs::TabType::LevelPacks);
+}
+
+// After a generated level a fresh one; after the daily, on with the player's own levels.
+void ContinueGameplayCommand::ContinueOutside() {
+    if (!Daily::DailyModel::playing) {
+        VarnApi::generatedLevelNumber.reset();
+        gameplayModel->LoadOutsideLevel();
+        return;
+    }
+    if (const auto level = gameplayModel->LevelPacks().CurrentLevel()) {
+        gameplayModel->LoadLevel(*level, false);
+        return;
+    }
     showTab->Dispatch(Tabs::TabType::LevelPacks);
 }
 

@@ -2,7 +2,8 @@
 //   LoadGameplaySignal(level)   -> LoadGameplayCommand: load it, unless it is current already
 //   RestartGameplaySignal       -> RestartGameplayCommand: load the current level again
 //   ContinueGameplaySignal      -> ContinueGameplayCommand: the next level; after the last
-//                                  level of the game, the level packs
+//                                  level of the game, the level packs; after a generated level
+//                                  a fresh one, after the daily the player's current level
 //   GameplayWonSignal(win)      -> SaveLevelCompletedCommand: record the win and how it moved
 //                                  the star pack's bar
 //   ToggleHintSignal            -> ToggleHintCommand: switch the hint, paying for it once a level
@@ -40,6 +41,8 @@ class ContinueGameplayCommand final : public Context::VarnCommand {
     void Execute() override;
 
   private:
+    void ContinueOutside();
+
     Context::Inject<GameplayModel> gameplayModel{this};
     Context::Inject<Tabs::ShowTabSignal> showTab{this};
 };

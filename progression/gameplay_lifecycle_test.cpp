@@ -8,6 +8,7 @@
 #include "economy/economy_model.h"
 #include "economy/set_varn_api_current_skin_command.h"
 #include "framework/signal_command_map.h"
+#include "progression/daily_model.h"
 #include "progression/gameplay_commands.h"
 #include "progression/test_progress_world.h"
 
@@ -37,6 +38,7 @@ class LifecycleWorld : public LevelPacks::TestProgressWorld {
         commands.Bind<HintDeactivatedSignal>().To<DispatchVarnApiHintCommand>();
         commands.Bind<LoadGameplaySignal>().To<LoadGameplayCommand>();
         commands.Bind<RestartGameplaySignal>().To<RestartGameplayCommand>();
+        commands.Bind<ContinueGameplaySignal>().To<ContinueGameplayCommand>();
         commands.Bind<GameplayWonSignal>().To<SaveLevelCompletedCommand>();
         commands.Bind<ToggleHintSignal>().To<ToggleHintCommand>();
         commands.Bind<Tabs::ShowTabSignal>();
@@ -49,7 +51,11 @@ class LifecycleWorld : public LevelPacks::TestProgressWorld {
         Get<GameplayLoadedSignal>().AddListener([this](const Level& l) { loaded.push_back(l); });
         Get<HintsCTARefreshSignal>().AddListener([this](const bool& on) { cta.push_back(on); });
     }
-    ~LifecycleWorld() { VarnApi::currentLevel = {-1, -1}; }
+    ~LifecycleWorld() {
+        VarnApi::currentLevel = {-1, -1};
+        VarnApi::generatedLevelNumber.reset();
+        Daily::DailyModel::playing.reset();
+    }
 
     template <class T>
     T& Get() {
@@ -81,6 +87,44 @@ TEST(GameplayModel, LoadsOnlyOtherLevelsUnlessForcedAndAnnouncesThemInOrder) {
     world.world.Step(30);
     EXPECT_THAT(world.loaded, ElementsAre(Level(0, 3), Level(0, 3)));
     EXPECT_EQ(VarnApi::currentLevel, Level(0, 3));
+}
+
+// Levels outside the catalogue load through the same steps as (-1, -1). A restart plays the same
+// board again (the generated level keeps its number); continuing gives a fresh generated level,
+// or, after the daily, the player's own current level.
+TEST(GameplayModel, RestartsAndContinuesALevelOutsideTheCatalogue) {
+    struct Case {
+        const char* name;
+        bool daily;
+        bool restart;
+        std::vector<Level> loaded;
+        std::optional<int32_t> number;
+    };
+    const Level outside(-1, -1);
+    const Case cases[] = {
+        {"generated, restarted", false, true, {outside, outside}, 42},
+        {"generated, continued", false, false, {outside, outside}, std::nullopt},
+        {"daily, restarted", true, true, {outside, outside}, 42},
+        {"daily, continued", true, false, {outside, Level(0, 1)}, 42},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LifecycleWorld world({.packs = {{0, 0, 0}}, .starsToUnlock = {}, .starLevels = 0});
+        world.Packs().SetLevelCompleted(0, 0, 0);  // the player stands on 1-2
+        if (c.daily)
+            Daily::DailyModel::playing = ParseDailyDate("2026-12-24");
+        world.Lifecycle().LoadOutsideLevel();
+        world.world.Step(30);
+        VarnApi::generatedLevelNumber = 42;  // as the board keeps the number it generated
+        if (c.restart)
+            world.Get<RestartGameplaySignal>().Dispatch();
+        else
+            world.Get<ContinueGameplaySignal>().Dispatch();
+        world.world.Step(30);
+        EXPECT_EQ(world.loaded, c.loaded);
+        EXPECT_EQ(VarnApi::generatedLevelNumber, c.number);
+        EXPECT_EQ(VarnApi::currentLevel, c.loaded.back());
+    }
 }
 
 // Thresholds 0, 5 and 10 over a pack of 3-star levels.

@@ -30,6 +30,19 @@ bool GameplayModel::LoadLevel(const Level& level, bool force) {
     return true;
 }
 
+void GameplayModel::LoadOutsideLevel() {
+    VarnApi::currentLevel = {-1, -1};
+    RoutineRunner::StopRoutine(loading);
+    loading = RoutineRunner::StartRoutine(Load());
+}
+
+void GameplayModel::RestartLevel() {
+    if (IsOutside(CurrentLevel()))
+        LoadOutsideLevel();
+    else
+        LoadLevel(CurrentLevel(), true);
+}
+
 bool GameplayModel::LoadNextLevel() {
     const std::optional<Level> next = levelPacksModel->NextLevel(CurrentLevel());
     if (!next)
@@ -64,7 +77,8 @@ platform::Routine GameplayModel::Load() {
     co_await loaded;
     co_await platform::EndOfFrame();
     loading = {};
-    Log("[Gameplay] " + LevelUtils::GetLevelName(level));
+    Log("[Gameplay] " + (IsOutside(level) ? std::string("A level outside the catalogue")
+                                          : LevelUtils::GetLevelName(level)));
     gameplayLoaded->Dispatch(level);
     hideAsyncLoader->Dispatch();
 }

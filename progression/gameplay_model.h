@@ -30,7 +30,14 @@ class GameplayModel final : public Context::Injectable {
     // Starts loading `level`. Refused (false, nothing changes) for a negative id, and, unless
     // forced, for the level already current.
     bool LoadLevel(const Level& level, bool force);
-    void RestartLevel() { LoadLevel(CurrentLevel(), true); }
+    // Starts loading the board with no catalogue level current ((-1, -1)), in the same steps: the
+    // daily puzzle while one is chosen (VarnApi::dailyLevel), else a generated level
+    // (VarnApi::generatedLevelNumber).
+    void LoadOutsideLevel();
+    // The current level again; a level outside the catalogue is reloaded as it is.
+    void RestartLevel();
+    // A level outside the catalogue: the daily puzzle or a generated one.
+    static bool IsOutside(const Level& level) { return level.first() < 0 || level.second() < 0; }
     // The level after the current one; false, loading nothing, after the last level of the game.
     bool LoadNextLevel();
 

@@ -3,11 +3,7 @@
 #include <chrono>
 
 #include "core/log.h"
-#include "framework/routine_runner.h"
 #include "generation/level_generator_parameters.h"
-#include "platform/engine/engine.h"
-#include "platform/scene/scene_manager.h"
-#include "progression/gameplay_model.h"
 #include "screens/daily_view.h"
 
 namespace VarnFramework::Daily {
@@ -46,15 +42,8 @@ void DailyCardMediator::OnClick() {
         return;
     }
     dailyModel->OnRefresh.Raise();
+    gameplayModel->LoadOutsideLevel();
     showTab->Dispatch(Tabs::TabType::Gameplay);
-    RoutineRunner::StartRoutine(LoadBoardAfterTheSlide());
-}
-
-// As a catalogue level loads: once the play screen stands where it is drawn, so that the board
-// takes its free area from there.
-platform::Routine DailyCardMediator::LoadBoardAfterTheSlide() {
-    co_await platform::WaitSeconds(Gameplay::GameplayModel::OVERLAY_FADE_SECONDS);
-    platform::Engine::Current().scenes().LoadScene(Gameplay::GameplayModel::GAMEPLAY_SCENE);
 }
 
 }  // namespace VarnFramework::Daily

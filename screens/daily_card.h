@@ -7,9 +7,9 @@
 #include "framework/tab_signals.h"
 #include "framework/varn_button.h"
 #include "framework/varn_button_mediator.h"
-#include "platform/time/routine.h"
 #include "platform/ui/text.h"
 #include "progression/daily_model.h"
+#include "progression/gameplay_model.h"
 
 namespace VarnFramework::Daily {
 
@@ -29,9 +29,9 @@ class DailyCardMediator final : public VarnButtonMediator<DailyCard> {
 
   private:
     void Refresh();
-    static platform::Routine LoadBoardAfterTheSlide();
 
     Context::Inject<DailyModel> dailyModel{this};
+    Context::Inject<Gameplay::GameplayModel> gameplayModel{this};
     Context::Inject<Tabs::ShowTabSignal> showTab{this};
     ScopedConnection refresh;
 };

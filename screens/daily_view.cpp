@@ -1,6 +1,7 @@
 #include "screens/daily_view.h"
 
 #include "localization/localization_model.h"
+#include "progression/gameplay_model.h"
 
 namespace VarnFramework::Daily {
 
@@ -30,8 +31,9 @@ void DailyMediator::OnRegister() {
     Refresh();
 }
 
-void DailyMediator::OnGameplayLoaded(const Gameplay::Level&) {
-    DailyModel::playing.reset();
+void DailyMediator::OnGameplayLoaded(const Gameplay::Level& level) {
+    if (!Gameplay::GameplayModel::IsOutside(level))
+        DailyModel::playing.reset();
     Refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/gameplay_ui_mediators.h"
 
 #include "analytics/analytics_data_helper.h"
+#include "board/varn_api.h"
 #include "screens/result_window.h"
 
 namespace VarnFramework::Gameplay::UI {
@@ -18,7 +19,9 @@ void GameplayStarsMediator::OnRegister() {
 
 void GameplayStarsMediator::OnGameplayLoaded(const Level& level) {
     const LevelPackEntry* entry = levelPacksModel->Config().GetLevel(level.first(), level.second());
-    view->SetStars(0, entry ? entry->Stars() : 0);
+    // The daily offers its board's stars; a generated level's are known once it is built.
+    const bool daily = GameplayModel::IsOutside(level) && VarnApi::dailyLevel;
+    view->SetStars(0, entry ? entry->Stars() : daily ? VarnApi::dailyLevel->stars : 0);
 }
 
 void HintsButtonMediator::OnRegister() {

@@ -17,9 +17,11 @@
 #include "framework/tab_signals.h"
 #include "framework/varn_button_mediator.h"
 #include "framework/window_factory.h"
+#include "progression/daily_model.h"
 #include "progression/gameplay_model.h"
 #include "progression/hints_model.h"
 #include "screens/gameplay_ui.h"
+#include "screens/level_title.h"
 
 namespace VarnFramework::Gameplay::UI {
 
@@ -86,8 +88,10 @@ class LevelNumberMediator final : public Context::VarnMediator<LevelNumberView> 
     void OnRemove() override { connection = {}; }
 
   private:
+    // The daily's own lines stand in the name's place (screens/daily_view.h).
     void OnGameplayLoaded(const Level& level) {
-        view->SetLevelName(LevelUtils::GetLevelName(level));
+        const bool daily = GameplayModel::IsOutside(level) && Daily::DailyModel::playing;
+        view->SetLevelName(daily ? "" : LevelTitle(level));
     }
 
     Context::Inject<GameplayLoadedSignal> gameplayLoaded{this};

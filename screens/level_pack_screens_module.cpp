@@ -1,7 +1,6 @@
 #include "screens/level_pack_screens_module.h"
 
 #include "core/log.h"
-#include "economy/ad_signals.h"
 #include "platform/engine/engine.h"
 #include "screens/level_pack_list.h"
 #include "screens/level_pack_view.h"
@@ -33,9 +32,6 @@ void LevelPackScreensModule::MapBindings() {
     mediationBinder->Bind<LevelPackView>().To<LevelPackMediator>();
     mediationBinder->Bind<CloseLevelPackButton>().To<CloseLevelPackButtonMediator>();
     mediationBinder->Bind<LevelButton>().To<LevelButtonMediator>();
-    // Asked by the level buttons; the adverts feature answers it when it is there.
-    if (!injectionBinder->HasBinding<Ads::TryShowAdSignal>())
-        injectionBinder->Bind<Ads::TryShowAdSignal>();
 }
 
 }  // namespace VarnFramework::LevelPacks

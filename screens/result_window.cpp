@@ -6,6 +6,8 @@
 #include "framework/ui_tweens.h"
 #include "platform/scene/game_object.h"
 #include "progression/level_utils.h"
+#include "screens/daily_view.h"
+#include "screens/level_title.h"
 
 namespace VarnFramework::Result {
 
@@ -146,6 +148,7 @@ void ResultWindow::Initialize(const std::string& name, int stars, int totalStars
     if (particles)
         particles->Stop();
     levelName->text = name;
+    SetDetail("");
     resultStars->SetAnimation(stars, totalStars);
     const float d = static_cast<float>(endValue - startValue) * resultStars->starDelay;
     const float t = resultStars->initDelay + 0.15f;
@@ -173,9 +176,18 @@ void ResultWindowConstructor::Construct(ResultWindow& window) {
     if (!win)
         return;
     const Gameplay::StarLevelWinData& star = win->starLevelWinData;
-    window.Initialize(LevelUtils::GetLevelName(win->packID, win->levelID), win->stars,
-                      win->totalStars, star.startValue, star.endValue, star.totalValue,
-                      star.starLevelID);
+    const Gameplay::Level level(win->packID, win->levelID);
+    window.Initialize(Gameplay::LevelTitle(level), win->stars, win->totalStars, star.startValue,
+                      star.endValue, star.totalValue, star.starLevelID);
+    // The daily's win is recorded by now: the line under its title tells the streak it made.
+    if (const auto day = Daily::DailyModel::playing;
+        day && Gameplay::GameplayModel::IsOutside(level))
+        window.SetDetail(Daily::DailyStatus(dailyModel->IsSolved(*day), dailyModel->Streak(*day)));
+}
+
+void ResultWindow::SetDetail(const std::string& text) {
+    if (detail)
+        detail->text = text;
 }
 
 }  // namespace VarnFramework::Result

@@ -20,6 +20,7 @@
 #include "platform/render/particle_burst.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "progression/daily_model.h"
 #include "progression/gameplay_model.h"
 #include "screens/audio_clips_config.h"
 #include "screens/audio_player_model.h"
@@ -118,9 +119,12 @@ class ResultWindow final : public Windows::Window {
     PlayStarLevelButton* playStarLevelButton = nullptr;
     platform::GameObject* wellDoneGO = nullptr;
     platform::GameObject* doBetterGO = nullptr;
+    // A line under the name, empty unless the level has more to say (the daily's streak).
+    platform::Text* detail = nullptr;
 
     void Initialize(const std::string& name, int stars, int totalStars, int startValue,
                     int endValue, int totalValue, int starLevelID);
+    void SetDetail(const std::string& text);
 };
 
 // Fills the window from the level lifecycle's last win.
@@ -130,6 +134,7 @@ class ResultWindowConstructor final : public Windows::IWindowConstructor<ResultW
 
   private:
     Context::Inject<Gameplay::GameplayModel> gameplayModel{this};
+    Context::Inject<Daily::DailyModel> dailyModel{this};
 };
 
 }  // namespace VarnFramework::Result

@@ -163,8 +163,7 @@ int RunApp(const AppOptions& options) {
         RegisterGameplayScene(engine.scenes(), board);
         RegisterGameScenes(engine.scenes(), display.graphics(), [&](Scene& scene) {
             BuildPlayScreen(engine.scenes(), display.graphics());
-            scene.CreateGameObject("DesktopKeys")
-                .AddComponent<DesktopKeys>(options.randomLevel || options.daily);
+            scene.CreateGameObject("DesktopKeys").AddComponent<DesktopKeys>();
         });
         engine.scenes().LoadScene(FIRST_SCENE);
         if (!options.script.empty()) {

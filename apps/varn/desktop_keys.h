@@ -1,8 +1,8 @@
 // The desktop keys of the play screen: R restarts, H switches the hint, N and P go to the next
 // and previous unlocked level, each through the signal the play screen's buttons raise (the view
-// hears the key, its mediator dispatches). With levels outside the catalogue (--random, --daily)
-// the view loads the board itself, one frame after the start so that the play screen has told the
-// board its free area: R and N load it again (a fresh one for --random, the same daily level).
+// hears the key, its mediator dispatches). On a level outside the catalogue (--random, --daily) N
+// continues as the result window's button does (a fresh generated level, or on from the daily to
+// the player's own level) and P does nothing.
 //
 // A view of the main scene; lives for the rest of the run, its mediator as long as it.
 #pragma once
@@ -10,7 +10,6 @@
 #include "core/callback.h"
 #include "framework/varn_view.h"
 #include "framework/view_mediator_map.h"
-#include "platform/time/routine.h"
 #include "progression/gameplay_model.h"
 #include "progression/gameplay_signals.h"
 
@@ -18,20 +17,9 @@ namespace varn {
 
 class DesktopKeys : public VarnFramework::VarnView {
   public:
-    explicit DesktopKeys(bool randomLevels) : randomLevels(randomLevels) {}
-
     // A key was pressed: 'r', 'h', 'n' or 'p' as above; others are ignored.
-    void OnKey(char key);
+    void OnKey(char key) { OnLevelKey.Raise(key); }
     Callback<char> OnLevelKey;
-
-    const bool randomLevels;
-
-  protected:
-    void Start() override;
-
-  private:
-    platform::Routine LoadRandomLevelNextFrame();
-    void LoadRandomLevel();
 };
 
 class DesktopKeysMediator final : public VarnFramework::Context::VarnMediator<DesktopKeys> {
@@ -50,6 +38,7 @@ class DesktopKeysMediator final : public VarnFramework::Context::VarnMediator<De
     Inject<VarnFramework::Gameplay::GameplayModel> gameplayModel{this};
     Inject<VarnFramework::Gameplay::LoadGameplaySignal> loadGameplay{this};
     Inject<VarnFramework::Gameplay::RestartGameplaySignal> restartGameplay{this};
+    Inject<VarnFramework::Gameplay::ContinueGameplaySignal> continueGameplay{this};
     Inject<VarnFramework::Gameplay::ToggleHintSignal> toggleHint{this};
 };
 

@@ -40,7 +40,9 @@ void FrameworkContextInitializer::InitializeContext() {
     tabModel->ShowTab(VarnFramework::Tabs::TabType::Gameplay, false);
     const std::optional<VarnFramework::Gameplay::Level> level =
         startLevel.level ? startLevel.level : levelPacksModel->CurrentLevel();
-    if (level && !startLevel.none)
+    if (startLevel.none)
+        gameplayModel->LoadOutsideLevel();
+    else if (level)
         loadGameplay->Dispatch(*level);
     audioPlayerModel->PlayMusic(platform::MUSIC_CLIP, 1);
 }

@@ -17,6 +17,7 @@
 #include "framework/tab_model.h"
 #include "framework/varn_context.h"
 #include "framework/varn_context_view.h"
+#include "progression/gameplay_model.h"
 #include "progression/gameplay_signals.h"
 #include "progression/level_packs_model.h"
 #include "screens/audio_player_model.h"
@@ -24,8 +25,7 @@
 namespace varn {
 
 // What the start loads instead of the player's current level: a designer's level (--level, locked
-// or not; it unlocks nothing), or nothing at all (--random, whose boards the stand-in controls
-// load themselves).
+// or not; it unlocks nothing), or a level outside the catalogue (--random, --daily).
 struct StartLevel {
     std::optional<VarnFramework::Gameplay::Level> level;
     bool none = false;
@@ -51,6 +51,7 @@ class FrameworkContextInitializer final : public VarnFramework::Context::IContex
     VarnFramework::Context::Inject<VarnFramework::LevelPacks::LevelPacksModel> levelPacksModel{
         this};
     VarnFramework::Context::Inject<VarnFramework::Gameplay::LoadGameplaySignal> loadGameplay{this};
+    VarnFramework::Context::Inject<VarnFramework::Gameplay::GameplayModel> gameplayModel{this};
     VarnFramework::Context::Inject<VarnFramework::Analytics::IAnalyticsService> analyticsService{
         this};
     VarnFramework::Context::Inject<VarnFramework::Tabs::TabModel> tabModel{this};

@@ -226,6 +226,9 @@ struct Builder {
             &Button<PlayStarLevelButton>("PlayStarLevelButton", module, {0.5f, 0}, {0, 0},
                                          {600, 110}, "IDS_PLAY_STAR_LEVEL", STAR_LIT, BAR_BACK);
         result.starModuleGO = &module;
+        // The daily's streak, where the star pack's bar (never shown for it) would stand.
+        result.detail = &Label(panel, "Detail", {0.5f, 1}, {0, -700}, {800, 80}, "", 52,
+                               Color::white(), FontStyle::Regular);
 
         // All stars: continue is the big button. Some missing: trying again is.
         GameObject& next = Element("ContinueVariant", panel, {0.5f, 0}, {0, 60}, {860, 300});
