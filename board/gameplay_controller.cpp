@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <variant>
 
+#include "board/level_editor_controller.h"
 #include "board/movement_animation_controller.h"
 #include "board/varn_api.h"
 #include "core/gameplay_event_data_factory.h"
@@ -40,6 +41,11 @@ void GameplayController::Start() {
     connections_.push_back(
         AnimationSequencer::Find(scenes())
             ->OnAllSequencesComplete.Connect<&Self::OnAllAnimationsCompleted>(this));
+    // The level editor's grid while the editor plays it.
+    if (const SerializedLevelModel* edited = LevelEditorController::PlayedLevel()) {
+        Initialize(LevelFactory::CreateLevelModel(*edited), false);
+        return;
+    }
     const VarnApi::Level level = VarnApi::currentLevel;
     // The game's one catalogue when the framework has handed it over; this scene's own otherwise.
     if (VarnApi::levelPacksConfig)

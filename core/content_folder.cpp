@@ -30,13 +30,16 @@ bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& fo
     return !relative.empty() && *relative.begin() != "..";
 }
 
-}  // namespace
+struct Found {
+    std::filesystem::path folder;
+    bool sourceTree = false;
+};
 
-std::filesystem::path ContentFolder() {
+Found FindContentFolder() {
     if (!ChosenFolder().empty())
-        return Named(ChosenFolder(), "--content");
+        return {Named(ChosenFolder(), "--content")};
     if (const char* set = std::getenv("VARN_CONTENT_DIR"); set && *set)
-        return Named(set, "VARN_CONTENT_DIR");
+        return {Named(set, "VARN_CONTENT_DIR")};
     std::error_code error;
     const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
@@ -45,13 +48,23 @@ std::filesystem::path ContentFolder() {
     const auto beside = executable.parent_path() / "content";
     const auto installed = executable.parent_path().parent_path() / "share" / "varn";
     if (IsFolder(beside))
-        return beside;
+        return {beside};
     if (executable.parent_path().filename() == "bin" && IsFolder(installed))
-        return installed;
+        return {installed};
     if (IsWithin(executable, VARN_BUILD_DIR))
-        return VARN_SOURCE_CONTENT_DIR;
+        return {VARN_SOURCE_CONTENT_DIR, true};
     throw std::runtime_error("no content folder at " + beside.string() + " or " +
                              installed.string() + "; set VARN_CONTENT_DIR to the content folder");
+}
+
+}  // namespace
+
+std::filesystem::path ContentFolder() {
+    return FindContentFolder().folder;
+}
+
+bool ContentFolderIsSourceTree() {
+    return FindContentFolder().sourceTree;
 }
 
 void SetContentFolder(std::filesystem::path folder) {

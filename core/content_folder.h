@@ -18,4 +18,8 @@
 // the folder named by 1 or 2 does not exist.
 std::filesystem::path ContentFolder();
 
+// Whether ContentFolder() is the source tree's (case 5): a program run from its build tree.
+// Throws as ContentFolder does.
+bool ContentFolderIsSourceTree();
+
 void SetContentFolder(std::filesystem::path folder);

@@ -15,3 +15,12 @@ enum class TileType : int32_t {
     Warp = 7,
     Star = 8,
 };
+
+// The kind's name as written here ("ForcedColor"), for reports and messages.
+constexpr const char* TileTypeName(TileType type) {
+    constexpr const char* NAMES[] = {"Empty",       "Standard",   "Source",
+                                     "Destination", "Multilayer", "ForcedColor",
+                                     "Teleport",    "Warp",       "Star"};
+    const auto index = static_cast<int32_t>(type);
+    return index >= 0 && index <= static_cast<int32_t>(TileType::Star) ? NAMES[index] : "Unknown";
+}

@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "apps/varn/desktop_keys.h"
+#include "apps/varn/editor_panel.h"
 #include "apps/varn/framework_context.h"
 #include "apps/varn/game_preferences.h"
 #include "apps/varn/game_scenes.h"
 #include "apps/varn/play_screen_scene.h"
 #include "apps/varn/script/scripted_play.h"
 #include "apps/varn/shell_scene.h"
+#include "board/editor_scene.h"
 #include "board/gameplay_scene.h"
 #include "board/varn_api.h"
 #include "core/content_folder.h"
@@ -23,6 +25,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/desktop/drivers.h"
 #include "platform/desktop/frame_loop.h"
+#include "platform/desktop/imgui_layer.h"
 #include "platform/engine/engine.h"
 #include "platform/log/log_sinks.h"
 #include "platform/log/printable.h"
@@ -40,10 +43,12 @@ namespace {
 
 using namespace platform;
 
-// The window's letter keys and the script's: k opens the keys window, the others go to the
-// gameplay starter (r, h, n, p).
+// The window's letter keys and the script's: in the level editor they are its operations and
+// values; otherwise k opens the keys window, the others go to the gameplay starter (r, h, n, p).
 void PassKey(Engine& engine, char key) {
-    if (key == 'k') {
+    if (auto* editor = LevelEditorController::Instance()) {
+        editor->OnKey(key);
+    } else if (key == 'k') {
         ShowKeysHelp(engine.scenes());
     } else if (auto* keys = engine.scenes().FindObjectOfType<DesktopKeys>()) {
         keys->OnKey(key);
@@ -53,9 +58,11 @@ void PassKey(Engine& engine, char key) {
 // Steps until the frames asked for have run or the window closes: a window runs until closed when
 // no count is given, a headless run draws one frame.
 void Run(const AppOptions& options, Engine& engine, Renderer& renderer,
-         const WindowRenderer* window) {
+         const WindowRenderer* window, ImGuiLayer* panel) {
     FrameLoop loop(engine, renderer, window);
     loop.onKey = [&engine](char key) { PassKey(engine, key); };
+    if (panel)
+        loop.eventFilter = panel->Filter();
     if (!options.screenshot.empty()) {
         loop.onLastFrame = [&options](Renderer& drawn) {
             drawn.SaveScreenshot(options.screenshot);
@@ -110,6 +117,42 @@ void InstallLogFile() {
     SetLogSink(FanOutLogSink({StderrLogSink(), FileLogSink(path)}));
 }
 
+// Where the editor keeps its records: the source tree's content/levels/custom/ for a program run
+// from its build tree, the data folder's levels/custom/ otherwise (an installed game's content,
+// or one named by VARN_CONTENT_DIR, is no place to write).
+std::filesystem::path CustomLevelFolder() {
+    if (ContentFolderIsSourceTree())
+        return ContentFolder() / "levels" / "custom";
+    return DataFolder() / "levels" / "custom";
+}
+
+// The game's scenes, from the first one on.
+void StartGame(SceneManager& scenes, Display& display, const BoardContent& board) {
+    RegisterGameplayScene(scenes, board);
+    RegisterGameScenes(scenes, display.graphics(), [&scenes, &display](Scene& scene) {
+        BuildPlayScreen(scenes, display.graphics());
+        scene.CreateGameObject("DesktopKeys").AddComponent<DesktopKeys>();
+    });
+    scenes.LoadScene(FIRST_SCENE);
+}
+
+// The editor scene and the board scene it plays in; the panel goes into every editor scene.
+void SetUpEditor(const AppOptions& options, SceneManager& scenes, const BoardContent& board,
+                 ImGuiLayer& panel) {
+    RegisterGameplayScene(scenes, board);
+    // A played record shows in the colours the editor draws it in.
+    VarnApi::currentSkin = "default";
+    const LevelEditorSettings settings{.size = options.editorGrid,
+                                       .folder = CustomLevelFolder(),
+                                       .levelName = options.editorLevel,
+                                       .force = options.force};
+    Log("[Editor] Records in " + settings.folder.string());
+    RegisterEditorScene(scenes, board, settings, EDITOR_PANEL_WIDTH, [&panel](Scene& scene) {
+        scene.manager().CreateGameObject("EditorPanel").AddComponent<EditorPanel>(panel);
+    });
+    scenes.LoadScene(EDITOR_SCENE);
+}
+
 }  // namespace
 
 int RunApp(const AppOptions& options) {
@@ -138,12 +181,16 @@ int RunApp(const AppOptions& options) {
             window =
                 std::make_unique<WindowRenderer>("Varn", options.size.width, options.size.height);
         }
-        Renderer& renderer = window ? static_cast<Renderer&>(*window) : *offscreen;
+        SdlRenderer& renderer = window ? static_cast<SdlRenderer&>(*window) : *offscreen;
         // Made before the engine: quitting writes the pending saves while the engine goes, and
         // the scenes' sound sources go before the sound does.
         const GamePreferences preferences;
         AudioSystem audio(options.headless ? AudioDriver::Dummy : AudioDriver::Device);
         audio.AddGameClips();
+        // The editor's panel draws over every frame; it goes after the engine's scenes.
+        std::optional<ImGuiLayer> panel;
+        if (options.editor)
+            panel.emplace(renderer, window.get());
         Engine engine;
         Display display(engine, renderer);
         // The promotion pictures become textures on the renderer; gone before the engine is.
@@ -160,12 +207,11 @@ int RunApp(const AppOptions& options) {
         if (!options.language.empty())
             VarnFramework::Localization::DeviceLocaleProvider::languageForThisRun =
                 options.language;
-        RegisterGameplayScene(engine.scenes(), board);
-        RegisterGameScenes(engine.scenes(), display.graphics(), [&](Scene& scene) {
-            BuildPlayScreen(engine.scenes(), display.graphics());
-            scene.CreateGameObject("DesktopKeys").AddComponent<DesktopKeys>();
-        });
-        engine.scenes().LoadScene(FIRST_SCENE);
+        if (panel) {
+            SetUpEditor(options, engine.scenes(), board, *panel);
+        } else {
+            StartGame(engine.scenes(), display, board);
+        }
         if (!options.script.empty()) {
             // The script's letter keys do what the window's do.
             HeadlessGame game(
@@ -173,7 +219,7 @@ int RunApp(const AppOptions& options) {
                 [&engine] { return HintCount(engine); });
             return RunScriptedPlay(options.script, options.report, game);
         }
-        Run(options, engine, renderer, window.get());
+        Run(options, engine, renderer, window.get(), panel ? &*panel : nullptr);
         return 0;
     } catch (const std::exception& e) {
         LogError(std::string("[App] ") + e.what());

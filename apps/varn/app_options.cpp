@@ -6,6 +6,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/level_record.h"
+#include "generation/level_editor_grid.h"
+
 namespace varn {
 namespace {
 
@@ -66,6 +69,36 @@ void CheckScriptOptions(AppOptions& options, bool sizeGiven) {
     }
 }
 
+VarnFramework::Utils::Math::Point2D ParseGrid(const std::string& text) {
+    const std::vector<std::string> parts = Split(text, 'x');
+    if (parts.size() != 2) {
+        throw std::invalid_argument("--grid must be COLUMNSxROWS, got '" + text + "'");
+    }
+    const VarnFramework::Utils::Math::Point2D grid{ParseInt(parts[0], 1, "--grid columns"),
+                                                   ParseInt(parts[1], 1, "--grid rows")};
+    if (grid.x > MAX_LEVEL_SIDE || grid.y > MAX_LEVEL_SIDE) {
+        throw std::invalid_argument("--grid sides must be at most " +
+                                    std::to_string(MAX_LEVEL_SIDE) + " cells, got '" + text + "'");
+    }
+    return grid;
+}
+
+// The editor is a desktop tool of its own: no level to start on, a landscape window by default.
+void CheckEditorOptions(AppOptions& options, bool gridGiven, bool sizeGiven) {
+    if (!options.editor) {
+        if (gridGiven || options.force) {
+            throw std::invalid_argument("--grid and --force go with --editor");
+        }
+        return;
+    }
+    if (options.level || options.randomLevel || options.daily) {
+        throw std::invalid_argument("--editor cannot be used with --level, --random or --daily");
+    }
+    if (!sizeGiven) {
+        options.size = EDITOR_SIZE;
+    }
+}
+
 platform::ScreenInsets ParseInsets(const std::string& text) {
     const std::vector<std::string> parts = Split(text, ',');
     if (parts.size() != 4) {
@@ -91,7 +124,7 @@ bool IsLink(const std::string& arg) {
 
 AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     AppOptions options;
-    bool sizeGiven = false;
+    bool sizeGiven = false, gridGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string& {
@@ -129,6 +162,22 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
                         "--daily: expected a calendar date as YYYY-MM-DD, got '" + text + "'");
                 }
             }
+        } else if (arg == "--editor") {
+            options.editor = true;
+            // The record's name is optional, like --daily's date.
+            if (i + 1 < args.size() && !args[i + 1].starts_with("-") && !IsLink(args[i + 1])) {
+                options.editorLevel = args[++i];
+                try {
+                    CheckLevelName(options.editorLevel);
+                } catch (const std::invalid_argument& e) {
+                    throw std::invalid_argument(std::string("--editor: ") + e.what());
+                }
+            }
+        } else if (arg == "--grid") {
+            options.editorGrid = ParseGrid(value());
+            gridGiven = true;
+        } else if (arg == "--force") {
+            options.force = true;
         } else if (arg == "--random") {
             options.randomLevel = true;
         } else if (arg == "--color-symbols") {
@@ -174,7 +223,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     if (options.daily && (options.level || options.randomLevel)) {
         throw std::invalid_argument("--daily cannot be used with --level or --random");
     }
-    CheckScriptOptions(options, sizeGiven);
+    CheckEditorOptions(options, gridGiven, sizeGiven);
+    CheckScriptOptions(options, sizeGiven || options.editor);
     return options;
 }
 

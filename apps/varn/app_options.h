@@ -2,6 +2,7 @@
 //   varn [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--safe-area L,T,R,B]
 //        [--level P-L | --random | --daily [YYYY-MM-DD]] [--color-symbols] [--lang CODE]
 //        [--notification ID] [--script FILE [--report FILE]] [varn://LINK]
+//        [--editor [NAME] [--grid WxH] [--force]]
 // --headless draws off-screen with dummy video and audio drivers and a virtual clock of exactly
 // 1/60 s a frame; --frames stops after N frames (a headless run draws one by default); --screenshot
 // saves the last frame as PNG; --size is the window's size or the headless picture's (540x960
@@ -15,13 +16,16 @@
 // engagement/native_local_notifications_service.h). --script plays a script headless and
 // writes its report to --report or standard output (apps/varn/script/script.h; 1080x1920 by
 // default). A varn:// address is a link the desktop opened the game with (the desktop entry
-// registers the scheme); it is kept in `link` and logged.
+// registers the scheme); it is kept in `link` and logged. --editor opens the level editor (on the
+// record NAME when it exists; 960x720 by default) with a grid of --grid cells (5x9), and --force
+// lets its saves replace a record of the same name without asking.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/point2d.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "progression/daily_level.h"
@@ -46,6 +50,10 @@ struct AppOptions {
     std::string script;
     std::string report;
     std::string link;
+    bool editor = false;
+    std::string editorLevel;
+    VarnFramework::Utils::Math::Point2D editorGrid{5, 9};
+    bool force = false;
     bool help = false;
     bool version = false;
 };
@@ -54,7 +62,8 @@ inline constexpr const char* USAGE =
     "usage: varn [--headless] [--frames N] [--screenshot FILE] [--size WxH] "
     "[--safe-area L,T,R,B] [--level P-L | --random | --daily [YYYY-MM-DD]] [--color-symbols] "
     "[--lang CODE] [--notification ID] "
-    "[--script FILE [--report FILE]] [--version] [--help] [varn://LINK]\n";
+    "[--script FILE [--report FILE]] [--editor [NAME] [--grid WxH] [--force]] [--version] "
+    "[--help] [varn://LINK]\n";
 
 // --help: every option, one line each.
 inline constexpr const char* HELP =
@@ -74,6 +83,9 @@ inline constexpr const char* HELP =
     "  --notification ID    start as if the reminder notification ID had been touched\n"
     "  --script FILE        play a script headless (with --headless; 1080x1920 unless --size)\n"
     "  --report FILE        write the script's report there instead of to standard output\n"
+    "  --editor [NAME]      open the level editor, on the record NAME when there is one\n"
+    "  --grid WxH           the editor's grid in cells (5x9)\n"
+    "  --force              let the editor save over a record of the same name without asking\n"
     "  --version            print the version and the commit it was built from\n"
     "  --help, -h           print this help\n"
     "  varn://LINK          a link the game was opened with (from a browser or the desktop)\n"
@@ -82,6 +94,9 @@ inline constexpr const char* HELP =
 
 // The longest link taken from the command line.
 inline constexpr std::size_t MAX_LINK_LENGTH = 4096;
+
+// The editor's window unless --size says otherwise: room for the panel beside the grid.
+inline constexpr platform::PixelSize EDITOR_SIZE{960, 720};
 
 // The largest side --size takes.
 inline constexpr int MAX_SCREEN_SIDE = 8192;

@@ -61,6 +61,21 @@ TEST(ParseAppOptions, DailyTakesAnOptionalDate) {
     EXPECT_FALSE(ParseAppOptions({}).daily);
 }
 
+TEST(ParseAppOptions, EditorTakesAnOptionalNameAndAGrid) {
+    const AppOptions named = ParseAppOptions({"--editor", "cross-3", "--grid", "7x8", "--force"});
+    EXPECT_TRUE(named.editor);
+    EXPECT_EQ(named.editorLevel, "cross-3");
+    EXPECT_EQ(named.editorGrid, (VarnFramework::Utils::Math::Point2D{7, 8}));
+    EXPECT_TRUE(named.force);
+    EXPECT_EQ(named.size, EDITOR_SIZE);
+    const AppOptions unnamed = ParseAppOptions({"--editor", "--headless"});
+    EXPECT_EQ(unnamed.editorLevel, "");
+    EXPECT_EQ(unnamed.editorGrid, (VarnFramework::Utils::Math::Point2D{5, 9}));
+    EXPECT_FALSE(unnamed.force);
+    EXPECT_EQ(ParseAppOptions({"--editor", "--headless", "--script", "x.script"}).size,
+              EDITOR_SIZE);
+}
+
 TEST(ParseAppOptions, NamesWhatIsWrong) {
     struct Case {
         std::vector<std::string> args;
@@ -88,6 +103,17 @@ TEST(ParseAppOptions, NamesWhatIsWrong) {
         {{"--level", "1-1", "--daily"}, "--daily cannot be used with --level or --random"},
         {{"varn://" + std::string(MAX_LINK_LENGTH, 'x')},
          "the varn:// link is longer than 4096 characters"},
+        {{"--editor", "../x"},
+         "--editor: a level name is 1 to 64 letters, digits, '-' and '_' (it becomes the "
+         "record's file name), got '../x'"},
+        {{"--editor", "a/b"},
+         "--editor: a level name is 1 to 64 letters, digits, '-' and '_' (it becomes the "
+         "record's file name), got 'a/b'"},
+        {{"--editor", "--grid", "65x9"}, "--grid sides must be at most 64 cells, got '65x9'"},
+        {{"--editor", "--grid", "5"}, "--grid must be COLUMNSxROWS, got '5'"},
+        {{"--grid", "5x5"}, "--grid and --force go with --editor"},
+        {{"--editor", "--level", "1-1"},
+         "--editor cannot be used with --level, --random or --daily"},
     };
     for (const Case& c : cases) {
         try {

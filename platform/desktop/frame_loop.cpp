@@ -25,7 +25,7 @@ int FrameLoop::Run(int frames) {
     double last = Now();
     int frame = 0;
     while (frame < frames) {
-        if (window_ && !PumpWindowEvents(*window_, engine_.input(), onKey))
+        if (window_ && !PumpWindowEvents(*window_, engine_.input(), onKey, eventFilter))
             break;
         if (window_) {
             const double now = Now();

@@ -29,6 +29,8 @@ class FrameLoop {
 
     // Keys of the window that are not the back key (see window_events.h).
     KeyHandler onKey;
+    // Sees the window's events before the game does (a tool panel, see window_events.h).
+    EventFilter eventFilter;
     std::function<void(Renderer&)> onLastFrame;
 
     // Runs `frames` frames, or fewer when the window closes or the engine is asked to quit

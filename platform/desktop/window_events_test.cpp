@@ -17,9 +17,9 @@ SDL_Event Blank(Uint32 type) {
     return event;
 }
 
-SDL_Event Button(Uint32 type, int x, int y) {
+SDL_Event Button(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_Event event = Blank(type);
-    event.button.button = SDL_BUTTON_LEFT;
+    event.button.button = button;
     event.button.x = x;
     event.button.y = y;
     return event;
@@ -37,6 +37,13 @@ SDL_Event Motion(int x, int y) {
 SDL_Event KeyUp(SDL_Keycode key) {
     SDL_Event event = Blank(SDL_KEYUP);
     event.key.keysym.sym = key;
+    return event;
+}
+
+SDL_Event Wheel(Sint32 y, Uint32 direction) {
+    SDL_Event event = Blank(SDL_MOUSEWHEEL);
+    event.wheel.y = y;
+    event.wheel.direction = direction;
     return event;
 }
 
@@ -77,6 +84,37 @@ TEST(ReadWindowEvent, EachEventIsReadThroughItsOwnMember) {
         EXPECT_EQ(read.at, c.expected.at) << c.name;
         EXPECT_EQ(read.key, c.expected.key) << c.name;
         EXPECT_EQ(read.focused, c.expected.focused) << c.name;
+    }
+}
+
+// The level editor tells the mouse buttons apart and reads the wheel.
+TEST(ReadWindowEvent, MouseButtonsAndTheWheel) {
+    struct Case {
+        const char* name;
+        SDL_Event event;
+        Kind kind;
+        PointerButton button;
+        float notches;
+    };
+    const Case cases[] = {
+        {"Left", Button(SDL_MOUSEBUTTONDOWN, 1, 2), Kind::PointerDown, PointerButton::Left, 0},
+        {"Right", Button(SDL_MOUSEBUTTONDOWN, 1, 2, SDL_BUTTON_RIGHT), Kind::PointerDown,
+         PointerButton::Right, 0},
+        {"Middle", Button(SDL_MOUSEBUTTONDOWN, 1, 2, SDL_BUTTON_MIDDLE), Kind::PointerDown,
+         PointerButton::Middle, 0},
+        {"SideButtonPressesNothing", Button(SDL_MOUSEBUTTONDOWN, 1, 2, SDL_BUTTON_X1), Kind::None,
+         PointerButton::Left, 0},
+        {"SideButtonReleasesNothing", Button(SDL_MOUSEBUTTONUP, 1, 2, SDL_BUTTON_X2), Kind::None,
+         PointerButton::Left, 0},
+        {"WheelUp", Wheel(2, SDL_MOUSEWHEEL_NORMAL), Kind::Wheel, PointerButton::Left, 2},
+        {"WheelDown", Wheel(-1, SDL_MOUSEWHEEL_NORMAL), Kind::Wheel, PointerButton::Left, -1},
+        {"FlippedWheelUp", Wheel(-1, SDL_MOUSEWHEEL_FLIPPED), Kind::Wheel, PointerButton::Left, 1},
+    };
+    for (const Case& c : cases) {
+        const WindowInput read = ReadWindowEvent(c.event, SCALE);
+        EXPECT_EQ(read.kind, c.kind) << c.name;
+        EXPECT_EQ(read.button, c.button) << c.name;
+        EXPECT_EQ(read.notches, c.notches) << c.name;
     }
 }
 

@@ -72,8 +72,11 @@ void EventSystem::RemoveHitTester(const IPointerHitTester* tester) {
     std::erase(hitTesters_, tester);
 }
 
-void EventSystem::PointerDown(Vector2 screenPoint, int pointerId) {
-    queue_.push_back({Event::Kind::Down, screenPoint, pointerId});
+void EventSystem::PointerDown(Vector2 screenPoint, int pointerId, PointerButton button) {
+    queue_.push_back({.kind = Event::Kind::Down,
+                      .position = screenPoint,
+                      .pointerId = pointerId,
+                      .button = button});
 }
 
 void EventSystem::PointerMove(Vector2 screenPoint, int pointerId) {
@@ -92,6 +95,10 @@ void EventSystem::SetApplicationFocus(bool hasFocus) {
     queue_.push_back({Event::Kind::Focus, {}, 0, hasFocus});
 }
 
+void EventSystem::Scroll(float notches) {
+    queue_.push_back({.kind = Event::Kind::Scroll, .position = {}, .notches = notches});
+}
+
 GameObject* EventSystem::Raycast(Vector2 screenPoint) const {
     for (const IPointerHitTester* tester : hitTesters_) {
         if (GameObject* hit = tester->HitTest(screenPoint))
@@ -105,11 +112,12 @@ GameObject* EventSystem::Raycast(Vector2 screenPoint) const {
 
 void EventSystem::Dispatch() {
     backKeyReleased_ = false;
+    scrollDelta_ = 0;
     // Events queued by the handlers wait for the next frame.
     for (const Event& event : std::exchange(queue_, {})) {
         switch (event.kind) {
             case Event::Kind::Down:
-                Down(event.position, event.pointerId);
+                Down(event.position, event.pointerId, event.button);
                 break;
             case Event::Kind::Move:
                 Move(event.position, event.pointerId);
@@ -122,6 +130,9 @@ void EventSystem::Dispatch() {
                 break;
             case Event::Kind::Focus:
                 Focus(event.focus);
+                break;
+            case Event::Kind::Scroll:
+                scrollDelta_ += event.notches;
                 break;
         }
     }
@@ -136,7 +147,7 @@ void EventSystem::Place(Pointer& pointer, Vector2 position) const {
     data.pointerDrag = pointer.drag.Get();
 }
 
-void EventSystem::Down(Vector2 position, int pointerId) {
+void EventSystem::Down(Vector2 position, int pointerId, PointerButton button) {
     if (auto held = pointers_.find(pointerId); held != pointers_.end()) {
         LogWarning("[Input] " + PointerName(pointerId) +
                    " was pressed again before being released; the earlier press is released "
@@ -145,6 +156,7 @@ void EventSystem::Down(Vector2 position, int pointerId) {
     }
     Pointer& pointer = pointers_[pointerId];
     pointer.data.pointerId = pointerId;
+    pointer.data.button = button;
     pointer.data.position = pointer.data.pressPosition = position;
     pointer.data.eligibleForClick = true;
     GameObject* hit = Raycast(position);

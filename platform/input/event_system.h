@@ -43,11 +43,17 @@ class EventSystem {
     void RemoveHitTester(const IPointerHitTester* tester);
 
     // Queued for the next dispatch.
-    void PointerDown(Vector2 screenPoint, int pointerId = 0);
+    void PointerDown(Vector2 screenPoint, int pointerId = 0,
+                     PointerButton button = PointerButton::Left);
     void PointerMove(Vector2 screenPoint, int pointerId = 0);
     void PointerUp(Vector2 screenPoint, int pointerId = 0);
     void BackKey();
     void SetApplicationFocus(bool hasFocus);
+    // Mouse wheel notches: positive away from the user (up), negative towards the user (down).
+    void Scroll(float notches);
+
+    // The wheel's notches dispatched in this frame, added up; 0 in a frame without any.
+    float scrollDelta() const { return scrollDelta_; }
 
     // True during the frame in which a back key release was dispatched.
     bool backKeyReleased() const { return backKeyReleased_; }
@@ -62,10 +68,12 @@ class EventSystem {
 
   private:
     struct Event {
-        enum class Kind { Down, Move, Up, Back, Focus } kind;
+        enum class Kind { Down, Move, Up, Back, Focus, Scroll } kind;
         Vector2 position;
         int pointerId = 0;
         bool focus = false;
+        PointerButton button = PointerButton::Left;
+        float notches = 0;
     };
     struct Pointer {
         PointerEventData data;
@@ -73,7 +81,7 @@ class EventSystem {
         Ref<GameObject> drag;
     };
 
-    void Down(Vector2 position, int pointerId);
+    void Down(Vector2 position, int pointerId, PointerButton button);
     void Move(Vector2 position, int pointerId);
     void Up(Vector2 position, int pointerId);
     void Focus(bool hasFocus);
@@ -87,6 +95,7 @@ class EventSystem {
     std::vector<Event> queue_;
     std::map<int, Pointer> pointers_;
     bool backKeyReleased_ = false;
+    float scrollDelta_ = 0;
     bool hasFocus_ = true;
 };
 

@@ -33,7 +33,11 @@ class Receiver : public Component,
                  public IEndDragHandler {
   public:
     explicit Receiver(std::vector<std::string>& log) : log_(log) {}
-    void OnPointerDown(const PointerEventData&) override { Write("Down"); }
+    void OnPointerDown(const PointerEventData& e) override {
+        Write(e.button == PointerButton::Right    ? "Down(right)"
+              : e.button == PointerButton::Middle ? "Down(middle)"
+                                                  : "Down");
+    }
     void OnPointerUp(const PointerEventData& e) override {
         Write(e.dragging ? "Up(dragging)" : "Up");
     }
@@ -215,6 +219,24 @@ TEST_F(Pointers, TheBackKeyHoldsForOneDispatchAndFocusReachesComponents) {
     events.Dispatch();
     EXPECT_FALSE(events.backKeyReleased());
     EXPECT_THAT(probe.seen, ElementsAre(false, true));
+}
+
+TEST_F(Pointers, APressSaysWhichButtonAndTheWheelAddsUpForOneDispatch) {
+    Tip("tip", {100, 100});
+    events.PointerDown({100, 100}, 0, PointerButton::Right);
+    events.PointerUp({100, 100});
+    events.PointerDown({100, 100}, 0, PointerButton::Middle);
+    events.PointerUp({100, 100});
+    events.PointerDown({100, 100});
+    events.PointerUp({100, 100});
+    events.Scroll(1);
+    events.Scroll(-3);
+    events.Dispatch();
+    EXPECT_THAT(log, ElementsAre("tip.Down(right)", "tip.Up", "tip.Click", "tip.Down(middle)",
+                                 "tip.Up", "tip.Click", "tip.Down", "tip.Up", "tip.Click"));
+    EXPECT_EQ(events.scrollDelta(), -2);
+    events.Dispatch();
+    EXPECT_EQ(events.scrollDelta(), 0);
 }
 
 TEST_F(Pointers, AReceiverDestroyedMidGestureGetsNothingMore) {

@@ -12,8 +12,12 @@ namespace platform {
 
 class GameObject;
 
+// Which mouse button pressed the pointer; a finger is the left button.
+enum class PointerButton { Left, Right, Middle };
+
 struct PointerEventData {
     int pointerId = 0;
+    PointerButton button = PointerButton::Left;
     Vector2 position;
     Vector2 pressPosition;
     Vector2 delta;          // since this pointer's previous event

@@ -236,6 +236,8 @@ void SdlRenderer::Draw(const Quad& quad) {
 // Copies count frames shown, not render-target paintings, which come and go with the scene.
 void SdlRenderer::RenderFrame(Color background) {
     PaintQueue(background);
+    if (overlay_)
+        overlay_(renderer_);
     ++frame_;
     DropUnusedCopies();
 }

@@ -10,6 +10,8 @@
 // the SDL_Renderer (on a window or on a surface in memory) and decide what presenting means.
 #pragma once
 
+#include <functional>
+
 #include <compare>
 #include <cstdint>
 #include <vector>
@@ -35,6 +37,12 @@ class SdlRenderer : public Renderer {
     void RenderFrame(Color background) override;
     void RenderToTexture(TextureId target, Color background) override;
     Bitmap ReadPixels() override;
+
+    // Drawn over each frame once its quads are painted, before it is read or shown: a tool panel
+    // that paints with SDL itself. An empty overlay takes it away; whoever sets one takes it away
+    // before it goes.
+    using Overlay = std::function<void(SDL_Renderer* renderer)>;
+    void SetOverlay(Overlay overlay) { overlay_ = std::move(overlay); }
 
   protected:
     SdlRenderer() = default;
@@ -95,6 +103,7 @@ class SdlRenderer : public Renderer {
     long frame_ = 0;
 
     SDL_Renderer* renderer_ = nullptr;
+    Overlay overlay_;
     std::vector<Texture> textures_;  // index = id - 1; freed slots have a null texture
     // Quads with their place in the queue, which breaks ties in the sort: std::sort needs no
     // buffer, where std::stable_sort allocates one every frame.

@@ -21,6 +21,8 @@ class WindowRenderer : public SdlRenderer {
     void Present() override;
     // The window's size in screen units, which mouse positions are given in.
     PixelSize WindowSize() const;
+    // For a tool panel's SDL back end (platform/desktop/imgui_layer.h).
+    SDL_Window* SdlWindow() const { return window_; }
 
   private:
     SDL_Window* window_ = nullptr;

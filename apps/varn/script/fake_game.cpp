@@ -46,8 +46,11 @@ void FakeGame::Record(std::string kind, platform::Vector2 pixel) {
     events.push_back({std::move(kind), pixel, frames_});
 }
 
-void FakeGame::PointerDown(platform::Vector2 pixel) {
-    Record("down", pixel);
+void FakeGame::PointerDown(platform::Vector2 pixel, platform::PointerButton button) {
+    Record(button == platform::PointerButton::Right    ? "down right"
+           : button == platform::PointerButton::Middle ? "down middle"
+                                                       : "down",
+           pixel);
     const std::optional<Point2D> cell = CellAt(pixel);
     if (!rules || !cell) {
         return;
@@ -87,6 +90,18 @@ void FakeGame::PointerUp(platform::Vector2 pixel) {
 
 void FakeGame::PressKey(std::string_view name) {
     Record("key " + std::string(name), {});
+}
+
+void FakeGame::Scroll(float notches) {
+    Record("wheel " + std::to_string(static_cast<int>(notches)), {});
+}
+
+platform::Vector2 FakeGame::EditorCellCentre(Point2D cell) const {
+    if (!editor || cell.x < 0 || cell.y < 0 || cell.x >= editor->size.x ||
+        cell.y >= editor->size.y) {
+        throw std::runtime_error("no such editor cell");
+    }
+    return {300.0f + 40.0f * cell.x, 1500.0f - 40.0f * cell.y};
 }
 
 void FakeGame::SaveScreenshot(const std::filesystem::path& file) {

@@ -50,7 +50,13 @@ class FakeGame : public ScriptedGame {
     void StepFrames(int frames) override;
     void StepSeconds(double seconds) override { StepFrames(static_cast<int>(seconds * 60 + 0.5)); }
     std::int64_t FrameCount() const override { return frames_; }
-    void PointerDown(platform::Vector2 pixel) override;
+    using ScriptedGame::PointerDown;
+    void PointerDown(platform::Vector2 pixel, platform::PointerButton button) override;
+    void Scroll(float notches) override;
+    // The editor a test sets; its cell (x, y) is drawn at pixel (300 + 40x, 1500 - 40y).
+    std::optional<EditorState> editor;
+    std::optional<EditorState> Editor() const override { return editor; }
+    platform::Vector2 EditorCellCentre(VarnFramework::Utils::Math::Point2D cell) const override;
     void PointerMove(platform::Vector2 pixel) override;
     void PointerUp(platform::Vector2 pixel) override;
     void PressKey(std::string_view name) override;

@@ -10,6 +10,7 @@
 #include "board/board_factories.h"
 #include "board/gameplay_camera.h"
 #include "board/gameplay_scene.h"
+#include "board/level_editor_controller.h"
 #include "board/movement_animation_controller.h"
 #include "board/tip_view.h"
 #include "board/varn_api.h"
@@ -17,6 +18,7 @@
 #include "framework/varn_button.h"
 #include "framework/varn_context.h"
 #include "framework/window_model.h"
+#include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/game_object.h"
 #include "platform/time/game_time.h"
@@ -146,6 +148,46 @@ platform::Vector2 HeadlessGame::CellCentre(Point2D cell) const {
     const platform::Vector3 local =
         BoardPlacement(cell, *board->levelModel()) + platform::Vector3(0.5f, 0.5f, 0);
     return camera->WorldToPointer(board->levelView->transform().TransformPoint(local));
+}
+
+std::optional<ScriptedGame::EditorState> HeadlessGame::Editor() const {
+    const LevelEditorController* editor = LevelEditorController::Instance();
+    const EditorLevelView* view = editor ? editor->editorLevelView() : nullptr;
+    if (!view || editor->playMode) {
+        return std::nullopt;
+    }
+    EditorState state{.name = editor->levelName,
+                      .levelID = editor->levelID,
+                      .value = LevelEditorController::value(),
+                      .size = view->grid().size(),
+                      .cells = {}};
+    for (const EditorCell& cell : view->grid().cells()) {
+        if (cell.type != TileType::Empty) {
+            state.cells.push_back({cell.position, TileTypeName(cell.type), cell.parameter1});
+        }
+    }
+    return state;
+}
+
+// Where the cell's tile stands (its sprites and collider are centred on it), through the camera
+// the pointer goes through.
+platform::Vector2 HeadlessGame::EditorCellCentre(Point2D cell) const {
+    const LevelEditorController* editor = LevelEditorController::Instance();
+    const EditorLevelView* view = editor ? editor->editorLevelView() : nullptr;
+    const platform::Camera* camera = platform::Camera::main(engine_.scenes());
+    if (!view || !camera) {
+        throw std::runtime_error("the level editor is not shown (scene '" + SceneName() + "')");
+    }
+    const EditorTile* tile = view->Tile(cell);
+    if (!tile) {
+        const Point2D size = view->grid().size();
+        throw std::runtime_error("cell (" + std::to_string(cell.x) + ", " + std::to_string(cell.y) +
+                                 ") is outside the " + std::to_string(size.x) + "x" +
+                                 std::to_string(size.y) + " editor grid");
+    }
+    const platform::Vector3 screen =
+        camera->WorldToScreenPoint(tile->transform().TransformPoint({0, 0, 0}));
+    return {screen.x, screen.y};
 }
 
 std::optional<HintData> HeadlessGame::ShownHint() const {

@@ -40,7 +40,13 @@ class HeadlessGame : public ScriptedGame {
     void StepFrames(int frames) override;
     void StepSeconds(double seconds) override;
     std::int64_t FrameCount() const override { return engine_.time().frameCount(); }
-    void PointerDown(platform::Vector2 pixel) override { engine_.input().PointerDown(pixel); }
+    using ScriptedGame::PointerDown;
+    void PointerDown(platform::Vector2 pixel, platform::PointerButton button) override {
+        engine_.input().PointerDown(pixel, 0, button);
+    }
+    void Scroll(float notches) override { engine_.input().Scroll(notches); }
+    std::optional<EditorState> Editor() const override;
+    platform::Vector2 EditorCellCentre(VarnFramework::Utils::Math::Point2D cell) const override;
     void PointerMove(platform::Vector2 pixel) override { engine_.input().PointerMove(pixel); }
     void PointerUp(platform::Vector2 pixel) override { engine_.input().PointerUp(pixel); }
     void PressKey(std::string_view name) override;

@@ -103,6 +103,39 @@ void ReadPoint(const std::vector<std::string>& words, const std::string&, Script
     c.points = Points(words, 1);
 }
 
+platform::PointerButton ParseButton(const std::string& word) {
+    if (word == "left")
+        return platform::PointerButton::Left;
+    if (word == "right")
+        return platform::PointerButton::Right;
+    if (word == "middle")
+        return platform::PointerButton::Middle;
+    throw LineError{"a mouse button is left, right or middle, got '" + word + "'"};
+}
+
+void ReadTap(const std::vector<std::string>& words, const std::string&, ScriptCommand& c) {
+    c.points = Points(words, 1);
+    if (words.size() == 4)
+        c.button = ParseButton(words[3]);
+}
+
+void ReadCell(const std::vector<std::string>& words, const std::string&, ScriptCommand& c) {
+    c.cells = {{ParseCoordinate(words[1]), ParseCoordinate(words[2])}};
+    if (words.size() == 4)
+        c.button = ParseButton(words[3]);
+}
+
+void ReadWheel(const std::vector<std::string>& words, const std::string&, ScriptCommand& c) {
+    int steps = 0;
+    if (!ParseWhole(words[1], steps) || steps == 0 || steps < -MAX_WHEEL_STEPS ||
+        steps > MAX_WHEEL_STEPS) {
+        throw LineError{"wheel steps must be a whole number from -" +
+                        std::to_string(MAX_WHEEL_STEPS) + " to " + std::to_string(MAX_WHEEL_STEPS) +
+                        " other than 0, got '" + words[1] + "'"};
+    }
+    c.steps = steps;
+}
+
 void ReadDrag(const std::vector<std::string>& words, const std::string&, ScriptCommand& c) {
     c.points = Points(words, 2);
     c.frames = words.size() == 6 ? ParseCount(words[5], "drag frames") : DEFAULT_DRAG_FRAMES;
@@ -110,8 +143,10 @@ void ReadDrag(const std::vector<std::string>& words, const std::string&, ScriptC
 
 void ReadKey(const std::vector<std::string>& words, const std::string&, ScriptCommand& c) {
     const std::string& name = words[1];
-    if (name != "back" && !(name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')) {
-        throw LineError{"unknown key '" + name + "' (keys: back, a-z)"};
+    const bool character = name.size() == 1 && ((name[0] >= 'a' && name[0] <= 'z') ||
+                                                (name[0] >= '0' && name[0] <= '9'));
+    if (name != "back" && !character) {
+        throw LineError{"unknown key '" + name + "' (keys: back, a-z, 0-9)"};
     }
     c.text = name;
 }
@@ -144,10 +179,11 @@ const CommandSyntax COMMANDS[] = {
     {"down", Kind::Down, "down X Y", 2, 2, ReadPoint},
     {"move", Kind::Move, "move X Y", 2, 2, ReadPoint},
     {"up", Kind::Up, "up X Y", 2, 2, ReadPoint},
-    {"tap", Kind::Tap, "tap X Y", 2, 2, ReadPoint},
+    {"tap", Kind::Tap, "tap X Y [left|right|middle]", 2, 3, ReadTap},
+    {"wheel", Kind::Wheel, "wheel STEPS", 1, 1, ReadWheel},
     {"drag", Kind::Drag, "drag X0 Y0 X1 Y1 [FRAMES]", 4, 5, ReadDrag},
     {"key", Kind::Key, "key NAME", 1, 1, ReadKey},
-    {"cell", Kind::Cell, "cell X Y", 2, 2, ReadCells},
+    {"cell", Kind::Cell, "cell X Y [left|right|middle]", 2, 3, ReadCell},
     {"path", Kind::Path, "path X0 Y0 X1 Y1 ... Xn Yn", 4, ANY, ReadCells},
     {"solve", Kind::Solve, "solve", 0, 0, [](const auto&, const auto&, auto&) {}},
     {"press", Kind::Press, "press NAME", 1, 1,

@@ -5,10 +5,13 @@
 //   frames N                     advance N frames
 //   seconds S                    advance S seconds of game time
 //   down X Y | move X Y | up X Y one pointer event, then one frame
-//   tap X Y                      down, frame, up, frame
+//   tap X Y [BUTTON]             down, frame, up, frame; BUTTON left (the default), right or middle
+//   wheel STEPS                  the mouse wheel turned STEPS notches in one frame, then a frame:
+//                                positive down (towards the user), negative up
 //   drag X0 Y0 X1 Y1 [FRAMES]    down, FRAMES evenly spread moves (12 by default), up
-//   key NAME                     press and release: back, or a letter a-z
-//   cell X Y                     tap the centre of board cell (X, Y) as drawn now
+//   key NAME                     press and release: back, a letter a-z or a digit 0-9
+//   cell X Y [BUTTON]            tap the centre of cell (X, Y) as drawn now: the level editor's
+//                                grid in the editor scene, else the board
 //   path X0 Y0 X1 Y1 ... Xn Yn   a finger drawing a path through those cell centres
 //   solve                        play the level's stored solution with paths
 //   press NAME                   tap the centre of the visible button NAME (TabToggle:Gameplay)
@@ -26,6 +29,7 @@
 #include <vector>
 
 #include "core/point2d.h"
+#include "platform/input/pointer_event_data.h"
 #include "platform/scene/math.h"
 
 namespace varn {
@@ -33,6 +37,7 @@ namespace varn {
 // Longest single advance a script may ask for: one hour of game time.
 inline constexpr int MAX_SCRIPT_FRAMES = 60 * 60 * 60;
 inline constexpr int DEFAULT_DRAG_FRAMES = 12;
+inline constexpr int MAX_WHEEL_STEPS = 100;
 // The largest side a resize takes, as for the game's --size.
 inline constexpr int MAX_SCRIPT_SCREEN_SIDE = 8192;
 
@@ -44,6 +49,7 @@ struct ScriptCommand {
         Move,
         Up,
         Tap,
+        Wheel,
         Drag,
         Key,
         Cell,
@@ -69,6 +75,10 @@ struct ScriptCommand {
     std::string text{};
     // The screen's new size in pixels: x wide, y high.
     VarnFramework::Utils::Math::Point2D size{};
+    // The mouse button of a tap or a cell.
+    platform::PointerButton button = platform::PointerButton::Left;
+    // Wheel notches, positive down.
+    int steps = 0;
 };
 
 struct Script {

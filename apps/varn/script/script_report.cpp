@@ -67,6 +67,21 @@ Json Buttons(const ScriptedGame& game) {
     return buttons;
 }
 
+Json Editor(const ScriptedGame::EditorState& editor) {
+    Json cells = Json::array();
+    for (const auto& cell : editor.cells) {
+        cells.push_back({{"x", cell.position.x},
+                         {"y", cell.position.y},
+                         {"type", cell.type},
+                         {"parameter1", cell.parameter1}});
+    }
+    return {{"name", editor.name},
+            {"levelID", editor.levelID},
+            {"value", editor.value},
+            {"size", Pair(editor.size)},
+            {"cells", cells}};
+}
+
 }  // namespace
 
 Json ScriptReport(const ScriptedGame& game) {
@@ -92,6 +107,9 @@ Json ScriptReport(const ScriptedGame& game) {
     report["windows"] = game.Windows();
     report["buttons"] = Buttons(game);
     report["texts"] = game.Texts();
+    if (const auto editor = game.Editor()) {
+        report["editor"] = Editor(*editor);
+    }
     report["frames"] = game.FrameCount();
     return report;
 }

@@ -5,7 +5,10 @@
 //    "tiles":[{"id":..,"cell":[x,y],"value":..(,"value2":..)}],
 //    "hint":{"targetTileID":..,"direction":[x,y]} or null,"hints":N or null,"skin":..,
 //    "tab":"Gameplay" or null,"windows":[class names, top first],
-//    "buttons":[{"name":..,"rect":[x,y,w,h],"interactable":..}],"texts":[..],"frames":N}
+//    "buttons":[{"name":..,"rect":[x,y,w,h],"interactable":..}],"texts":[..],
+//    ("editor":{"name":..,"levelID":..,"value":..,"size":[w,h],
+//               "cells":[{"x":..,"y":..,"type":"Source","parameter1":..}]},)"frames":N}
+// "editor" only in the level editor's scene; its cells are those that are not Empty.
 // "level" names the level as players do ("1-1", "★-2"); "hints" is the player's hint balance.
 // Button rectangles are fractions of the screen from its top-left corner (to four places); buttons
 // and texts are listed in drawing order.

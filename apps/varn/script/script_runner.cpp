@@ -37,8 +37,9 @@ void ExpectOnBoard(const ScriptedGame& game, Point2D cell) {
     }
 }
 
-void Tap(ScriptedGame& game, Vector2 pixel) {
-    game.PointerDown(pixel);
+void Tap(ScriptedGame& game, Vector2 pixel,
+         platform::PointerButton button = platform::PointerButton::Left) {
+    game.PointerDown(pixel, button);
     game.StepFrames(1);
     game.PointerUp(pixel);
     game.StepFrames(1);
@@ -133,7 +134,10 @@ void Run(const Script& script, const ScriptCommand& command, ScriptedGame& game)
             game.PointerUp(ToPixels(game, command.points[0]));
             return game.StepFrames(1);
         case Kind::Tap:
-            return Tap(game, ToPixels(game, command.points[0]));
+            return Tap(game, ToPixels(game, command.points[0]), command.button);
+        case Kind::Wheel:
+            game.Scroll(static_cast<float>(-command.steps));
+            return game.StepFrames(1);
         case Kind::Drag:
             return Drag(game, ToPixels(game, command.points[0]), ToPixels(game, command.points[1]),
                         command.frames);
@@ -141,8 +145,10 @@ void Run(const Script& script, const ScriptCommand& command, ScriptedGame& game)
             game.PressKey(command.text);
             return game.StepFrames(1);
         case Kind::Cell:
+            if (game.Editor())
+                return Tap(game, game.EditorCellCentre(command.cells[0]), command.button);
             ExpectOnBoard(game, command.cells[0]);
-            return Tap(game, game.CellCentre(command.cells[0]));
+            return Tap(game, game.CellCentre(command.cells[0]), command.button);
         case Kind::Path:
             for (Point2D cell : command.cells) {
                 ExpectOnBoard(game, cell);

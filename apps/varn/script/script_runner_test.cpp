@@ -119,6 +119,27 @@ TEST(RunScript, CellTapsTheCellCentreAsDrawn) {
     EXPECT_EQ(game.events[1].kind, "up");
 }
 
+TEST(RunScript, TapsWithEveryButtonAndTheWheelDownForPositiveSteps) {
+    FakeGame game;
+    Play("tap 0.5 0.25 right\ntap 0 0 middle\nwheel 2\nwheel -1\n", game);
+    std::vector<std::string> kinds;
+    for (const auto& event : game.events)
+        kinds.push_back(event.kind + " @" + std::to_string(event.frame));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"down right @0", "up @1", "down middle @2", "up @3",
+                                               "wheel -2 @4", "wheel 1 @5"}));
+    EXPECT_EQ(game.events[0].pixel, (platform::Vector2{500, 500}));
+}
+
+TEST(RunScript, CellClicksTheEditorsCellWhereItIsDrawnWhileTheEditorIsShown) {
+    FakeGame game(CROSSINGS);
+    game.editor = ScriptedGame::EditorState{.name = "", .size = {5, 9}, .cells = {}};
+    Play("cell 3 1 right", game);
+    ASSERT_EQ(game.events.size(), 2u);
+    EXPECT_EQ(game.events[0].kind, "down right");
+    EXPECT_EQ(game.events[0].pixel, (platform::Vector2{420, 1460}));
+    EXPECT_EQ(RunError("cell 5 0", game), "play.script:1: no such editor cell");
+}
+
 TEST(RunScript, PathDrawsTheTipThroughEveryCell) {
     FakeGame game({"a...", "...A"});
     Play("path 0 1 1 1 1 0 2 0 3 0", game);
@@ -202,11 +223,12 @@ TEST(RunScript, ScreenshotRefusesAMissingFolderAndPassesOnWriteErrors) {
 
 TEST(RunScript, KeysArePressedByName) {
     FakeGame game;
-    Play("key back\nkey h", game);
-    ASSERT_EQ(game.events.size(), 2u);
+    Play("key back\nkey h\nkey 4", game);
+    ASSERT_EQ(game.events.size(), 3u);
     EXPECT_EQ(game.events[0].kind, "key back");
     EXPECT_EQ(game.events[1].kind, "key h");
-    EXPECT_EQ(game.FrameCount(), 2);
+    EXPECT_EQ(game.events[2].kind, "key 4");
+    EXPECT_EQ(game.FrameCount(), 3);
 }
 
 }  // namespace

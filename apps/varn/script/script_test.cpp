@@ -27,7 +27,8 @@ std::string Describe(const ScriptCommand& c) {
     for (const auto& cell : c.cells) {
         out << " [" << cell.x << "," << cell.y << "]";
     }
-    out << " '" << c.text << "' " << c.size.x << "x" << c.size.y;
+    out << " '" << c.text << "' button=" << static_cast<int>(c.button) << " steps=" << c.steps
+        << " size=" << c.size.x << "x" << c.size.y;
     return out.str();
 }
 
@@ -43,13 +44,22 @@ TEST(ParseScript, ReadsEveryCommand) {
         {"move 0.5 0.5", {.kind = Kind::Move, .points = {{0.5f, 0.5f}}}},
         {"up 1 0", {.kind = Kind::Up, .points = {{1, 0}}}},
         {"tap 0.25 0.75", {.kind = Kind::Tap, .points = {{0.25f, 0.75f}}}},
+        {"tap 0.25 0.75 right",
+         {.kind = Kind::Tap, .points = {{0.25f, 0.75f}}, .button = platform::PointerButton::Right}},
+        {"tap 0 1 middle",
+         {.kind = Kind::Tap, .points = {{0, 1}}, .button = platform::PointerButton::Middle}},
+        {"wheel 3", {.kind = Kind::Wheel, .steps = 3}},
+        {"wheel -1", {.kind = Kind::Wheel, .steps = -1}},
         {"drag 0.1 0.2 0.3 0.4",
          {.kind = Kind::Drag, .frames = 12, .points = {{0.1f, 0.2f}, {0.3f, 0.4f}}}},
         {"drag 0.1 0.2 0.3 0.4 3",
          {.kind = Kind::Drag, .frames = 3, .points = {{0.1f, 0.2f}, {0.3f, 0.4f}}}},
         {"key back", {.kind = Kind::Key, .text = "back"}},
         {"key r", {.kind = Kind::Key, .text = "r"}},
+        {"key 3", {.kind = Kind::Key, .text = "3"}},
         {"cell 2 3", {.kind = Kind::Cell, .cells = {{2, 3}}}},
+        {"cell 2 3 right",
+         {.kind = Kind::Cell, .cells = {{2, 3}}, .button = platform::PointerButton::Right}},
         {"path 0 0 1 0 1 1", {.kind = Kind::Path, .cells = {{0, 0}, {1, 0}, {1, 1}}}},
         {"solve", {.kind = Kind::Solve}},
         {"screenshot out/level one.png", {.kind = Kind::Screenshot, .text = "out/level one.png"}},
@@ -82,15 +92,22 @@ TEST(ParseScript, NamesTheLineAndTheFault) {
         {"frames 216001", "got '216001'"},
         {"seconds 0", "seconds must be a number above 0"},
         {"seconds nan", "got 'nan'"},
-        {"tap 0.5", "expected 'tap X Y'"},
+        {"tap 0.5", "expected 'tap X Y [left|right|middle]'"},
+        {"tap 0.5 0.5 double", "a mouse button is left, right or middle, got 'double'"},
+        {"wheel 0", "wheel steps must be a whole number from -100 to 100 other than 0, got '0'"},
+        {"wheel 101", "got '101'"},
+        {"wheel 1.5", "got '1.5'"},
+        {"wheel", "expected 'wheel STEPS'"},
         {"tap 0.5 1.5", "a screen position is a fraction from 0 to 1, got '1.5'"},
         {"down -0.1 0", "got '-0.1'"},
         {"move 0.5 half", "got 'half'"},
         {"drag 0 0 1 1 0", "drag frames must be a whole number from 1"},
         {"drag 0 0 1", "expected 'drag X0 Y0 X1 Y1 [FRAMES]'"},
-        {"key escape", "unknown key 'escape' (keys: back, a-z)"},
+        {"key escape", "unknown key 'escape' (keys: back, a-z, 0-9)"},
+        {"key R", "unknown key 'R'"},
         {"key", "expected 'key NAME'"},
-        {"cell 1", "expected 'cell X Y'"},
+        {"cell 1", "expected 'cell X Y [left|right|middle]'"},
+        {"cell 1 1 up", "a mouse button is left, right or middle, got 'up'"},
         {"cell -1 0", "a cell coordinate is a whole number of at least 0, got '-1'"},
         {"path 0 0", "expected 'path X0 Y0 X1 Y1 ... Xn Yn'"},
         {"path 0 0 1 0 1", "a cell takes an X and a Y, got 5 numbers"},

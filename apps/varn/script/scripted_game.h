@@ -15,6 +15,7 @@
 #include "core/hint_data.h"
 #include "core/point2d.h"
 #include "core/tuple.h"
+#include "platform/input/pointer_event_data.h"
 #include "platform/render/geometry.h"
 #include "platform/scene/math.h"
 
@@ -44,12 +45,30 @@ class ScriptedGame {
     virtual void StepSeconds(double seconds) = 0;
     virtual std::int64_t FrameCount() const = 0;
 
+    // What the level editor shows: the record's name and id, the colour value, the grid's size
+    // and every cell that is not Empty (x outer, y inner).
+    struct EditorCellState {
+        VarnFramework::Utils::Math::Point2D position;
+        std::string type;
+        int parameter1 = 0;
+    };
+    struct EditorState {
+        std::string name;
+        int levelID = 0;
+        int value = 1;
+        VarnFramework::Utils::Math::Point2D size;
+        std::vector<EditorCellState> cells;
+    };
+
     // Pointer events at pixels from the top-left corner, seen by the game in the next frame.
-    virtual void PointerDown(platform::Vector2 pixel) = 0;
+    virtual void PointerDown(platform::Vector2 pixel, platform::PointerButton button) = 0;
+    void PointerDown(platform::Vector2 pixel) { PointerDown(pixel, platform::PointerButton::Left); }
     virtual void PointerMove(platform::Vector2 pixel) = 0;
     virtual void PointerUp(platform::Vector2 pixel) = 0;
-    // A press and release of "back" or a letter "a" to "z".
+    // A press and release of "back", a letter "a" to "z" or a digit "0" to "9".
     virtual void PressKey(std::string_view name) = 0;
+    // Mouse wheel notches in the next frame, positive up (away from the user).
+    virtual void Scroll(float notches) = 0;
 
     // The frame as drawn now; throws std::runtime_error naming the file when it cannot be written.
     virtual void SaveScreenshot(const std::filesystem::path& file) = 0;
@@ -63,6 +82,11 @@ class ScriptedGame {
     // the grid too (one step beyond an edge is where a warp leads). Throws std::runtime_error
     // while no board is playing.
     virtual platform::Vector2 CellCentre(VarnFramework::Utils::Math::Point2D cell) const = 0;
+    // The level editor's grid and choices while its scene is shown; none otherwise.
+    virtual std::optional<EditorState> Editor() const = 0;
+    // Where the centre of an editor cell is drawn now, in pixels. Throws std::runtime_error
+    // naming the problem outside the editor or the grid.
+    virtual platform::Vector2 EditorCellCentre(VarnFramework::Utils::Math::Point2D cell) const = 0;
     // The hint the board shows now; none while hints are off or nothing is left to hint.
     virtual std::optional<HintData> ShownHint() const = 0;
     // Whether the board has reported its win to the framework.

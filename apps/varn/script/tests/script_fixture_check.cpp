@@ -19,6 +19,8 @@
 //   #expect-event NAME [JSON], #expect-hosted-event NAME [JSON]  the analytics events of the
 //                            run, in order (see event_expectations.h)
 //   #expect-stored-text KEY TEXT  the game stored exactly TEXT under KEY (absent: nothing)
+//   #expect-file FILE POINTER JSON   the JSON file FILE of the run's data folder (a level record
+//                            the editor saved) has JSON at the pointer
 // Usage: varn_script_fixture_check VARN SCRIPT REPORT DATA_DIR [ARGS...]. DATA_DIR is made anew
 // as the run's data folder unless the player is the same. Exit 0 when every expectation holds.
 #include <fcntl.h>
@@ -66,9 +68,24 @@ struct Expectations {
         Json value;
     };
     std::vector<Stored> stored;
+    struct SavedFile {
+        std::string file, pointer;
+        Json value;
+    };
+    std::vector<SavedFile> savedFiles;
     std::vector<events::ExpectedEvent> events;
     std::vector<std::pair<std::string, std::string>> storedTexts;  // key, text
 };
+
+// "POINTER JSON" or "NAME POINTER JSON" of an expectation line; throws naming the line.
+Json ValueAfter(std::istringstream& fields, const std::string& where) {
+    std::string value;
+    std::getline(fields >> std::ws, value);
+    const Json parsed = Json::parse(value, nullptr, false);
+    if (parsed.is_discarded())
+        throw std::runtime_error(where + ": the expected value is no JSON");
+    return parsed;
+}
 
 // Throws std::runtime_error for an expectation it cannot read, so that a typo fails the test
 // rather than check nothing.
@@ -123,6 +140,12 @@ Expectations ReadExpectations(const std::string& script) {
                                          ": the expected stored value is no JSON");
             }
             expected.stored.push_back(stored);
+        } else if (tag == "#expect-file") {
+            Expectations::SavedFile file;
+            std::istringstream fields(rest);
+            fields >> file.file >> file.pointer;
+            file.value = ValueAfter(fields, script + ":" + std::to_string(lineNumber));
+            expected.savedFiles.push_back(file);
         } else if (tag == "#data-file") {
             const auto space = rest.find(' ');
             const std::string name = rest.substr(0, space);
@@ -210,6 +233,17 @@ int Check(const Expectations& expected, int status, const std::string& messages,
         if (PngSize(png.file) != std::pair(png.width, png.height)) {
             fail(png.file + " is no " + std::to_string(png.width) + "x" +
                  std::to_string(png.height) + " PNG");
+        }
+    }
+    for (const Expectations::SavedFile& file : expected.savedFiles) {
+        std::ifstream in(data / file.file);
+        const Json text = in ? Json::parse(in, nullptr, false) : Json();
+        const Json::json_pointer pointer(file.pointer);
+        if (text.is_discarded() || !text.contains(pointer)) {
+            fail(file.file + " has nothing at " + file.pointer);
+        } else if (text.at(pointer) != file.value) {
+            fail(file.file + file.pointer + " is " + text.at(pointer).dump() + ", expected " +
+                 file.value.dump());
         }
     }
     if (!expected.stored.empty() || !expected.storedTexts.empty()) {
