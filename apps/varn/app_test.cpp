@@ -295,7 +295,8 @@ struct PlayedRun {
     nlohmann::json report;
 };
 
-PlayedRun PlayLevelOneOne(const std::string& name, const std::string& script) {
+PlayedRun PlayLevelOneOne(const std::string& name, const std::string& script,
+                          const std::string& options = "") {
     const TestDataFolder data;
     {
         const GamePreferences preferences;
@@ -306,8 +307,8 @@ PlayedRun PlayLevelOneOne(const std::string& name, const std::string& script) {
     const std::string file = base + ".script", shot = base + ".png", report = base + ".json";
     std::ofstream(file) << "tap 0.5 0.82\nseconds 1\n" << script << "screenshot " << shot << "\n";
     const std::string command = std::string(VARN_BINARY " --headless --script '") + file +
-                                "' --report '" + report +
-                                "' --size 540x960 --level 1-1 >/dev/null 2>&1";
+                                "' --report '" + report + "' --size 540x960 --level 1-1 " +
+                                options + " >/dev/null 2>&1";
     PlayedRun run;
     if (std::system(command.c_str()) != 0) {
         ADD_FAILURE() << command;
@@ -400,6 +401,60 @@ TEST(RunApp, AResizedWindowLaysOutAnewAndTheBoardStillTakesDrags) {
         EXPECT_EQ(moved, (nlohmann::json{tip[0], tip[1].get<int>() + 1}))
             << "the tip at " << tip << " was dragged from where it is drawn";
     }
+}
+
+// On a screen with a notch above and a home indicator's band below, the tab bar stands on the
+// band and fills it with its colour; the level's name and the board lie between the notch and
+// the bar, the play screen's buttons above the bar. The report gives the buttons' rectangles, the
+// picture the rest.
+TEST(RunApp, TheTabBarAndThePlayScreenKeepClearOfTheUnsafeMargins) {
+    constexpr std::array<int, 3> TILE{43, 49, 67};
+    constexpr int TOP = 80, BOTTOM = 60;  // pixels of the 540 x 960 screen
+    const PlayedRun run =
+        PlayLevelOneOne("unsafe_margins", "seconds 0.5\n",
+                        "--safe-area 0," + std::to_string(TOP) + ",0," + std::to_string(BOTTOM));
+    ASSERT_TRUE(run.picture);
+    SDL_Surface* picture = run.picture.get();
+    const float h = static_cast<float>(picture->h);
+    float barTop = 1;
+    for (const nlohmann::json& button : run.report["buttons"]) {
+        const std::string name = button["name"];
+        const auto& r = button["rect"];
+        const float top = r[1].get<float>() * h, bottom = top + r[3].get<float>() * h;
+        if (name.rfind("TabToggle:", 0) == 0) {
+            EXPECT_NEAR(bottom, h - BOTTOM, 1) << name;
+            barTop = std::min(barTop, top);
+        }
+    }
+    ASSERT_LT(barTop, h - BOTTOM) << "no tab bar";
+    for (const nlohmann::json& button : run.report["buttons"]) {
+        const std::string name = button["name"];
+        const auto& r = button["rect"];
+        if (name.rfind("TabToggle:", 0) != 0)
+            EXPECT_LE((r[1].get<float>() + r[3].get<float>()) * h, barTop + 1) << name;
+    }
+    // The band below the bar in the bar's own colour, edge to edge.
+    const SDL_Color bar = PixelAt(picture, 4, static_cast<int>(h) - BOTTOM - 4);
+    for (int x : {4, picture->w / 2, picture->w - 5}) {
+        const SDL_Color band = PixelAt(picture, x, picture->h - BOTTOM / 2);
+        EXPECT_TRUE(Near(band, {bar.r, bar.g, bar.b}))
+            << "band at x " << x << ": " << int(band.r) << "," << int(band.g) << "," << int(band.b)
+            << ", bar " << int(bar.r) << "," << int(bar.g) << "," << int(bar.b);
+    }
+    const Box tiles = ColourBox(picture, TILE);
+    ASSERT_FALSE(tiles.Empty()) << "no board drawn";
+    EXPECT_GE(tiles.top, TOP);
+    EXPECT_LE(tiles.bottom, barTop);
+    // The level's white name: below the notch, none of it above.
+    int inkInNotch = 0, inkBelow = 0;
+    for (int y = 0; y < TOP + 150; ++y) {
+        for (int x = 0; x < picture->w; ++x) {
+            const SDL_Color c = PixelAt(picture, x, y);
+            (y < TOP ? inkInNotch : inkBelow) += c.r > 200 && c.g > 200 && c.b > 200;
+        }
+    }
+    EXPECT_EQ(inkInNotch, 0);
+    EXPECT_GT(inkBelow, 200);
 }
 
 TEST(RunApp, AnUnwritableScreenshotFailsTheRun) {
