@@ -47,6 +47,13 @@ void SettingsWindowAnalyticsCommand::LogWindowEvent(Settings::SettingsWindow&) {
     Log(std::move(shown));
 }
 
+AnalyticsEvent CrossPromoEvent(std::string name, const CrossPromo::CrossPromoEventData& data) {
+    return AnalyticsEvent::Create(std::move(name))
+        .Parameter("placement", CrossPromo::PlacementName(data.placement))
+        .Parameter("gameName", data.gameName)
+        .Parameter("imageUrl", data.imageUrl);
+}
+
 void UrlButtonMediator::OnClick() {
     auto click = AnalyticsEvent::Create("UrlButtonClick").Parameter("url", view->Url());
     analyticsService->LogEvent(click);

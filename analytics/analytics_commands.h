@@ -8,11 +8,24 @@
 //                                   "RaterWindowShow"
 //   NotificationClickedSignal    -> NotificationClickedAnalyticsEvent (a command, despite its
 //                                   name) "NotificationClick"
+//   DeepLinkInitializedSignal    -> DeepLinkInitializedAnalyticsCommand: the user property
+//                                   "UA_Source", then "DeepLinkInit"
+//   DeepLinkCalledSignal         -> DeepLinkCallbackAnalyticsCommand "DeepLinkCLick"
+//   AdTryShowSignal(placement)   -> AdTryShowAnalyticsCommand "AdTryShow"
+//   AdShownSignal(show)          -> AdShownAnalyticsCommand "AdShow"
+//   AdCompleteSignal(result)     -> AdCompleteAnalyticsCommand "AdComplete"
+//   CrossPromoTryShowSignal, CrossPromoShowSignal, CrossPromoClickSignal -> "CrossPromoTryShow",
+//                                   "CrossPromoShow" (neither to "orrin"), "CrossPromoClick"
 // and the mediator that logs "UrlButtonClick" for every URL button.
 #pragma once
 
+#include <string>
 #include "analytics/analytics_command.h"
+
+#include "economy/ad_signals.h"
 #include "economy/economy_model.h"
+#include "engagement/cross_promo_signals.h"
+#include "engagement/deep_links_signals.h"
 #include "engagement/local_notifications_signals.h"
 #include "framework/injection_container.h"
 #include "framework/tab_signals.h"
@@ -82,6 +95,97 @@ class NotificationClickedAnalyticsEvent final : public AnalyticsCommand {
 
   private:
     Context::Inject<LocalNotifications::NotificationClickedData> click{this};
+};
+
+// Sets the property first, so that the engine's back end already carries it on this event.
+class DeepLinkInitializedAnalyticsCommand final : public AnalyticsCommand {
+  public:
+    void Execute() override {
+        analyticsService->SetUserProperty("UA_Source", *installOrigin);
+        Log(AnalyticsEvent::Create("DeepLinkInit").Parameter("installOrigin", *installOrigin));
+    }
+
+  private:
+    Context::Inject<std::string> installOrigin{this};
+};
+
+class DeepLinkCallbackAnalyticsCommand final : public AnalyticsCommand {
+  public:
+    void Execute() override {
+        Log(AnalyticsEvent::Create("DeepLinkCLick").Parameter("origin", *origin));
+    }
+
+  private:
+    Context::Inject<std::string> origin{this};
+};
+
+class AdTryShowAnalyticsCommand final : public AnalyticsCommand {
+  public:
+    void Execute() override {
+        Log(AnalyticsEvent::Create("AdTryShow")
+                .Parameter("placement", Ads::PlacementName(*placement)));
+    }
+
+  private:
+    Context::Inject<Ads::AdPlacement> placement{this};
+};
+
+class AdShownAnalyticsCommand final : public AnalyticsCommand {
+  public:
+    void Execute() override {
+        Log(AnalyticsEvent::Create("AdShow")
+                .Parameter("placement", Ads::PlacementName(show->placement))
+                .Parameter("provider", show->provider));
+    }
+
+  private:
+    Context::Inject<Ads::AdShowData> show{this};
+};
+
+class AdCompleteAnalyticsCommand final : public AnalyticsCommand {
+  public:
+    void Execute() override {
+        Log(AnalyticsEvent::Create("AdComplete")
+                .Parameter("placement", Ads::PlacementName(result->placement))
+                .Parameter("provider", result->provider)
+                .Parameter("result", Ads::ResultName(result->result)));
+    }
+
+  private:
+    Context::Inject<Ads::AdResultData> result{this};
+};
+
+class CrossPromoTryShowAnalyticsCommand final : public AnalyticsCommand {
+  public:
+    void Execute() override {
+        Log(AnalyticsEvent::Create("CrossPromoTryShow")
+                .Parameter("placement", CrossPromo::PlacementName(*placement))
+                .DontLogTo(ENGINE_SERVICE));
+    }
+
+  private:
+    Context::Inject<CrossPromo::CrossPromoPlacement> placement{this};
+};
+
+// "CrossPromoShow" and "CrossPromoClick": the placement and the game it shows.
+AnalyticsEvent CrossPromoEvent(std::string name, const CrossPromo::CrossPromoEventData& data);
+
+class CrossPromoShowAnalyticsCommand final : public AnalyticsCommand {
+  public:
+    void Execute() override {
+        Log(std::move(CrossPromoEvent("CrossPromoShow", *data).DontLogTo(ENGINE_SERVICE)));
+    }
+
+  private:
+    Context::Inject<CrossPromo::CrossPromoEventData> data{this};
+};
+
+class CrossPromoClickAnalyticsCommand final : public AnalyticsCommand {
+  public:
+    void Execute() override { Log(CrossPromoEvent("CrossPromoClick", *data)); }
+
+  private:
+    Context::Inject<CrossPromo::CrossPromoEventData> data{this};
 };
 
 class UrlButtonMediator final : public VarnButtonMediator<Utils::UrlButton> {

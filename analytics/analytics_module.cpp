@@ -43,6 +43,15 @@ void AnalyticsModule::MapBindings() {
     BindSignalToCommand<Windows::WindowShownSignal, SettingsWindowAnalyticsCommand>();
     BindSignalToCommand<LocalNotifications::NotificationClickedSignal,
                         NotificationClickedAnalyticsEvent>();
+    BindSignalToCommand<DeepLinks::DeepLinkInitializedSignal,
+                        DeepLinkInitializedAnalyticsCommand>();
+    BindSignalToCommand<DeepLinks::DeepLinkCalledSignal, DeepLinkCallbackAnalyticsCommand>();
+    BindSignalToCommand<Ads::AdTryShowSignal, AdTryShowAnalyticsCommand>();
+    BindSignalToCommand<Ads::AdShownSignal, AdShownAnalyticsCommand>();
+    BindSignalToCommand<Ads::AdCompleteSignal, AdCompleteAnalyticsCommand>();
+    BindSignalToCommand<CrossPromo::CrossPromoTryShowSignal, CrossPromoTryShowAnalyticsCommand>();
+    BindSignalToCommand<CrossPromo::CrossPromoShowSignal, CrossPromoShowAnalyticsCommand>();
+    BindSignalToCommand<CrossPromo::CrossPromoClickSignal, CrossPromoClickAnalyticsCommand>();
     mediationBinder->Bind<Utils::UrlButton>().To<UrlButtonMediator>();
     AddBackEnds();
 }

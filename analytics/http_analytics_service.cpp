@@ -111,9 +111,12 @@ void HttpAnalyticsService::ReadOutbox() {
 void HttpAnalyticsService::Keep(std::string line) {
     unsentBytes += line.size() + 1;
     unsent.push_back(std::move(line));
-    // The batch on its way stays whole: its answer removes it by count.
+    if (unsentBytes <= settings.maxOutboxBytes)
+        return;
+    // Down to three quarters at once, so a full outbox is rewritten once in many events, not at
+    // each. The batch on its way stays whole: its answer removes it by count.
     size_t dropped = 0;
-    while (unsentBytes > settings.maxOutboxBytes && unsent.size() > inFlight + 1) {
+    while (unsentBytes > settings.maxOutboxBytes / 4 * 3 && unsent.size() > inFlight + 1) {
         const auto oldest = unsent.begin() + static_cast<std::ptrdiff_t>(inFlight);
         unsentBytes -= oldest->size() + 1;
         unsent.erase(oldest);

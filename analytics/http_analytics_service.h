@@ -19,8 +19,9 @@
 // on the main thread, from a routine on the shared routine runner. The address is never logged:
 // it may carry a token.
 //
-// The outbox is bounded (MAX_OUTBOX_BYTES): past it the oldest events are dropped, with a warning
-// counting them, rather than fill a phone that stays offline for months.
+// The outbox is bounded (maxOutboxBytes): past it the oldest events are dropped down to three
+// quarters of it, with a warning counting them, rather than fill a phone that stays offline for
+// months.
 #pragma once
 
 #include <cstddef>

@@ -81,7 +81,11 @@ bool ReplaceLines(const std::filesystem::path& file, const std::vector<std::stri
     std::string text;
     for (const std::string& line : lines)
         text.append(line).push_back('\n');
-    const bool written = WriteAll(fd, text, fault);
+    // On the disk before it replaces the old file: a rename can outlive a power cut that the
+    // data it names does not.
+    const bool written = WriteAll(fd, text, fault) && fsync(fd) == 0;
+    if (!written && fault.empty())
+        fault = std::strerror(errno);
     close(fd);
     if (written && std::rename(companion.c_str(), file.c_str()) == 0)
         return true;

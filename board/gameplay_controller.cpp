@@ -6,6 +6,7 @@
 
 #include "board/level_editor_controller.h"
 #include "board/movement_animation_controller.h"
+#include "board/replay_driver.h"
 #include "board/varn_api.h"
 #include "core/gameplay_event_data_factory.h"
 #include "core/level_factory.h"
@@ -46,6 +47,8 @@ void GameplayController::Start() {
         Initialize(LevelFactory::CreateLevelModel(*edited), false);
         return;
     }
+    if (ReplayDriver::record && PlayRecordLevel(ReplayDriver::record->level))
+        return;
     const VarnApi::Level level = VarnApi::currentLevel;
     // The game's one catalogue when the framework has handed it over; this scene's own otherwise.
     if (VarnApi::levelPacksConfig)
@@ -89,6 +92,24 @@ void GameplayController::Start() {
              ") gives no level; playing a level searched for level number " +
              std::to_string(number) + " instead.");
     Generate(number, baked.parametersID, tutorial);
+}
+
+// A replayed record's grid or seeded level; false for a catalogue level (the bridge names it).
+bool GameplayController::PlayRecordLevel(const ::PlayRecordLevel& level) {
+    if (level.grid) {
+        Initialize(LevelFactory::CreateLevelModel(*level.grid), false);
+        return true;
+    }
+    if (!level.seeded)
+        return false;
+    if (auto seeded =
+            Generator().GeneratePrebakedLevel(level.seeded->first, level.seeded->second)) {
+        Initialize(std::move(seeded), false);
+        return true;
+    }
+    LogError("[Gameplay] The replayed record's level (seed " + std::to_string(level.seeded->first) +
+             ", parameter set " + std::to_string(level.seeded->second) + ") gives no level.");
+    return true;
 }
 
 LevelGeneratorDriver& GameplayController::Generator() const {

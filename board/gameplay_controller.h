@@ -1,6 +1,6 @@
 // The board controller: on the board scene's first frame it finds out which level to play (the
-// level editor's record while the editor plays it, else the bridge's current level, looked up in
-// the catalogue), gets its board (a stored grid, a seeded
+// level editor's record while the editor plays it, or the level of a replayed play record, else
+// the bridge's current level, looked up in the catalogue), gets its board (a stored grid, a seeded
 // record rebuilt by the generator, or a freshly generated random level when no level is set),
 // creates the rules model, the level view and the movement controller, and then relays the two
 // results of play to the framework: each change of the stars collected, one frame later, and the
@@ -19,6 +19,7 @@
 #include "board/level_generator_driver.h"
 #include "board/level_view.h"
 #include "core/gameplay_model.h"
+#include "core/play_record.h"
 #include "core/serialized_gameplay_event_data.h"
 #include "platform/scene/component.h"
 #include "progression/level_pack_data.h"
@@ -44,6 +45,7 @@ class GameplayController : public platform::Component {
 
   private:
     void Initialize(std::unique_ptr<LevelModel> level, bool hintsEnabled);
+    bool PlayRecordLevel(const ::PlayRecordLevel& level);
     void Generate(int32_t levelNumber, int parametersID, bool hintsEnabled);
     void OnGenerationComplete(LevelModel& level, int seed);
     void OnPointsChanged();

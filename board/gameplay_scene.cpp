@@ -8,6 +8,7 @@
 #include "board/level_generator_driver.h"
 #include "board/level_view.h"
 #include "board/movement_animation_controller.h"
+#include "board/replay_driver.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
 
@@ -41,5 +42,7 @@ void RegisterGameplayScene(platform::SceneManager& scenes, const BoardContent& c
         board.AddComponent<LevelGeneratorDriver>(content.generatorParameters, content.clock);
         board.AddComponent<MovementAnimationController>();
         board.AddComponent<GameplayController>(&content.levelPacksConfig);
+        if (ReplayDriver::record)
+            board.AddComponent<ReplayDriver>();
     });
 }

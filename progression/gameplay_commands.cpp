@@ -62,8 +62,8 @@ void ToggleHintCommand::Execute() {
         hintsModel->ToggleHint();
         return;
     }
-    // The window that offers more hints comes with the adverts; until then the ask ends here.
     Log("[Hints] No hints left; the hint stays off.");
+    showNoHints->Dispatch();
 }
 
 void DispatchVarnApiHintCommand::Execute() {

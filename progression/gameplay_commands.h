@@ -7,6 +7,7 @@
 //   GameplayWonSignal(win)      -> SaveLevelCompletedCommand: record the win and how it moved
 //                                  the star pack's bar
 //   ToggleHintSignal            -> ToggleHintCommand: switch the hint, paying for it once a level
+//                                  (ShowNoHintsSignal when the balance is empty)
 //   Hint(De)ActivatedSignal     -> DispatchVarnApiHintCommand: show or hide it on the board
 #pragma once
 
@@ -65,6 +66,7 @@ class ToggleHintCommand final : public Context::VarnCommand {
   private:
     Context::Inject<HintsModel> hintsModel{this};
     Context::Inject<Economy::EconomyModel> economyModel{this};
+    Context::Inject<ShowNoHintsSignal> showNoHints{this};
 };
 
 class DispatchVarnApiHintCommand final : public Context::VarnCommand {

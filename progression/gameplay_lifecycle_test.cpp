@@ -33,6 +33,7 @@ class LifecycleWorld : public LevelPacks::TestProgressWorld {
         container.Bind<GameplayLoadedSignal>();
         container.Bind<StarsChangedSignal>();
         container.Bind<HintsCTARefreshSignal>();
+        container.Bind<ShowNoHintsSignal>();
         commands.Bind<LoadingGameplaySignal>().To<Economy::SetVarnApiCurrentSkinCommand>();
         commands.Bind<HintActivatedSignal>().To<DispatchVarnApiHintCommand>();
         commands.Bind<HintDeactivatedSignal>().To<DispatchVarnApiHintCommand>();
@@ -168,6 +169,8 @@ TEST(ToggleHintCommand, AHintIsPaidOnceALevelAndAgainAfterMovingOn) {
     Economy::EconomyModel& economy = world.Get<Economy::EconomyModel>();
     HintsModel& hints = world.Get<HintsModel>();
     ToggleHintSignal& toggle = world.Get<ToggleHintSignal>();
+    int noHints = 0;
+    world.Get<ShowNoHintsSignal>().AddListener([&noHints] { ++noHints; });
     economy.AddHint();  // 2 with the new player's one
     world.Load({0, 0});
     toggle.Dispatch();
@@ -184,12 +187,14 @@ TEST(ToggleHintCommand, AHintIsPaidOnceALevelAndAgainAfterMovingOn) {
     EXPECT_FALSE(hints.IsHintActive()) << "another level switches it off";
     toggle.Dispatch();
     EXPECT_EQ(economy.NumHints(), 0);
+    EXPECT_EQ(noHints, 0);
     world.Load({0, 0});
     LogCapture log;
     toggle.Dispatch();
     EXPECT_FALSE(hints.IsHintActive());
     EXPECT_EQ(economy.NumHints(), 0);
     EXPECT_TRUE(log.Contains(LogLevel::Plain, "[Hints] No hints left"));
+    EXPECT_EQ(noHints, 1) << "an empty balance asks for the no-hints window";
 }
 
 TEST(HintsModel, CallsForTheHintAfterFifteenSecondsOnTheGameplayTab) {

@@ -22,6 +22,8 @@ class ContinueGameplaySignal : public Context::VarnSignal<> {};
 class RestartGameplaySignal : public Context::VarnSignal<> {};
 
 class ToggleHintSignal : public Context::VarnSignal<> {};
+// The player asked for a hint with none left: the no-hints window answers.
+class ShowNoHintsSignal : public Context::VarnSignal<> {};
 class HintActivatedSignal : public Context::VarnSignal<> {};
 class HintDeactivatedSignal : public Context::VarnSignal<> {};
 // True while the hints button should call for attention.

@@ -1,20 +1,10 @@
 #include "screens/daily_card.h"
 
-#include <chrono>
-
 #include "core/log.h"
 #include "generation/level_generator_parameters.h"
 #include "screens/daily_view.h"
 
 namespace VarnFramework::Daily {
-
-namespace {
-
-DailyDate Today() {
-    return LocalDailyDate(std::chrono::system_clock::now());
-}
-
-}  // namespace
 
 void DailyCardMediator::OnRegister() {
     VarnButtonMediator::OnRegister();
@@ -28,13 +18,13 @@ void DailyCardMediator::OnRemove() {
 }
 
 void DailyCardMediator::Refresh() {
-    const DailyDate today = Today();
+    const DailyDate today = LocalDailyDate(clock->Now());
     view->title->text = DailyTitle(today);
     view->status->text = DailyCardStatus(dailyModel->IsSolved(today));
 }
 
 void DailyCardMediator::OnClick() {
-    const DailyDate today = Today();
+    const DailyDate today = LocalDailyDate(clock->Now());
     try {
         DailyModel::Choose(today, LoadLevelGeneratorParameterSets(DefaultParameterSetFolder()));
     } catch (const std::runtime_error& error) {

@@ -7,6 +7,7 @@
 #include "framework/tab_signals.h"
 #include "framework/varn_button.h"
 #include "framework/varn_button_mediator.h"
+#include "platform/device/clock.h"
 #include "platform/ui/text.h"
 #include "progression/daily_model.h"
 #include "progression/gameplay_model.h"
@@ -31,6 +32,7 @@ class DailyCardMediator final : public VarnButtonMediator<DailyCard> {
     void Refresh();
 
     Context::Inject<DailyModel> dailyModel{this};
+    Context::Inject<platform::IClock> clock{this};
     Context::Inject<Gameplay::GameplayModel> gameplayModel{this};
     Context::Inject<Tabs::ShowTabSignal> showTab{this};
     ScopedConnection refresh;

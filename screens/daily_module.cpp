@@ -7,6 +7,8 @@
 namespace VarnFramework::Daily {
 
 void DailyModule::MapBindings() {
+    if (!injectionBinder->HasBinding<platform::IClock>())
+        injectionBinder->BindValue<platform::IClock>(clock);
     injectionBinder->Bind<DailyModel>();
     BindSignalToCommand<Gameplay::GameplayWonSignal, RecordDailyWinCommand>();
     mediationBinder->Bind<DailyView>().To<DailyMediator>();

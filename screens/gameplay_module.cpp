@@ -14,6 +14,7 @@ void GameplayModule::MapBindings() {
     injectionBinder->Bind<GameplayLoadedSignal>();
     injectionBinder->Bind<StarsChangedSignal>();
     injectionBinder->Bind<HintsCTARefreshSignal>();
+    injectionBinder->Bind<ShowNoHintsSignal>();
     BindSignalToCommand<LoadGameplaySignal, LoadGameplayCommand>();
     BindSignalToCommand<RestartGameplaySignal, RestartGameplayCommand>();
     BindSignalToCommand<ContinueGameplaySignal, ContinueGameplayCommand>();

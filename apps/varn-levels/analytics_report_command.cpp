@@ -54,7 +54,9 @@ void Count(const Json& event, const std::string& filePlayer, Figures& figures) {
     const Json& parameters = event.contains("parameters") ? event["parameters"] : Json::object();
     const std::optional<int> pack = IntValue(parameters, "packID");
     const std::optional<int> level = IntValue(parameters, "levelID");
-    if (!pack || !level)
+    // Ids no catalogue has (negative, or beyond any pack) are someone else's events.
+    constexpr int MAX_ID = 100000;
+    if (!pack || !level || *pack < 0 || *level < 0 || *pack > MAX_ID || *level > MAX_ID)
         return;
     const std::string player = event.contains("installID") && event["installID"].is_string()
                                    ? event["installID"].get<std::string>()

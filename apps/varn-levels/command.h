@@ -30,5 +30,10 @@ class UsageError : public std::runtime_error {
 
 int CheckCommand(const CommandContext& context);
 int PlayCommand(const CommandContext& context);
+// replay FILE|-|CODE: a play record played back on the rules; exit 1 where the rules refuse one
+// of its operations.
+int ReplayCommand(const CommandContext& context);
+// share FILE|-: the record's share code (core/play_record.h).
+int ShareCommand(const CommandContext& context);
 int HintCommand(const CommandContext& context);
 int ShowCommand(const CommandContext& context);

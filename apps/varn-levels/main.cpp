@@ -41,6 +41,12 @@ constexpr Command COMMANDS[] = {
     {"generate", "generate --params FILE --seed N [--format json|text|svg]",
      "one generation attempt; print the level as a record, text or SVG, or exit 1 with rejected",
      GenerateCommand},
+    {"replay", "replay FILE|-|CODE",
+     "play a play record (a file or a share code) back on the rules and print how it ends: won, "
+     "stars, and the operation where the rules refuse it",
+     ReplayCommand},
+    {"share", "share FILE|-", "print a play record as one short URL-safe code (VR1...)",
+     ShareCommand},
     {"rate", "rate FILE|--catalogue FILE [--format json|table]",
      "solve each level with the tool's own search and print its difficulty, search effort, "
      "forced share, colours, longest path and size",

@@ -93,6 +93,69 @@ TEST(VarnLevels, CheckRefusesBrokenRecordsNamingTheField) {
     EXPECT_NE(garbage.out.find("level record: not valid JSON"), std::string::npos) << garbage.out;
 }
 
+// A play record of the shipped first level: the solution's steps, one every other frame, with
+// `extra` put in before the step of that index.
+nlohmann::json PlayRecordOfTheSolution(int at = -1, nlohmann::json extra = nullptr) {
+    nlohmann::json operations = nlohmann::json::array();
+    std::stringstream steps(SOLUTION);
+    int frame = 0;
+    for (std::string step; std::getline(steps, step, ',');) {
+        if (static_cast<int>(operations.size()) == at)
+            operations.push_back(extra);
+        operations.push_back({frame += 2, "step", std::stoi(step.substr(0, 1)), step.substr(2)});
+    }
+    return {{"format", 1},
+            {"version", "0.1.0"},
+            {"level", {{"grid", LevelJson()}}},
+            {"operations", operations}};
+}
+
+TEST(VarnLevels, ReplayPlaysARecordOrItsCodeToTheSameEnd) {
+    const Outcome run = Tool({"replay", "-"}, PlayRecordOfTheSolution().dump());
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto result = nlohmann::json::parse(run.out);
+    EXPECT_EQ(result["won"], true);
+    EXPECT_EQ(result["applied"], 16);
+    EXPECT_EQ(result["divergedAt"], nullptr);
+
+    const Outcome share = Tool({"share", "-"}, PlayRecordOfTheSolution().dump());
+    ASSERT_EQ(share.status, 0) << share.err;
+    std::string code = share.out.substr(0, share.out.find('\n'));
+    const Outcome coded = Tool({"replay", code});
+    EXPECT_EQ(coded.status, 0) << coded.err;
+    EXPECT_EQ(coded.out, run.out);
+
+    code[code.size() / 2] = code[code.size() / 2] == 'A' ? 'B' : 'A';
+    const Outcome altered = Tool({"replay", code});
+    EXPECT_EQ(altered.status, 1);
+    EXPECT_NE(altered.err.find("the code is altered or cut short"), std::string::npos)
+        << altered.err;
+}
+
+TEST(VarnLevels, ReplayNamesWhereTheRulesRefuseAndWhatIsBroken) {
+    const Outcome diverged =
+        Tool({"replay", "-"}, PlayRecordOfTheSolution(3, {7, "step", 0, "N"}).dump());
+    EXPECT_EQ(diverged.status, 1);
+    const auto result = nlohmann::json::parse(diverged.out);
+    EXPECT_EQ(result["divergedAt"], 3);
+    EXPECT_EQ(result["refused"], nlohmann::json({7, "step", 0, "N"}));
+    EXPECT_EQ(result["won"], false);
+
+    nlohmann::json newer = PlayRecordOfTheSolution();
+    newer["format"] = 2;
+    const Outcome refused = Tool({"replay", "-"}, newer.dump());
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err,
+              "standard input: play record: format 2 is from a newer version of the game (this "
+              "one reads format 1)\n");
+
+    nlohmann::json unknown = PlayRecordOfTheSolution();
+    unknown["level"] = {{"pack", 99}, {"level", 0}};
+    const Outcome missing = Tool({"replay", "-"}, unknown.dump());
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "the record's level: the catalogue has no pack 99, level 0\n");
+}
+
 TEST(VarnLevels, PlayReplaysTheSolutionToAWin) {
     const Outcome run = Tool({"play", LEVEL, "--moves", SOLUTION});
     ASSERT_EQ(run.status, 0) << run.err;

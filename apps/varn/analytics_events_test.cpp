@@ -12,6 +12,9 @@
 #include "apps/varn/framework_context.h"
 #include "apps/varn/test_data_folder.h"
 #include "apps/varn/test_game_run.h"
+#include "economy/ad_signals.h"
+#include "engagement/cross_promo_signals.h"
+#include "engagement/deep_links_signals.h"
 #include "engagement/local_notifications_signals.h"
 #include "framework/tab_signals.h"
 #include "framework/url_utils.h"
@@ -107,6 +110,44 @@ const EventCase CASES[] = {
              {3, 7});
      },
      {"NotificationClick id=3:int time=7:int"}},
+    {"TheInstallOriginKnown",
+     [](auto& container, auto&) {
+         container.template GetInstance<DeepLinks::DeepLinkInitializedSignal>().Dispatch(
+             std::string("summer"));
+     },
+     // The recorder follows the engine's back end, which has added the property by then.
+     {"property UA_Source=summer",
+      "DeepLinkInit installOrigin=summer:string UA_Source=summer:string"}},
+    {"ADeepLinkOpened",
+     [](auto& container, auto&) {
+         container.template GetInstance<DeepLinks::DeepLinkCalledSignal>().Dispatch(
+             std::string("newsletter"));
+     },
+     {"DeepLinkCLick origin=newsletter:string"}},
+    {"AnAdvertForAHint",
+     [](auto& container, auto&) {
+         container.template GetInstance<Ads::AdTryShowSignal>().Dispatch(Ads::AdPlacement::Hints);
+         container.template GetInstance<Ads::AdShownSignal>().Dispatch(
+             {Ads::AdPlacement::Hints, "appodeal"});
+         container.template GetInstance<Ads::AdCompleteSignal>().Dispatch(
+             {Ads::AdPlacement::Hints, Ads::AdResult::Skipped, "appodeal"});
+     },
+     {"AdTryShow placement=Hints:string", "AdShow placement=Hints:string provider=appodeal:string",
+      "AdComplete placement=Hints:string provider=appodeal:string result=Skipped:string"}},
+    {"APromotionTriedShownAndClicked",
+     [](auto& container, auto&) {
+         using namespace CrossPromo;
+         container.template GetInstance<CrossPromoTryShowSignal>().Dispatch(
+             CrossPromoPlacement::Result);
+         const CrossPromoEventData shown{CrossPromoPlacement::Result, "Orbit", "https://x.y/o.png"};
+         container.template GetInstance<CrossPromoShowSignal>().Dispatch(shown);
+         container.template GetInstance<CrossPromoClickSignal>().Dispatch(shown);
+     },
+     {"CrossPromoTryShow placement=Result:string !orrin",
+      "CrossPromoShow placement=Result:string gameName=Orbit:string "
+      "imageUrl=https://x.y/o.png:string !orrin",
+      "CrossPromoClick placement=Result:string gameName=Orbit:string "
+      "imageUrl=https://x.y/o.png:string"}},
     {"AUrlButtonPressed",
      [](auto&, auto& driver) {
          auto& object = driver.scenes().CreateGameObject("Link");

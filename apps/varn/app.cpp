@@ -1,6 +1,10 @@
 #include "apps/varn/app.h"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -14,13 +18,16 @@
 #include "apps/varn/shell_scene.h"
 #include "board/editor_scene.h"
 #include "board/gameplay_scene.h"
+#include "board/replay_driver.h"
 #include "board/varn_api.h"
 #include "core/content_folder.h"
 #include "core/log.h"
+#include "core/play_record.h"
 #include "economy/economy_model.h"
 #include "engagement/deep_links_module.h"
 #include "engagement/image_cache.h"
 #include "engagement/native_local_notifications_service.h"
+#include "framework/url_utils.h"
 #include "localization/language_provider.h"
 #include "platform/audio/audio_system.h"
 #include "platform/desktop/drivers.h"
@@ -93,7 +100,8 @@ StartLevel ChooseStartLevel(const AppOptions& options) {
 // daily model for the run.
 void ChooseDailyLevel(const AppOptions& options, const BoardContent& board) {
     VarnFramework::Daily::DailyModel::Choose(
-        options.dailyDate.value_or(LocalDailyDate(std::chrono::system_clock::now())),
+        options.dailyDate.value_or(
+            LocalDailyDate(options.date.value_or(std::chrono::system_clock::now()))),
         board.generatorParameters);
 }
 
@@ -124,6 +132,51 @@ std::filesystem::path CustomLevelFolder() {
     if (ContentFolderIsSourceTree())
         return ContentFolder() / "levels" / "custom";
     return DataFolder() / "levels" / "custom";
+}
+
+// The play record --replay names (a file or a share code), or a varn://replay?record=CODE link;
+// none otherwise. Throws std::runtime_error naming what is wrong with it.
+std::optional<PlayRecord> ReplayRecord(const AppOptions& options) {
+    std::string source = options.replay;
+    constexpr std::string_view LINK = "varn://replay?";
+    if (source.empty() && options.link.size() > LINK.size() &&
+        std::equal(LINK.begin(), LINK.end(), options.link.begin(),
+                   [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); }))
+        source = VarnFramework::Utils::URLUtils::GetQueryValue(options.link, "record");
+    if (source.empty() && options.replay.empty())
+        return std::nullopt;
+    try {
+        if (source.starts_with("VR"))
+            return DecodePlayRecordCode(source);
+        std::error_code error;
+        if (std::filesystem::file_size(source, error) > MAX_PLAY_RECORD_CODE || error)
+            throw PlayRecordError(error ? "cannot read the file (" + error.message() + ")"
+                                        : "the file is larger than a play record can be");
+        std::ifstream in(source, std::ios::binary);
+        return ParsePlayRecord(std::string(std::istreambuf_iterator<char>(in), {}));
+    } catch (const PlayRecordError& e) {
+        throw std::runtime_error("--replay " + Printable(source.substr(0, 80)) + ": " + e.what());
+    }
+}
+
+// Only the board scene, on the record's level, with the record playing: no framework, so the
+// replay stores nothing.
+void SetUpReplay(PlayRecord record, SceneManager& scenes, BoardContent& board) {
+    if (const auto& place = record.level.catalogue) {
+        board.levelPacksConfig =
+            ReadLevelPackCatalogue(ContentFolder() / "levels" / "catalogue.json");
+        if (!board.levelPacksConfig.GetLevel(place->first, place->second))
+            throw std::runtime_error("--replay: the level catalogue has no pack " +
+                                     std::to_string(place->first) + ", level " +
+                                     std::to_string(place->second));
+        VarnApi::currentLevel = {place->first, place->second};
+    }
+    VarnApi::currentSkin = "default";
+    Log("[Replay] A play record of version " + Printable(record.version) + ", " +
+        std::to_string(record.operations.size()) + " operations.");
+    ReplayDriver::record = std::move(record);
+    RegisterGameplayScene(scenes, board);
+    scenes.LoadScene(GAMEPLAY_SCENE);
 }
 
 // The game's scenes, from the first one on.
@@ -168,6 +221,8 @@ int RunApp(const AppOptions& options) {
         // Content and options are checked before a window opens: a bad --level ends the run
         // without a window flashing up.
         FrameworkContextInitializer::startLevel = ChooseStartLevel(options);
+        FrameworkContext::startDate = options.date;
+        std::optional<PlayRecord> replay = ReplayRecord(options);
         BoardContent board = LoadBoardContent(ContentFolder(), false);
         if (options.daily)
             ChooseDailyLevel(options, board);
@@ -209,6 +264,8 @@ int RunApp(const AppOptions& options) {
                 options.language;
         if (panel) {
             SetUpEditor(options, engine.scenes(), board, *panel);
+        } else if (replay) {
+            SetUpReplay(std::move(*replay), engine.scenes(), board);
         } else {
             StartGame(engine.scenes(), display, board);
         }

@@ -91,8 +91,9 @@ void CheckEditorOptions(AppOptions& options, bool gridGiven, bool sizeGiven) {
         }
         return;
     }
-    if (options.level || options.randomLevel || options.daily) {
-        throw std::invalid_argument("--editor cannot be used with --level, --random or --daily");
+    if (options.level || options.randomLevel || options.daily || !options.replay.empty()) {
+        throw std::invalid_argument(
+            "--editor cannot be used with --level, --random, --daily or --replay");
     }
     if (!sizeGiven) {
         options.size = EDITOR_SIZE;
@@ -118,6 +119,43 @@ bool IsLink(const std::string& arg) {
            std::equal(SCHEME.begin(), SCHEME.end(), arg.begin(), [](char a, char b) {
                return a == std::tolower(static_cast<unsigned char>(b));
            });
+}
+
+// YYYY-MM-DD or YYYY-MM-DDTHH:MM, a local time; midnight without the time.
+platform::WallTime ParseDeviceDate(const std::string& text) {
+    const auto wrong = [&text] {
+        return std::invalid_argument(
+            "--date: expected a local date as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got '" + text + "'");
+    };
+    const std::string_view whole(text);
+    const std::optional<DailyDate> date = ParseDailyDate(whole.substr(0, 10));
+    if (!date)
+        throw wrong();
+    platform::LocalTime local{static_cast<int>(date->year()),
+                              static_cast<int>(static_cast<unsigned>(date->month())),
+                              static_cast<int>(static_cast<unsigned>(date->day())),
+                              0,
+                              0,
+                              0,
+                              0};
+    if (whole.size() > 10) {
+        const std::string_view time = whole.substr(10);
+        const bool shaped = time.size() == 6 && time[0] == 'T' && time[3] == ':' &&
+                            std::isdigit(static_cast<unsigned char>(time[1])) &&
+                            std::isdigit(static_cast<unsigned char>(time[2])) &&
+                            std::isdigit(static_cast<unsigned char>(time[4])) &&
+                            std::isdigit(static_cast<unsigned char>(time[5]));
+        if (!shaped)
+            throw wrong();
+        local.hour = (time[1] - '0') * 10 + (time[2] - '0');
+        local.minute = (time[4] - '0') * 10 + (time[5] - '0');
+        if (local.hour > 23 || local.minute > 59)
+            throw wrong();
+    }
+    const std::optional<platform::WallTime> moment = platform::FromLocalTime(local);
+    if (!moment)
+        throw wrong();
+    return *moment;
 }
 
 }  // namespace
@@ -162,6 +200,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
                         "--daily: expected a calendar date as YYYY-MM-DD, got '" + text + "'");
                 }
             }
+        } else if (arg == "--date") {
+            options.date = ParseDeviceDate(value());
         } else if (arg == "--editor") {
             options.editor = true;
             // The record's name is optional, like --daily's date.
@@ -194,6 +234,8 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
                     "--lang must name a language like en, ar or pt-BR, got '" + options.language +
                     "'");
             }
+        } else if (arg == "--replay") {
+            options.replay = value();
         } else if (arg == "--notification") {
             options.notification = ParseInt(value(), 0, "--notification");
         } else if (arg == "--script") {
@@ -222,6 +264,9 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
     }
     if (options.daily && (options.level || options.randomLevel)) {
         throw std::invalid_argument("--daily cannot be used with --level or --random");
+    }
+    if (!options.replay.empty() && (options.level || options.randomLevel || options.daily)) {
+        throw std::invalid_argument("--replay cannot be used with --level, --random or --daily");
     }
     CheckEditorOptions(options, gridGiven, sizeGiven);
     CheckScriptOptions(options, sizeGiven || options.editor);

@@ -1,15 +1,18 @@
 // The command line of the game executable:
 //   varn [--headless] [--frames N] [--screenshot FILE] [--size WxH] [--safe-area L,T,R,B]
-//        [--level P-L | --random | --daily [YYYY-MM-DD]] [--color-symbols] [--lang CODE]
+//        [--level P-L | --random | --daily [YYYY-MM-DD]] [--date YYYY-MM-DD[THH:MM]]
+//        [--color-symbols] [--lang CODE]
 //        [--notification ID] [--script FILE [--report FILE]] [varn://LINK]
-//        [--editor [NAME] [--grid WxH] [--force]]
+//        [--editor [NAME] [--grid WxH] [--force]] [--replay FILE|CODE]
 // --headless draws off-screen with dummy video and audio drivers and a virtual clock of exactly
 // 1/60 s a frame; --frames stops after N frames (a headless run draws one by default); --screenshot
 // saves the last frame as PNG; --size is the window's size or the headless picture's (540x960
 // by default); --safe-area stands in for a notched phone's unsafe margins in
 // pixels. --level starts on that level as players name it ("1-1" is the first; "★-3" or "star-3" a
 // star-pack level); --random on a freshly generated level; --daily on the daily puzzle of that
-// date (today's, in the local time zone, without one). --color-symbols shows every path
+// date (today's, in the local time zone, without one). --date runs the device's clock from that
+// local time on (midnight without a time), for every feature that asks what day it is (the daily
+// bonus, the daily puzzle, the rating prompt, reminders). --color-symbols shows every path
 // colour's symbol for this run, whatever the settings hold. --lang shows the texts in that language
 // ("ar", "de", "pt-BR") instead of the device's. --notification starts the game as if the player
 // had touched the reminder notification of that general id (see
@@ -18,13 +21,16 @@
 // default). A varn:// address is a link the desktop opened the game with (the desktop entry
 // registers the scheme); it is kept in `link` and logged. --editor opens the level editor (on the
 // record NAME when it exists; 960x720 by default) with a grid of --grid cells (5x9), and --force
-// lets its saves replace a record of the same name without asking.
+// lets its saves replace a record of the same name without asking. --replay plays a play record
+// (a file, or its share code; a varn://replay?record=CODE link does the same) back on its level,
+// at its own pace, in the board scene alone: nothing is stored.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/device/clock.h"
 #include "core/point2d.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
@@ -44,6 +50,8 @@ struct AppOptions {
     // --daily: the date given, or today's once the game starts.
     bool daily = false;
     std::optional<DailyDate> dailyDate;
+    // --date: the moment the device's clock starts at; the real clock without it.
+    std::optional<platform::WallTime> date;
     bool colorSymbols = false;
     std::string language;  // empty: the device's
     std::optional<int> notification;
@@ -54,16 +62,18 @@ struct AppOptions {
     std::string editorLevel;
     VarnFramework::Utils::Math::Point2D editorGrid{5, 9};
     bool force = false;
+    std::string replay;
     bool help = false;
     bool version = false;
 };
 
 inline constexpr const char* USAGE =
     "usage: varn [--headless] [--frames N] [--screenshot FILE] [--size WxH] "
-    "[--safe-area L,T,R,B] [--level P-L | --random | --daily [YYYY-MM-DD]] [--color-symbols] "
+    "[--safe-area L,T,R,B] [--level P-L | --random | --daily [YYYY-MM-DD]] [--date DATE] "
+    "[--color-symbols] "
     "[--lang CODE] [--notification ID] "
-    "[--script FILE [--report FILE]] [--editor [NAME] [--grid WxH] [--force]] [--version] "
-    "[--help] [varn://LINK]\n";
+    "[--script FILE [--report FILE]] [--editor [NAME] [--grid WxH] [--force]] "
+    "[--replay FILE|CODE] [--version] [--help] [varn://LINK]\n";
 
 // --help: every option, one line each.
 inline constexpr const char* HELP =
@@ -78,6 +88,7 @@ inline constexpr const char* HELP =
     "  --level P-L          start on that level: 1-1 is the first, star-3 a star-pack level\n"
     "  --random             start on a freshly generated level\n"
     "  --daily [YYYY-MM-DD] start on the daily puzzle of that date (today without one)\n"
+    "  --date YYYY-MM-DD[THH:MM]  run the device's clock from that local time (a given day)\n"
     "  --color-symbols      show every path colour's symbol, whatever the settings say\n"
     "  --lang CODE          show the texts in that language (en, ar, de, es, pt-BR)\n"
     "  --notification ID    start as if the reminder notification ID had been touched\n"
@@ -86,6 +97,7 @@ inline constexpr const char* HELP =
     "  --editor [NAME]      open the level editor, on the record NAME when there is one\n"
     "  --grid WxH           the editor's grid in cells (5x9)\n"
     "  --force              let the editor save over a record of the same name without asking\n"
+    "  --replay FILE|CODE   play a play record back on its level (nothing is stored)\n"
     "  --version            print the version and the commit it was built from\n"
     "  --help, -h           print this help\n"
     "  varn://LINK          a link the game was opened with (from a browser or the desktop)\n"

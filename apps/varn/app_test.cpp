@@ -61,6 +61,22 @@ TEST(ParseAppOptions, DailyTakesAnOptionalDate) {
     EXPECT_FALSE(ParseAppOptions({}).daily);
 }
 
+// --date is a local time: the device's calendar shows exactly what was given.
+TEST(ParseAppOptions, DateIsALocalTime) {
+    const AppOptions morning = ParseAppOptions({"--date", "2027-02-09T07:45"});
+    ASSERT_TRUE(morning.date);
+    const platform::LocalTime local = platform::ToLocalTime(*morning.date);
+    EXPECT_EQ(local.year, 2027);
+    EXPECT_EQ(local.dayOfYear, 40);
+    EXPECT_EQ(local.hour, 7);
+    EXPECT_EQ(local.minute, 45);
+    const AppOptions day = ParseAppOptions({"--date", "2028-12-31"});
+    ASSERT_TRUE(day.date);
+    EXPECT_EQ(platform::ToLocalTime(*day.date).dayOfYear, 366);  // a leap year
+    EXPECT_EQ(platform::ToLocalTime(*day.date).hour, 0);
+    EXPECT_FALSE(ParseAppOptions({}).date);
+}
+
 TEST(ParseAppOptions, EditorTakesAnOptionalNameAndAGrid) {
     const AppOptions named = ParseAppOptions({"--editor", "cross-3", "--grid", "7x8", "--force"});
     EXPECT_TRUE(named.editor);
@@ -100,6 +116,15 @@ TEST(ParseAppOptions, NamesWhatIsWrong) {
         {{"--daily", "24.12.2026"},
          "--daily: expected a calendar date as YYYY-MM-DD, got '24.12.2026'"},
         {{"--daily", "--random"}, "--daily cannot be used with --level or --random"},
+        {{"--date"}, "--date needs a value"},
+        {{"--date", "2026-02-30"},
+         "--date: expected a local date as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got '2026-02-30'"},
+        {{"--date", "2026-12-24T24:00"},
+         "--date: expected a local date as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got '2026-12-24T24:00'"},
+        {{"--date", "2026-12-24 10:00"},
+         "--date: expected a local date as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got '2026-12-24 10:00'"},
+        {{"--date", "2026-12-24T9:30"},
+         "--date: expected a local date as YYYY-MM-DD or YYYY-MM-DDTHH:MM, got '2026-12-24T9:30'"},
         {{"--level", "1-1", "--daily"}, "--daily cannot be used with --level or --random"},
         {{"varn://" + std::string(MAX_LINK_LENGTH, 'x')},
          "the varn:// link is longer than 4096 characters"},
@@ -113,7 +138,9 @@ TEST(ParseAppOptions, NamesWhatIsWrong) {
         {{"--editor", "--grid", "5"}, "--grid must be COLUMNSxROWS, got '5'"},
         {{"--grid", "5x5"}, "--grid and --force go with --editor"},
         {{"--editor", "--level", "1-1"},
-         "--editor cannot be used with --level, --random or --daily"},
+         "--editor cannot be used with --level, --random, --daily or --replay"},
+        {{"--replay", "a.json", "--random"},
+         "--replay cannot be used with --level, --random or --daily"},
     };
     for (const Case& c : cases) {
         try {

@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_module.h"
 #include "apps/varn/desktop_keys.h"
+#include "core/log.h"
 #include "economy/ads_module.h"
 #include "economy/economy_module.h"
 #include "engagement/cross_promo_module.h"
@@ -18,11 +19,13 @@
 #include "progression/varn_api_init.h"
 #include "screens/async_loader.h"
 #include "screens/audio_module.h"
+#include "screens/daily_bonus_module.h"
 #include "screens/daily_module.h"
 #include "screens/gameplay_module.h"
 #include "screens/level_pack_locked.h"
 #include "screens/level_pack_screens_module.h"
 #include "screens/marketplace_module.h"
+#include "screens/no_hints_module.h"
 #include "screens/quit_module.h"
 #include "screens/rater_module.h"
 #include "screens/result_mediators.h"
@@ -44,10 +47,28 @@ void FrameworkContextInitializer::InitializeContext() {
         gameplayModel->LoadOutsideLevel();
     else if (level)
         loadGameplay->Dispatch(*level);
+    OfferDailyBonus();
     audioPlayerModel->PlayMusic(platform::MUSIC_CLIP, 1);
 }
 
+void FrameworkContextInitializer::OfferDailyBonus() {
+    using namespace VarnFramework::DailyBonus;
+    if (!dailyBonusModel->IsAvailable())
+        return;
+    if (!dailyBonusModel->GetReward()) {
+        Log("[DailyBonus] Every remaining reward is a skin owned already; no window is shown.");
+        return;
+    }
+    windowFactory->CreateWindow<DailyBonusWindow, DailyBonusWindowConstructor>().Show(
+        DAILY_BONUS_DELAY);
+}
+
 void FrameworkContext::AddModules() {
+    if (startDate)
+        clock = std::make_unique<platform::ShiftedClock>(*startDate);
+    else
+        clock = std::make_unique<platform::SystemClock>();
+    Container().BindValue<platform::IClock>(*clock);
     Add<VarnFramework::Config::ConfigModule>();
     Add<VarnFramework::Localization::LocalizationModule>();
     Add<VarnFramework::Windows::WindowModule>();
@@ -60,6 +81,8 @@ void FrameworkContext::AddModules() {
     Add<VarnFramework::Settings::SettingsModule>();
     Add<VarnFramework::LevelPacks::LevelPackScreensModule>();
     Add<VarnFramework::LevelPacks::LevelPackLockedModule>();
+    Add<VarnFramework::NoHints::NoHintsModule>();
+    Add<VarnFramework::DailyBonus::DailyBonusModule>();
     Add<VarnFramework::Quit::QuitModule>();
     Add<VarnFramework::LocalNotifications::LocalNotificationsModule>();
     Add<VarnFramework::DeepLinks::DeepLinksModule>();

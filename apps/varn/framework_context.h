@@ -10,13 +10,17 @@
 // Each feature adds its module at its place when it arrives, and its start-up step with it.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "analytics/analytics_service.h"
+#include "economy/daily_bonus_model.h"
 #include "framework/injection_container.h"
 #include "framework/tab_model.h"
 #include "framework/varn_context.h"
 #include "framework/varn_context_view.h"
+#include "framework/window_factory.h"
+#include "platform/device/clock.h"
 #include "progression/gameplay_model.h"
 #include "progression/gameplay_signals.h"
 #include "progression/level_packs_model.h"
@@ -41,11 +45,18 @@ class FrameworkContextInitializer final : public VarnFramework::Context::IContex
     static inline StartLevel startLevel;
 
     // Logs "AppStart", asks for 60 frames per second, reserves the tweening capacity, hands the
-    // container to the bridge, shows the gameplay screen without a slide, loads the current level
-    // and starts the music.
+    // container to the bridge, shows the gameplay screen without a slide, loads the current level,
+    // opens the daily bonus window DAILY_BONUS_DELAY later when a bonus is due (and a reward is
+    // left to give: none when every remaining one is a skin owned already, which is logged) and
+    // starts the music.
     void InitializeContext() override;
 
+    // After the first level is asked for: the daily bonus window, when a bonus is due.
+    static constexpr float DAILY_BONUS_DELAY = 0.5f;
+
   private:
+    void OfferDailyBonus();
+
     VarnFramework::Context::Inject<VarnFramework::Context::InjectionContainer> injectionBinder{
         this};
     VarnFramework::Context::Inject<VarnFramework::LevelPacks::LevelPacksModel> levelPacksModel{
@@ -56,14 +67,26 @@ class FrameworkContextInitializer final : public VarnFramework::Context::IContex
         this};
     VarnFramework::Context::Inject<VarnFramework::Tabs::TabModel> tabModel{this};
     VarnFramework::Context::Inject<VarnFramework::Audio::AudioPlayerModel> audioPlayerModel{this};
+    VarnFramework::Context::Inject<VarnFramework::DailyBonus::DailyBonusModel> dailyBonusModel{
+        this};
+    VarnFramework::Context::Inject<VarnFramework::Windows::WindowFactory> windowFactory{this};
 };
 
+// The device's clock is bound before any module maps its bindings, so every feature that asks
+// what day it is asks the same clock: the system clock, or one started at `startDate`.
 class FrameworkContext final
     : public VarnFramework::Context::VarnContext<FrameworkContextInitializer> {
+  public:
+    // Set by the app before the main scene loads (varn --date).
+    static inline std::optional<platform::WallTime> startDate;
+
   protected:
     void AddModules() override;
     // The desktop keys (desktop_keys.h), which a phone has not.
     void MapBindings() override;
+
+  private:
+    std::unique_ptr<platform::IClock> clock;
 };
 
 class FrameworkContextView final : public VarnFramework::VarnContextView<FrameworkContext> {};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "apps/varn/framework_context.h"
+#include "apps/varn/economy_windows_layout.h"
 #include "apps/varn/engagement_windows_layout.h"
 #include "apps/varn/level_packs_layout.h"
 #include "apps/varn/marketplace_layout.h"
@@ -149,7 +150,9 @@ void RegisterGameScenes(SceneManager& scenes, const Graphics& graphics,
             scenes.CreateGameObject("FrameworkContext").AddComponent<FrameworkContextView>();
             RegisterSettingsWindow(graphics);
             RegisterEngagementWindows(graphics);
+            RegisterEconomyWindows(graphics);
             BuildShell(scenes, graphics);
+            AddDailyBonusRewardFactory(scenes, graphics);
             BuildMarketplace(scenes, graphics);
             // The home screen: the level packs and the settings button.
             BuildLevelPacksScreen(*scenes.Find("LevelPacksScreen"), graphics);

@@ -6,12 +6,15 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "apps/varn/framework_context.h"
 #include "apps/varn/game_preferences.h"
 #include "apps/varn/game_scenes.h"
 #include "apps/varn/test_data_folder.h"
 #include "apps/varn/test_game_run.h"
 #include "board/gameplay_scene.h"
+#include "core/content_folder.h"
 #include "economy/economy_model.h"
 #include "framework/close_window_button.h"
 #include "framework/config_model.h"
@@ -232,6 +235,41 @@ TEST_F(GameTest, TheRateButtonOpensTheStoreAndIsRemembered) {
     const auto store = platform::SqlitePreferenceStore::Open(data.Path() / "preferences.db");
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->Get("Rater.RateClicked"), platform::PreferenceValue{1});
+}
+
+// The shipped daily bonus over nine days of the device's clock: nothing on the first start, one
+// claim a day through the drawn claim button for the configured days, then nothing more. What was
+// granted is read from the store.
+TEST_F(GameTest, TheDailyBonusIsClaimedOnceADayForItsDaysAndThenNoMore) {
+    std::ifstream configFile(ContentFolder() / "config" / "daily_bonus_config.json");
+    const auto config = nlohmann::json::parse(configFile);
+    const int days = config.at("totalDays");
+    int offered = 1;  // the first start's hint
+    for (int d = 0; d < days; ++d)
+        offered += config.at("rewards").at(d).at("hintsAmount").get<int>();
+    // 28 December, 10 o'clock local time, and on past the year's end.
+    const auto firstMorning = platform::FromLocalTime({2026, 12, 28, 0, 10, 0, 0});
+    ASSERT_TRUE(firstMorning);
+    for (int day = 0; day <= days + 1; ++day) {
+        SCOPED_TRACE(day);
+        FrameworkContext::startDate = *firstMorning + std::chrono::hours{24 * day};
+        GameRun run({}, true);
+        run.driver.StepSeconds(1.5);
+        const bool due = day >= 1 && day <= days;
+        ASSERT_EQ(run.driver.Find("DailyBonusWindow") != nullptr, due);
+        if (!due)
+            continue;
+        run.TapOn("Claim");
+        run.driver.StepSeconds(1.5);  // the window goes, the economy's save is written
+        EXPECT_EQ(run.driver.Find("DailyBonusWindow"), nullptr);
+    }
+    FrameworkContext::startDate.reset();
+    const auto store = platform::SqlitePreferenceStore::Open(data.Path() / "preferences.db");
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->Get("DailyBonus.ClaimedDay"), platform::PreferenceValue{days});
+    const auto economy = store->Get("Economy.Save");
+    ASSERT_TRUE(economy);
+    EXPECT_EQ(nlohmann::json::parse(std::get<std::string>(*economy)).at("hints"), offered);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 namespace platform {
 
@@ -33,10 +34,27 @@ class IClock {
     virtual LocalTime LocalAt(WallTime time) const { return ToLocalTime(time); }
 };
 
+// The moment at which the process's time zone (TZ) shows that local calendar time (seconds,
+// day of the year ignored); none when the fields name no calendar time.
+std::optional<WallTime> FromLocalTime(const LocalTime& local);
+
 class SystemClock final : public IClock {
   public:
     WallTime Now() const override { return std::chrono::system_clock::now(); }
     LocalTime Local() const override { return ToLocalTime(Now()); }
+};
+
+// The system clock put forward or back: it reads `start` when made and runs on from there at the
+// system clock's pace, in the process's time zone. A designer's or a test's "today".
+class ShiftedClock final : public IClock {
+  public:
+    explicit ShiftedClock(WallTime start) : shift_(start - std::chrono::system_clock::now()) {}
+
+    WallTime Now() const override { return std::chrono::system_clock::now() + shift_; }
+    LocalTime Local() const override { return ToLocalTime(Now()); }
+
+  private:
+    std::chrono::system_clock::duration shift_;
 };
 
 // A clock that stands still until moved, in a fixed offset from UTC, whatever the process's time

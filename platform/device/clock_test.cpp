@@ -68,5 +68,25 @@ TEST(ToLocalTimeTest, FollowsTheProcessTimeZone) {
     EXPECT_EQ(local.minute, 0);
 }
 
+TEST(FromLocalTimeTest, IsTheMomentTheZoneShowsThatTime) {
+    setenv("TZ", "UTC-2", 1);
+    tzset();
+    const std::optional<WallTime> firstHourOf2025 = FromLocalTime({2025, 1, 1, 0, 1, 0, 0});
+    ASSERT_TRUE(firstHourOf2025);
+    EXPECT_EQ(*firstHourOf2025, LAST_DAY_OF_2024 + 23h);
+    EXPECT_EQ(ToLocalTime(*firstHourOf2025).dayOfYear, 1);
+    // Fields that carry over into the next month name no calendar time.
+    EXPECT_FALSE(FromLocalTime({2025, 2, 29, 0, 12, 0, 0}));
+    EXPECT_FALSE(FromLocalTime({2025, 13, 1, 0, 12, 0, 0}));
+}
+
+TEST(ShiftedClockTest, StartsAtItsTimeAndRunsOn) {
+    const ShiftedClock clock(LAST_DAY_OF_2024);
+    const WallTime now = clock.Now();
+    EXPECT_GE(now, LAST_DAY_OF_2024);
+    EXPECT_LT(now, LAST_DAY_OF_2024 + 1min);
+    EXPECT_GE(clock.Now(), now);
+}
+
 }  // namespace
 }  // namespace platform

@@ -2,6 +2,8 @@
 // in order, as comments:
 //   #expect-event NAME [JSON]         logged to every back end, with exactly these parameters
 //   #expect-hosted-event NAME [JSON]  the same, for an event the engine's file leaves out
+//   #user-property NAME               NAME in an event's JSON is a user property: a parameter in
+//                                     the engine's file, one of "userProperties" for the collector
 // JSON is an object of parameter values (absent: none); an integer stands for an int parameter,
 // a number with a fraction for a float, true/false for a bool.
 //
@@ -35,10 +37,23 @@ struct ExpectedEvent {
     Json parameters = Json::object();
 };
 
-// Takes the line when its tag is one of the two; throws std::runtime_error for a line it cannot
+struct ExpectedEvents {
+    std::vector<ExpectedEvent> events;
+    std::set<std::string> userProperties;
+
+    bool empty() const { return events.empty(); }
+};
+
+// Takes the line when its tag is one of the three; throws std::runtime_error for a line it cannot
 // read, so a typo fails the test rather than check nothing.
 inline bool ReadExpectation(const std::string& tag, const std::string& rest,
-                            std::vector<ExpectedEvent>& expected) {
+                            ExpectedEvents& expected) {
+    if (tag == "#user-property") {
+        if (rest.empty())
+            throw std::runtime_error("#user-property names no property");
+        expected.userProperties.insert(rest);
+        return true;
+    }
     if (tag != "#expect-event" && tag != "#expect-hosted-event")
         return false;
     ExpectedEvent event;
@@ -52,7 +67,7 @@ inline bool ReadExpectation(const std::string& tag, const std::string& rest,
     }
     if (event.name.empty())
         throw std::runtime_error(tag + " names no event");
-    expected.push_back(std::move(event));
+    expected.events.push_back(std::move(event));
     return true;
 }
 
@@ -69,11 +84,13 @@ inline Json Typed(const Json& parameters) {
     return typed;
 }
 
-// The hosted back end's form: a bool as its text.
-inline Json Hosted(const Json& parameters) {
-    Json hosted = Json::object();
-    for (const auto& [name, value] : parameters.items())
-        hosted[name] = value.is_boolean() ? Json(value.get<bool>() ? "True" : "False") : value;
+// The hosted back end's form: a bool as its text, and the user properties apart.
+inline Json Hosted(const Json& parameters, const std::set<std::string>& userProperties) {
+    Json hosted = {{"parameters", Json::object()}, {"userProperties", Json::object()}};
+    for (const auto& [name, value] : parameters.items()) {
+        Json& part = hosted[userProperties.contains(name) ? "userProperties" : "parameters"];
+        part[name] = value.is_boolean() ? Json(value.get<bool>() ? "True" : "False") : value;
+    }
     return hosted;
 }
 
@@ -85,6 +102,15 @@ inline std::vector<Json> ReadLines(std::istream& in) {
             lines.push_back(std::move(json));
     }
     return lines;
+}
+
+// What of `event` is compared with `expected`: its parameters, or (the hosted form) its
+// parameters and user properties.
+inline Json Part(const Json& event, const Json& expected) {
+    if (!expected.contains("userProperties"))
+        return event.value("parameters", Json());
+    return {{"parameters", event.value("parameters", Json())},
+            {"userProperties", event.value("userProperties", Json())}};
 }
 
 // Compares the logged events with the expected ones, one failure line for each difference.
@@ -99,8 +125,8 @@ inline void Compare(const std::string& file, const std::vector<Json>& logged,
         } else if (i >= expected.size()) {
             fail(at + "not expected: " + logged[i].dump());
         } else if (logged[i]["name"] != expected[i].first ||
-                   logged[i]["parameters"] != expected[i].second) {
-            fail(at + logged[i]["name"].dump() + " " + logged[i]["parameters"].dump() +
+                   Part(logged[i], expected[i].second) != expected[i].second) {
+            fail(at + logged[i]["name"].dump() + " " + Part(logged[i], expected[i].second).dump() +
                  ", expected " + expected[i].first + " " + expected[i].second.dump());
         }
     }
@@ -114,13 +140,13 @@ class Collector {
         setenv("no_proxy", "127.0.0.1", 1);  // a proxy set for the machine must not take it
     }
 
-    void Check(const std::vector<ExpectedEvent>& expected, const std::filesystem::path& data,
+    void Check(const ExpectedEvents& expected, const std::filesystem::path& data,
                const std::function<void(const std::string&)>& fail) const {
         std::vector<std::pair<std::string, Json>> engine, hosted;
-        for (const ExpectedEvent& event : expected) {
+        for (const ExpectedEvent& event : expected.events) {
             if (!event.hostedOnly)
                 engine.emplace_back(event.name, Typed(event.parameters));
-            hosted.emplace_back(event.name, Hosted(event.parameters));
+            hosted.emplace_back(event.name, Hosted(event.parameters, expected.userProperties));
         }
         std::ifstream engineFile(data / "analytics.jsonl");
         Compare("analytics.jsonl", ReadLines(engineFile), engine, fail);

@@ -16,8 +16,8 @@
 //                            (what a store or the system leaves there)
 //   #expect-stored KEY POINTER JSON  the JSON text the game stored under KEY, read from its
 //                            preference file after the run, has JSON at the pointer
-//   #expect-event NAME [JSON], #expect-hosted-event NAME [JSON]  the analytics events of the
-//                            run, in order (see event_expectations.h)
+//   #expect-event NAME [JSON], #expect-hosted-event NAME [JSON], #user-property NAME  the
+//                            analytics events of the run, in order (see event_expectations.h)
 //   #expect-stored-text KEY TEXT  the game stored exactly TEXT under KEY (absent: nothing)
 //   #expect-file FILE POINTER JSON   the JSON file FILE of the run's data folder (a level record
 //                            the editor saved) has JSON at the pointer
@@ -73,7 +73,7 @@ struct Expectations {
         Json value;
     };
     std::vector<SavedFile> savedFiles;
-    std::vector<events::ExpectedEvent> events;
+    events::ExpectedEvents events;
     std::vector<std::pair<std::string, std::string>> storedTexts;  // key, text
 };
 

@@ -1,0 +1,197 @@
+#include "apps/varn/economy_windows_layout.h"
+
+#include <algorithm>
+
+#include "apps/varn/ui_layout.h"
+#include "framework/window_factory.h"
+#include "localization/text_localization.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "screens/daily_bonus_window.h"
+#include "screens/no_hints_window.h"
+
+namespace varn {
+namespace {
+
+using namespace platform;
+namespace DailyBonus = VarnFramework::DailyBonus;
+namespace NoHints = VarnFramework::NoHints;
+
+constexpr Color PANEL = ColorFromRgb(0x2b3146);
+constexpr Color ACCENT = ColorFromRgb(0x2ec4b6);
+constexpr Color SECONDARY = ColorFromRgb(0x4a5168);
+constexpr Color MUTED = ColorFromRgb(0xb4bacb);
+constexpr Color BAR = ColorFromRgb(0x40475e);
+constexpr Color DARK_TEXT = ColorFromRgb(0x1c2030);
+constexpr Color HINT_YELLOW = ColorFromRgb(0xffd166);
+
+constexpr float PANEL_WIDTH = 900;
+constexpr Vector2 BUTTON_SIZE{380, 150};
+constexpr float BAR_WIDTH = 660;
+constexpr float REWARD_SIZE = 260;
+
+// The sprites the windows are drawn with, copied so that the templates need no graphics later.
+struct Look {
+    Sprite panel;
+    Sprite circle;
+    Sprite bulb;
+};
+
+Look LookOf(const Graphics& graphics) {
+    return {graphics.sprite(SpriteShape::RoundedSquare), graphics.sprite(SpriteShape::Circle),
+            graphics.sprite(SpriteShape::HintBulb)};
+}
+
+GameObject& Element(GameObject& parent, const char* name, Vector2 anchor, Vector2 at,
+                    Vector2 size) {
+    return MakeElement(parent.manager(), name, parent, anchor, at, size);
+}
+
+Image& Picture(GameObject& object, const Sprite& sprite, Color color) {
+    Image& image = object.AddComponent<Image>();
+    image.sprite = sprite;
+    image.color = color;
+    image.catchesTouches = false;
+    return image;
+}
+
+Image& Panel(GameObject& object, const Look& look, Color color) {
+    Image& image = Picture(object, look.panel, color);
+    image.type = ImageType::Sliced;
+    image.catchesTouches = true;
+    return image;
+}
+
+// A text the code fills in (a number), not a key of the language files.
+Text& Number(GameObject& object, float size, Color color) {
+    Text& label = object.AddComponent<Text>();
+    label.fontSize = size;
+    label.color = color;
+    label.fontStyle = FontStyle::Bold;
+    label.catchesTouches = false;
+    return label;
+}
+
+Text& Label(GameObject& object, const char* key, float size, Color color) {
+    Text& label = object.AddComponent<Text>();
+    label.text = key;
+    label.fontSize = size;
+    label.color = color;
+    label.catchesTouches = false;
+    return VarnFramework::Localization::Localize(label);
+}
+
+// The window's panel, `height` tall, with its title.
+void WindowPanel(GameObject& window, const Look& look, float height, const char* title) {
+    window.AddComponent<RectTransform>().sizeDelta = {PANEL_WIDTH, height};
+    window.AddComponent<CanvasGroup>();
+    Panel(window, look, PANEL);
+    Label(Element(window, "Title", {0.5f, 1}, {0, -60}, {PANEL_WIDTH - 120, 130}), title, 76,
+          Color::white())
+        .fontStyle = FontStyle::Bold;
+}
+
+// A labelled button of kind T at the bottom of a window, `x` from the centre. It has a canvas
+// group of its own, so that it shows at half opacity while it cannot be pressed.
+template <class T>
+T& BottomButton(GameObject& window, const Look& look, const char* name, float x, Vector2 size,
+                const char* text, Color color, Color textColor) {
+    GameObject& object = Element(window, name, {0.5f, 0}, {x, 60}, size);
+    object.AddComponent<CanvasGroup>();
+    Panel(object, look, color);
+    Label(Element(object, "Label", {0.5f, 0.5f}, {0, 0}, size), text, 54, textColor).fontStyle =
+        FontStyle::Bold;
+    return object.AddComponent<T>();
+}
+
+DailyBonus::DailyBonusTimeline& Timeline(GameObject& window, const Look& look) {
+    GameObject& bar = Element(window, "Timeline", {0.5f, 1}, {0, -500}, {BAR_WIDTH, 18});
+    Panel(bar, look, BAR).catchesTouches = false;
+    GameObject& fill = MakeElement(window.manager(), "Fill", bar, {0, 0.5f}, {0, 0}, {0, 18});
+    Panel(fill, look, ACCENT).catchesTouches = false;
+    GameObject& markers = MakeStretched(window.manager(), "Markers", bar);
+    auto& timeline = bar.AddComponent<DailyBonus::DailyBonusTimeline>();
+    timeline.bar = bar.GetComponent<RectTransform>();
+    timeline.fill = fill.GetComponent<RectTransform>();
+    timeline.markers = markers.GetComponent<RectTransform>();
+    timeline.markerSprite = look.circle;
+    timeline.markerSize = 64;
+    return timeline;
+}
+
+void BuildDailyBonusWindow(GameObject& window, const Look& look) {
+    WindowPanel(window, look, 1120, "IDS_DAILY_BONUS_TITLE");
+    auto& bonus = window.AddComponent<DailyBonus::DailyBonusWindow>();
+    Label(Element(window, "DayCaption", {0.5f, 1}, {0, -200}, {400, 70}), "IDS_DAILY_BONUS_DAY", 48,
+          MUTED);
+    bonus.dayText =
+        &Number(Element(window, "Day", {0.5f, 1}, {0, -270}, {300, 150}), 120, Color::white());
+    bonus.timeline = &Timeline(window, look);
+    GameObject& reward =
+        Element(window, "Reward", {0.5f, 1}, {0, -600}, {REWARD_SIZE, REWARD_SIZE});
+    bonus.rewardContainer = reward.GetComponent<RectTransform>();
+    // The circle comes first among the reward's children, so the picture is drawn over it.
+    bonus.circle =
+        &Picture(MakeElement(window.manager(), "Circle", reward, {0.5f, 0.5f}, {0, 0}, {180, 180}),
+                 look.circle, ACCENT.WithAlpha(0.7f));
+    BottomButton<DailyBonus::ClaimDailyBonusButton>(window, look, "Claim", 0, {460, 150},
+                                                    "IDS_DAILY_BONUS_CLAIM", ACCENT, DARK_TEXT);
+}
+
+void BuildNoHintsWindow(GameObject& window, const Look& look) {
+    WindowPanel(window, look, 680, "IDS_NO_HINTS_TITLE");
+    Label(Element(window, "Body", {0.5f, 1}, {0, -210}, {PANEL_WIDTH - 140, 190}),
+          "IDS_NO_HINTS_BODY", 48, MUTED);
+    auto& noHints = window.AddComponent<NoHints::NoHintsWindow>();
+    noHints.hideOnFadeClick = true;
+    const float x = (BUTTON_SIZE.x + 40) / 2;
+    BottomButton<NoHints::GoToMarketButton>(window, look, "Market", -x, BUTTON_SIZE,
+                                            "IDS_NO_HINTS_MARKET", SECONDARY, Color::white());
+    BottomButton<NoHints::WatchAdButton>(window, look, "WatchAd", x, BUTTON_SIZE,
+                                         "IDS_NO_HINTS_WATCH", ACCENT, DARK_TEXT);
+}
+
+template <class T>
+void Register(const char* name, void (*build)(GameObject&, const Look&), const Look& look) {
+    using namespace VarnFramework::Windows;
+    auto& templates = ResourceWindowTemplates();
+    std::erase_if(templates, [](const WindowTemplate& entry) { return entry.type == typeid(T); });
+    templates.push_back(
+        MakeWindowTemplate<T>(name, [look, build](GameObject& window) { build(window, look); }));
+}
+
+}  // namespace
+
+void RegisterEconomyWindows(const Graphics& graphics) {
+    const Look look = LookOf(graphics);
+    Register<DailyBonus::DailyBonusWindow>("DailyBonusWindow", &BuildDailyBonusWindow, look);
+    Register<NoHints::NoHintsWindow>("NoHintsWindow", &BuildNoHintsWindow, look);
+}
+
+void AddDailyBonusRewardFactory(SceneManager& scenes, const Graphics& graphics) {
+    const Look look = LookOf(graphics);
+    auto& factory = scenes.CreateGameObject("DailyBonusRewardFactory")
+                        .AddComponent<DailyBonus::DailyBonusRewardFactory>();
+    factory.hintsRewardTemplate = {
+        "HintsReward", [look](GameObject& object) {
+            object.AddComponent<RectTransform>().sizeDelta = {REWARD_SIZE, REWARD_SIZE};
+            Picture(
+                MakeElement(object.manager(), "Bulb", object, {0.5f, 0.5f}, {0, 30}, {150, 150}),
+                look.bulb, HINT_YELLOW);
+            object.AddComponent<DailyBonus::HintsReward>().amountText =
+                &Number(MakeElement(object.manager(), "Amount", object, {0.5f, 0}, {0, 0},
+                                    {REWARD_SIZE, 80}),
+                        64, Color::white());
+        }};
+    factory.skinRewardTemplate = {
+        "SkinReward", [look](GameObject& object) {
+            object.AddComponent<RectTransform>().sizeDelta = {REWARD_SIZE, REWARD_SIZE};
+            object.AddComponent<DailyBonus::SkinReward>().image =
+                &Picture(object, look.panel, Color::white());
+        }};
+}
+
+}  // namespace varn
