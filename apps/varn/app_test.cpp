@@ -16,6 +16,7 @@
 #include "apps/varn/game_preferences.h"
 #include "apps/varn/test_data_folder.h"
 #include "framework/preferences.h"
+#include "framework/scene_behaviours.h"
 
 namespace varn {
 namespace {
@@ -315,8 +316,8 @@ TEST(RunApp, TheBoardLiesClearOfTheHud) {
 }
 
 // One headless game of its own (one process draws one game's board) of level 1-1, for a player
-// past the three tutorial levels (so the tab bar shows) on a first run: the script after the
-// consent screen's tap; the last frame and the report it leaves.
+// who accepted the consent screen and is past the three tutorial levels (so the tab bar shows):
+// the script after a second of play; the last frame and the report it leaves.
 struct PlayedRun {
     Surface picture{nullptr, SDL_FreeSurface};
     nlohmann::json report;
@@ -327,12 +328,13 @@ PlayedRun PlayLevelOneOne(const std::string& name, const std::string& script,
     const TestDataFolder data;
     {
         const GamePreferences preferences;
+        VarnFramework::Storage::Preferences().SetInt(VarnFramework::loading::CONSENT_KEY, 1);
         VarnFramework::Storage::Preferences().SetString(
             "LevelPacks.Save", R"({"packs":[{"levels":[{"stars":0},{"stars":0},{"stars":0}]}]})");
     }
     const std::string base = std::string(VARN_TEST_OUTPUT_DIR "/") + name;
     const std::string file = base + ".script", shot = base + ".png", report = base + ".json";
-    std::ofstream(file) << "tap 0.5 0.82\nseconds 1\n" << script << "screenshot " << shot << "\n";
+    std::ofstream(file) << "seconds 1\n" << script << "screenshot " << shot << "\n";
     const std::string command = std::string(VARN_BINARY " --headless --script '") + file +
                                 "' --report '" + report + "' --size 540x960 --level 1-1 " +
                                 options + " >/dev/null 2>&1";
@@ -443,7 +445,7 @@ TEST(RunApp, TheTabBarAndThePlayScreenKeepClearOfTheUnsafeMargins) {
     ASSERT_TRUE(run.picture);
     SDL_Surface* picture = run.picture.get();
     const float h = static_cast<float>(picture->h);
-    float barTop = 1;
+    float barTop = h;
     for (const nlohmann::json& button : run.report["buttons"]) {
         const std::string name = button["name"];
         const auto& r = button["rect"];
@@ -457,8 +459,9 @@ TEST(RunApp, TheTabBarAndThePlayScreenKeepClearOfTheUnsafeMargins) {
     for (const nlohmann::json& button : run.report["buttons"]) {
         const std::string name = button["name"];
         const auto& r = button["rect"];
-        if (name.rfind("TabToggle:", 0) != 0)
+        if (name.rfind("TabToggle:", 0) != 0) {
             EXPECT_LE((r[1].get<float>() + r[3].get<float>()) * h, barTop + 1) << name;
+        }
     }
     // The band below the bar in the bar's own colour, edge to edge.
     const SDL_Color bar = PixelAt(picture, 4, static_cast<int>(h) - BOTTOM - 4);
