@@ -44,6 +44,7 @@ void GameplayController::Start() {
             ->OnAllSequencesComplete.Connect<&Self::OnAllAnimationsCompleted>(this));
     // The level editor's grid while the editor plays it.
     if (const SerializedLevelModel* edited = LevelEditorController::PlayedLevel()) {
+        playedLevel = ::PlayRecordLevel{.grid = *edited};
         Initialize(LevelFactory::CreateLevelModel(*edited), false);
         return;
     }
@@ -59,6 +60,8 @@ void GameplayController::Start() {
     if (!entry && VarnApi::dailyLevel) {
         if (auto daily = Generator().GeneratePrebakedLevel(VarnApi::dailyLevel->seed,
                                                            VarnApi::dailyLevel->parametersID)) {
+            playedLevel = ::PlayRecordLevel{
+                .seeded = std::pair(VarnApi::dailyLevel->seed, VarnApi::dailyLevel->parametersID)};
             Initialize(std::move(daily), false);
             return;
         }
@@ -76,12 +79,15 @@ void GameplayController::Start() {
         return;
     }
     const bool tutorial = entry->IsTutorial();
+    const ::PlayRecordLevel place{.catalogue = std::pair(level.first(), level.second())};
     if (const auto* grid = std::get_if<SerializedLevelModel>(&entry->record)) {
+        playedLevel = place;
         Initialize(LevelFactory::CreateLevelModel(*grid), tutorial);
         return;
     }
     const auto& baked = std::get<BakedLevelConfig>(entry->record);
     if (auto rebuilt = Generator().GeneratePrebakedLevel(baked.seed, baked.parametersID)) {
+        playedLevel = place;
         Initialize(std::move(rebuilt), tutorial);
         return;
     }
@@ -96,6 +102,7 @@ void GameplayController::Start() {
 
 // A replayed record's grid or seeded level; false for a catalogue level (the bridge names it).
 bool GameplayController::PlayRecordLevel(const ::PlayRecordLevel& level) {
+    playedLevel = level;
     if (level.grid) {
         Initialize(LevelFactory::CreateLevelModel(*level.grid), false);
         return true;
@@ -121,13 +128,15 @@ LevelGeneratorDriver& GameplayController::Generator() const {
 
 void GameplayController::Generate(int32_t levelNumber, int parametersID, bool hintsEnabled) {
     generatedHintsEnabled_ = hintsEnabled;
+    generatedParametersID_ = parametersID;
     generatorConnection_ =
         LevelGeneratorWrapper::LevelGenerationComplete.Connect<&Self::OnGenerationComplete>(this);
     Generator().GenerateLevel(levelNumber, parametersID);
 }
 
-void GameplayController::OnGenerationComplete(LevelModel& level, int /*seed*/) {
+void GameplayController::OnGenerationComplete(LevelModel& level, int seed) {
     generatorConnection_.Disconnect();
+    playedLevel = ::PlayRecordLevel{.seeded = std::pair(seed, generatedParametersID_)};
     Initialize(level.DeepClone(), generatedHintsEnabled_);
 }
 

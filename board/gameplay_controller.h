@@ -38,6 +38,9 @@ class GameplayController : public platform::Component {
     static std::vector<SerializedGameplayEventData> GetHintData();
 
     const LevelModel* levelModel() const { return levelModel_.get(); }
+    // The level as a play record names it, once its board is built: its catalogue place, or
+    // the set and seed it was generated from, or the editor's grid.
+    std::optional<::PlayRecordLevel> playedLevel;
 
   protected:
     void Start() override;
@@ -57,6 +60,7 @@ class GameplayController : public platform::Component {
     const LevelPackCatalogue* levelPacksConfig;
     std::unique_ptr<LevelModel> levelModel_;
     bool generatedHintsEnabled_ = false;
+    int generatedParametersID_ = 0;
     ScopedConnection generatorConnection_;
     // Let go in OnDestroy, while the sequencer and the models still exist.
     std::vector<ScopedConnection> connections_;

@@ -5,9 +5,11 @@
 #include "board/board_factories.h"
 #include "board/gameplay_camera.h"
 #include "board/gameplay_controller.h"
+#include "board/level_editor_controller.h"
 #include "board/level_generator_driver.h"
 #include "board/level_view.h"
 #include "board/movement_animation_controller.h"
+#include "board/play_recorder.h"
 #include "board/replay_driver.h"
 #include "platform/render/camera.h"
 #include "platform/scene/game_object.h"
@@ -44,5 +46,7 @@ void RegisterGameplayScene(platform::SceneManager& scenes, const BoardContent& c
         board.AddComponent<GameplayController>(&content.levelPacksConfig);
         if (ReplayDriver::record)
             board.AddComponent<ReplayDriver>();
+        else if (!PlayRecorder::folder.empty() && !LevelEditorController::Instance())
+            board.AddComponent<PlayRecorder>();
     });
 }

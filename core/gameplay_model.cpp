@@ -110,6 +110,7 @@ GameplayEventData GameplayModel::HandlePlayerMove(int tipID, Point2D direction) 
         }
     }
     moves_[tipID].push_back(step);
+    OperationApplied.Raise(Operation::Step, tipID, direction);
     UpdatePoints();
     if (CheckVictoryConditions()) {
         gameplayWon_ = true;
@@ -133,6 +134,8 @@ std::vector<GameplayEventData> GameplayModel::HandlePlayerUndo(int tipID) {
     if (!tip || !history || history->empty())
         return events;
     UndoLast(*tip, *history, events);
+    if (!inChainUndo_)
+        OperationApplied.Raise(Operation::Undo, tipID, Point2D::zero);
     UpdatePoints();
     return events;
 }
@@ -188,12 +191,16 @@ std::vector<GameplayEventData> GameplayModel::HandleChainUndo(int tileID) {
             break;
         ++count;
     }
+    inChainUndo_ = true;
     for (int i = 0; i < count; ++i) {
         std::vector<GameplayEventData> undone = HandlePlayerUndo(tipID);
         if (undone.empty())
             break;
         events.insert(events.end(), undone.begin(), undone.end());
     }
+    inChainUndo_ = false;
+    if (!events.empty())
+        OperationApplied.Raise(Operation::ChainUndo, tileID, Point2D::zero);
     return events;
 }
 

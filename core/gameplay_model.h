@@ -37,6 +37,11 @@ class GameplayModel {
     Callback<> PointsChanged;
     // Raised after every step that leaves the level won.
     Callback<> GameplayWon;
+    // What a player did: a step (tip, direction), an undo (tip) or a chain undo (the tile clicked;
+    // its single undos are not raised apart). Raised once the operation is applied, before the
+    // points and the win are raised.
+    enum class Operation { Step, Undo, ChainUndo };
+    Callback<Operation, int, Point2D> OperationApplied;
 
     LevelModel& levelModel() const { return levelModel_; }
     // True once a step has won the level; never reset.
@@ -88,6 +93,7 @@ class GameplayModel {
 
     LevelModel& levelModel_;
     bool gameplayWon_ = false;
+    bool inChainUndo_ = false;
     std::optional<Points> points_;
     Moves moves_;
 };

@@ -18,6 +18,7 @@
 #include "apps/varn/shell_scene.h"
 #include "board/editor_scene.h"
 #include "board/gameplay_scene.h"
+#include "board/play_recorder.h"
 #include "board/replay_driver.h"
 #include "board/varn_api.h"
 #include "core/content_folder.h"
@@ -44,6 +45,7 @@
 #include "progression/daily_level.h"
 #include "progression/daily_model.h"
 #include "screens/color_symbols_model.h"
+#include "varn_version.h"
 
 namespace varn {
 namespace {
@@ -181,6 +183,9 @@ void SetUpReplay(PlayRecord record, SceneManager& scenes, BoardContent& board) {
 
 // The game's scenes, from the first one on.
 void StartGame(SceneManager& scenes, Display& display, const BoardContent& board) {
+    // Every play is recorded in the data folder (board/play_recorder.h).
+    PlayRecorder::folder = DataFolder();
+    PlayRecorder::version = VARN_VERSION;
     RegisterGameplayScene(scenes, board);
     RegisterGameScenes(scenes, display.graphics(), [&scenes, &display](Scene& scene) {
         BuildPlayScreen(scenes, display.graphics());

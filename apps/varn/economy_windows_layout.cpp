@@ -29,7 +29,7 @@ constexpr Color DARK_TEXT = ColorFromRgb(0x1c2030);
 constexpr Color HINT_YELLOW = ColorFromRgb(0xffd166);
 
 constexpr float PANEL_WIDTH = 900;
-constexpr Vector2 BUTTON_SIZE{380, 150};
+constexpr Vector2 BUTTON_SIZE{400, 150};
 constexpr float BAR_WIDTH = 660;
 constexpr float REWARD_SIZE = 260;
 
@@ -102,8 +102,10 @@ T& BottomButton(GameObject& window, const Look& look, const char* name, float x,
     GameObject& object = Element(window, name, {0.5f, 0}, {x, 60}, size);
     object.AddComponent<CanvasGroup>();
     Panel(object, look, color);
-    Label(Element(object, "Label", {0.5f, 0.5f}, {0, 0}, size), text, 54, textColor).fontStyle =
-        FontStyle::Bold;
+    // A margin inside the button, so that a long label shrinks before it touches the edges.
+    Label(Element(object, "Label", {0.5f, 0.5f}, {0, 0}, {size.x - 30, size.y}), text, 50,
+          textColor)
+        .fontStyle = FontStyle::Bold;
     return object.AddComponent<T>();
 }
 
