@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "core/tile_factory.h"
 #include "core/warp_tile_model.h"
 #include "generation/random_source.h"
+#include "progression/level_pack_data.h"
 
 namespace {
 
@@ -416,14 +418,34 @@ TEST(LevelGenerator, FewerPlainTilesThanStarsIsRejected) {
     EXPECT_TRUE(AcceptedLevels(p, 50).empty());
 }
 
+// The first seed the shipped catalogue holds for each set, where the search below starts (a
+// search from 0 on the large sets' blocks would take most of this test's time).
+std::map<int, int32_t> FirstCatalogueSeeds() {
+    const LevelPackCatalogue catalogue =
+        ReadLevelPackCatalogue(std::string(VARN_SOURCE_CONTENT_DIR) + "/levels/catalogue.json");
+    std::map<int, int32_t> seeds;
+    auto note = [&seeds](const LevelPackData& pack) {
+        for (int l = 0; l < pack.NumLevels(); ++l)
+            if (const auto* baked = std::get_if<BakedLevelConfig>(&pack.GetLevel(l)->record))
+                seeds.emplace(baked->parametersID, baked->seed);
+    };
+    for (const LevelPackData& pack : catalogue.levelPacks)
+        note(pack);
+    note(catalogue.starPack);
+    return seeds;
+}
+
 TEST(LevelGenerator, ShippedSetsGiveLevelsThatSurviveAsStoredRecords) {
+    const std::map<int, int32_t> firstSeeds = FirstCatalogueSeeds();
     for (const LevelGeneratorParameters& set :
          LoadLevelGeneratorParameterSets(DefaultParameterSetFolder())) {
         SCOPED_TRACE(static_cast<int>(set.id));
         LevelGenerator generator;
         generator.Initialize(set);
         std::unique_ptr<LevelModel> level;
-        for (int seed = 0; !level && seed < set.maxSeedPerLevel; ++seed)
+        const auto known = firstSeeds.find(set.id);
+        const int32_t from = known == firstSeeds.end() ? 0 : known->second;
+        for (int32_t seed = from; !level && seed < from + set.maxSeedPerLevel; ++seed)
             level = generator.Generate(seed);
         ASSERT_NE(level, nullptr);
         SerializedLevelModel record = LevelFactory::SerializeLevelModel(*level);

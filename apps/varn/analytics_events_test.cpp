@@ -88,7 +88,10 @@ const EventCase CASES[] = {
          showing.Dispatch(Tabs::TabType::Marketplace);
          showing.Dispatch(Tabs::TabType::LevelPacks);
      },
-     {"TabChange from=Gameplay:string to=Marketplace:string !orrin",
+     // The marketplace's promotion banner looks for a game each time its tab starts showing.
+     {"CrossPromoTryShow placement=Market:string !orrin",
+      "TabChange from=Gameplay:string to=Marketplace:string !orrin",
+      "CrossPromoTryShow placement=Market:string !orrin",
       "TabChange from=Marketplace:string to=LevelPacks:string !orrin"}},
     {"TheSettingsWindowShown",
      [](auto&, auto& driver) {
@@ -96,7 +99,8 @@ const EventCase CASES[] = {
              factory.template CreateWindow<Settings::SettingsWindow>().Show(0);
          });
      },
-     {"SettingsWindowShow tab=Gameplay:string"}},
+     // The window's promotion banner looks for a game as it comes.
+     {"CrossPromoTryShow placement=Settings:string !orrin", "SettingsWindowShow tab=Gameplay:string"}},
     {"TheRaterWindowShown",
      [](auto&, auto& driver) {
          ShowWindow(driver, [](auto& factory) {

@@ -113,7 +113,7 @@ void BuildCrossPromoWindow(GameObject& window, const Look& look) {
     Panel(window, look, PANEL);
     window.AddComponent<CrossPromo::CrossPromoWindow>();
     GameObject& picture =
-        Element(window, "Picture", {0.5f, 0.5f}, {0, -40}, {SIZE.x - 60, SIZE.y - 200});
+        Element(window, "CrossPromoPicture", {0.5f, 0.5f}, {0, -40}, {SIZE.x - 60, SIZE.y - 200});
     Image& image = picture.AddComponent<Image>();
     image.preserveAspect = true;
     auto& view = picture.AddComponent<CrossPromo::CrossPromoPlacementView>();
@@ -144,6 +144,20 @@ void RegisterEngagementWindows(const Graphics& graphics) {
     Register<VarnFramework::Rater::RaterWindow>("RaterWindow", &BuildRaterWindow, look);
     Register<VarnFramework::CrossPromo::CrossPromoWindow>("CrossPromoWindow",
                                                           &BuildCrossPromoWindow, look);
+}
+
+void AddCrossPromoBanner(GameObject& parent,
+                         VarnFramework::CrossPromo::CrossPromoPlacement placement, Vector2 anchor,
+                         Vector2 pivot, Vector2 at, Vector2 size, bool market) {
+    using namespace VarnFramework::CrossPromo;
+    GameObject& banner = Element(parent, "CrossPromoBanner", anchor, at, size);
+    banner.GetComponent<RectTransform>()->pivot = pivot;
+    Image& image = banner.AddComponent<Image>();
+    image.preserveAspect = true;
+    CrossPromoPlacementView& view = market ? banner.AddComponent<MarketCrossPromoPlacementView>()
+                                           : banner.AddComponent<CrossPromoPlacementView>();
+    view.placement = placement;
+    view.image = &image;
 }
 
 void AddTryQuitGameButton(GameObject& gameplayScreen) {

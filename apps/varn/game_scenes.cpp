@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "apps/varn/framework_context.h"
 #include "apps/varn/economy_windows_layout.h"
 #include "apps/varn/engagement_windows_layout.h"
+#include "apps/varn/framework_context.h"
 #include "apps/varn/level_packs_layout.h"
 #include "apps/varn/marketplace_layout.h"
 #include "apps/varn/settings_window_layout.h"

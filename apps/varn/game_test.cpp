@@ -16,6 +16,8 @@
 #include "board/gameplay_scene.h"
 #include "core/content_folder.h"
 #include "economy/economy_model.h"
+#include "engagement/cross_promo_model.h"
+#include "engagement/test_promo_world.h"
 #include "framework/close_window_button.h"
 #include "framework/config_model.h"
 #include "framework/preferences.h"
@@ -235,6 +237,64 @@ TEST_F(GameTest, TheRateButtonOpensTheStoreAndIsRemembered) {
     const auto store = platform::SqlitePreferenceStore::Open(data.Path() / "preferences.db");
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->Get("Rater.RateClicked"), platform::PreferenceValue{1});
+}
+
+// A promotion listed by the configuration, its pictures served by a loopback server: regaining
+// focus shows the promotion window; a tap where its picture is drawn opens the game's link and
+// closes nothing but is remembered in the store, so the next start loads no picture of it.
+TEST_F(GameTest, ThePromotionWindowOpensTheGameWhereItsPictureIsDrawn) {
+    VarnFramework::CrossPromo::TestPictureServer server;
+    const TestFolder content;
+    std::filesystem::copy(VARN_SOURCE_CONTENT_DIR, content.Path(),
+                          std::filesystem::copy_options::recursive);
+    std::ofstream(content.Path() / "config" / "cross_promo_config.json")
+        << R"({"class":"CrossPromoConfig","minLevelsCompleted":0,"enabledPlacements":[0],
+               "datas":[{"gameName":"orrin","url":"https://example.com/orrin","weight":1,
+                         "interstitial":{"imageUrl":")"
+        << server.Url("/orrin/big.png") << R"("},"banner":{"imageUrl":")"
+        << server.Url("/orrin/banner.png") << R"("}}]})";
+    setenv("VARN_CONTENT_DIR", content.Path().c_str(), 1);
+    struct RecordingOpener final : platform::IUrlOpener {
+        bool Open(std::string_view url) override {
+            opened.emplace_back(url);
+            return true;
+        }
+        std::vector<std::string> opened;
+    } opener;
+    VarnFramework::Utils::SetGameUrlOpener(&opener);
+    {
+        GameRun run({}, true);
+        auto& promo = run.driver.FindObjectOfType<FrameworkContextView>()
+                          ->GetContext()
+                          ->Container()
+                          .GetInstance<VarnFramework::CrossPromo::CrossPromoModel>();
+        for (int i = 0;
+             i < 300 && !promo.CanShow(VarnFramework::CrossPromo::CrossPromoPlacement::Market);
+             ++i) {
+            run.driver.StepFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        run.driver.engine().scenes().SendApplicationFocus(true);
+        run.driver.StepSeconds(0.5);
+        ASSERT_NE(run.driver.Find("CrossPromoWindow"), nullptr);
+        run.TapOn("CrossPromoPicture");
+        run.driver.StepSeconds(0.5);
+    }
+    VarnFramework::Utils::SetGameUrlOpener(nullptr);
+    EXPECT_EQ(opener.opened, std::vector<std::string>{"https://example.com/orrin"});
+    {
+        const auto store = platform::SqlitePreferenceStore::Open(data.Path() / "preferences.db");
+        ASSERT_NE(store, nullptr);
+        const std::string saved = store->GetString("CrossPromo.Save");
+        EXPECT_NE(saved.find(R"("clickedGameNames":["orrin"])"), std::string::npos) << saved;
+    }
+    {
+        GameRun next({}, true);
+        next.driver.StepSeconds(0.5);
+    }
+    EXPECT_EQ(server.Requests("/orrin/big.png"), 1);
+    EXPECT_EQ(server.Requests("/orrin/banner.png"), 1);
+    unsetenv("VARN_CONTENT_DIR");
 }
 
 // The shipped daily bonus over nine days of the device's clock: nothing on the first start, one

@@ -3,6 +3,7 @@
 #include <exception>
 #include <fstream>
 
+#include "apps/varn/engagement_windows_layout.h"
 #include "apps/varn/ui_layout.h"
 #include "board/color_config.h"
 #include "core/content_folder.h"
@@ -43,6 +44,7 @@ constexpr Vector2 TRACK_SIZE{160, 80};
 constexpr float KNOB_SIZE = 64;
 constexpr float GRID_TOP = -460;
 constexpr float GAP = 30;
+constexpr Vector2 MARKET_BANNER_SIZE{540, 150};
 
 // The number of skins the shipped catalogue lists (0, logged, when it cannot be read).
 int ShippedSkinCount() {
@@ -145,6 +147,11 @@ void BuildMarketplace(SceneManager& scenes, const Graphics& graphics) {
     const int count = ShippedSkinCount();
     for (int i = 0; i < count; ++i)
         AddSkinButton(scenes, graphics, list, i);
+    // The banner in the band between the cards and the tab bar.
+    const int rows = (count + COLUMNS - 1) / COLUMNS;
+    AddCrossPromoBanner(*screen, VarnFramework::CrossPromo::CrossPromoPlacement::Market, {0.5f, 1},
+                        {0.5f, 1}, {0, GRID_TOP - rows * (CARD_SIZE.y + GAP) - GAP / 2},
+                        MARKET_BANNER_SIZE, true);
 }
 
 }  // namespace varn

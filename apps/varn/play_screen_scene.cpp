@@ -1,5 +1,6 @@
 #include "apps/varn/play_screen_scene.h"
 
+#include "apps/varn/engagement_windows_layout.h"
 #include "apps/varn/ui_layout.h"
 #include "framework/safe_area.h"
 #include "framework/tab_bar.h"
@@ -205,6 +206,9 @@ struct Builder {
         result.doBetterGO = &Label(panel, "DoBetter", {0.5f, 1}, {0, -530}, {800, 90},
                                    "IDS_FIND_EVERY_STAR", 56, MUTED, FontStyle::Regular)
                                  .gameObject();
+
+        AddCrossPromoBanner(panel, VarnFramework::CrossPromo::CrossPromoPlacement::Result,
+                            {0.5f, 0}, {0.5f, 1}, {0, -30});
 
         GameObject& module = Element("StarModule", panel, {0.5f, 1}, {0, -660}, {800, 160});
         Label(module, "Title", {0.5f, 1}, {0, 0}, {800, 60}, "IDS_NEXT_STAR_LEVEL", 44, MUTED,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "apps/varn/engagement_windows_layout.h"
 #include "apps/varn/ui_layout.h"
 #include "framework/close_window_button.h"
 #include "framework/window_factory.h"
@@ -120,6 +121,8 @@ void BuildSettingsWindow(GameObject& window, const Look& look) {
     GameObject& close = Element(window, "Close", {1, 1}, {-30, -30}, {130, 130});
     Picture(close, look.close, MUTED, false);
     close.AddComponent<VarnFramework::Windows::CloseWindowButton>();
+    AddCrossPromoBanner(window, VarnFramework::CrossPromo::CrossPromoPlacement::Settings, {0.5f, 0},
+                        {0.5f, 1}, {0, -40});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "apps/varn/game_preferences.h"
 #include "apps/varn/game_scenes.h"
+#include "engagement/image_cache.h"
 #include "framework/preferences.h"
 #include "framework/scene_behaviours.h"
 #include "framework/singleton.h"
@@ -13,6 +14,7 @@
 #include "platform/headless/headless_driver.h"
 #include "platform/render/offscreen_renderer.h"
 #include "platform/scene/game_object.h"
+#include "platform/storage/data_folder.h"
 #include "platform/ui/display.h"
 #include "platform/ui/rect_transform.h"
 
@@ -51,6 +53,8 @@ struct GameRun {
     platform::AudioSystem audio{platform::AudioDriver::Dummy};
     platform::HeadlessDriver driver;
     platform::Display display{driver.engine(), renderer};
+    // As the game makes it: the promotion pictures become textures on the renderer.
+    VarnFramework::Utils::ImageCacheSession pictures{renderer, platform::DataFolder()};
 };
 
 }  // namespace varn
