@@ -1,7 +1,7 @@
 # The two commands a newcomer needs: `make play` and `make test`. Both set the machine up first.
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup test play bench fuzz kill-test soak package format clean
+.PHONY: all setup test play bench fuzz kill-test soak package web serve web-check format clean
 
 all: test
 
@@ -55,6 +55,24 @@ soak: setup
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  VARN_CONTENT_DIR=build/dev/apps/varn/script/fixture_content \
 	  build/dev/apps/varn/script/varn_soak_check build/dev/apps/varn/varn $(MINUTES) $(SEED)
+
+# The game for web browsers in build/web/ (index.html, varn.js, varn.wasm, varn.data). The first
+# run builds the C libraries from Debian's sources into build/web-deps (some minutes); later runs
+# reuse them. Needs root once for scripts/setup-web (Emscripten, Chromium, a deb-src entry).
+web:
+	@scripts/setup-web
+	JOBS=$(JOBS) scripts/build-web-deps build/web-deps
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS) --target varn
+
+# Serves build/web on http://127.0.0.1:PORT/ for a try in a browser.
+PORT ?= 8080
+serve:
+	python3 scripts/serve-web build/web $(PORT)
+
+# Loads the page from a loopback server in headless Chromium and checks that it reaches the board.
+web-check:
+	scripts/web-check build/web
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -10,8 +10,14 @@ function(varn_library name)
 endfunction()
 
 # varn_test(NAME SOURCES... [DEPS libs...]): one GoogleTest executable per folder, registered with CTest.
+# The web build has no test runner: there the target stays out of the build (its name still
+# exists for the folder's own settings on it).
 function(varn_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  if(EMSCRIPTEN)
+    add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+    return()
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

@@ -32,8 +32,7 @@ bool StoreAwareUrlOpener::Open(std::string_view url) {
 platform::IUrlOpener& GameUrlOpener() {
     if (replacement)
         return *replacement;
-    static platform::SystemUrlOpener browser;
-    static StoreAwareUrlOpener desktop(browser, false);
+    static StoreAwareUrlOpener desktop(platform::PlatformUrlOpener(), false);
     return desktop;
 }
 

@@ -356,6 +356,40 @@ TEST(LevelPackView, AnimatedHideInterruptedByAShowKeepsThePanel) {
     EXPECT_NEAR(panel.Scale(), 1, 1e-4);
 }
 
+// The level grid: five to a row, from the left, or from the right for right-to-left reading.
+TEST(LevelPackView, LaysTheLevelsOutInRowsInTheReadingDirection) {
+    struct Case {
+        bool rightToLeft;
+        float firstX, secondX;
+    };
+    for (const Case& c : {Case{false, -360, -180}, Case{true, 360, 180}}) {
+        SCOPED_TRACE(c.rightToLeft ? "right to left" : "left to right");
+        Panel panel;
+        panel.view->rightToLeft = c.rightToLeft;
+        panel.view->cellSize = {180, 200};
+        GameObject& grid =
+            panel.world.AddElement("Grid", panel.view->gameObject(), {0, 0}, {900, 0});
+        panel.view->container = grid.GetComponent<platform::RectTransform>();
+        std::vector<LevelButton*> buttons;
+        for (int i = 0; i < 7; ++i) {
+            GameObject& object = panel.world.AddElement("Level", grid, {0, 0}, {160, 180});
+            buttons.push_back(&object.AddComponent<LevelButton>());
+        }
+        panel.view->SetLevelButtons(buttons);
+        auto at = [&](int i) {
+            return buttons[static_cast<size_t>(i)]
+                ->gameObject()
+                .GetComponent<platform::RectTransform>()
+                ->anchoredPosition;
+        };
+        EXPECT_FLOAT_EQ(at(0).x, c.firstX);
+        EXPECT_FLOAT_EQ(at(1).x, c.secondX);
+        EXPECT_FLOAT_EQ(at(5).x, c.firstX) << "the second row starts on the same side";
+        EXPECT_FLOAT_EQ(at(5).y, -200);
+        EXPECT_FLOAT_EQ(panel.view->container->sizeDelta.y, 400);
+    }
+}
+
 // A click on a card: the star pack opens by the stars collected in the numbered packs.
 TEST(LevelPackButton, OpensAnUnlockedPackAndAnswersALockedOneWithItsWindow) {
     struct Case {

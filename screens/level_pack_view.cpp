@@ -129,9 +129,8 @@ void LevelPackView::SetLevelButtons(const std::vector<LevelButton*>& buttons) {
         if (auto* rect = button->gameObject().GetComponent<platform::RectTransform>()) {
             const int column = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
             rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1};
-            rect->anchoredPosition = {
-                (static_cast<float>(column) - (columns - 1) / 2.0f) * cellSize.x,
-                -cellSize.y * static_cast<float>(row)};
+            const float x = (static_cast<float>(column) - (columns - 1) / 2.0f) * cellSize.x;
+            rect->anchoredPosition = {rightToLeft ? -x : x, -cellSize.y * static_cast<float>(row)};
         }
     }
     if (scrollRect)

@@ -45,6 +45,7 @@ class LevelPackView final : public VarnView {
     LevelPackInfoView* info = nullptr;
     int columns = 5;
     platform::Vector2 cellSize{180, 200};
+    bool rightToLeft = false;  // the levels run from the right, as Arabic reads
 
     // Seconds the show or hide takes over a distance (0 when not animated).
     static float Duration(float distance, bool animate);

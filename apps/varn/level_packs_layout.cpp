@@ -43,7 +43,7 @@ constexpr Color CARD_TEXT = ColorFromRgb(0x1b2030);
 
 constexpr Vector2 CARD_SIZE{960, 250};
 constexpr float TAB_BAR_HEIGHT = 360;
-constexpr float LIST_TOP = 300;
+constexpr float LIST_TOP = 360;  // below the screen's title (its box ends 340 down)
 constexpr Vector2 PANEL_SIZE{1000, 1180};
 constexpr Vector2 LEVEL_SIZE{164, 176};
 constexpr int STAR_HEIGHT = 64;
@@ -165,6 +165,11 @@ LevelPackInfoView& BuildInfoView(GameObject& card, const Look& look) {
     info.progressBar = &Picture(bar, look.rounded, Color::white());
     info.progressBar->type = ImageType::Filled;
     info.progressBar->preserveAspect = false;
+    if (RightToLeftLayout()) {  // the badge on the right, the bar filling from the right
+        MirrorChildren(card);
+        MirrorChildren(stars);
+        MirrorChildren(track);
+    }
     return info;
 }
 
@@ -302,6 +307,7 @@ void BuildPackPanel(GameObject& screen, const Look& look) {
     view.content = &grid.AddComponent<CanvasGroup>();
     view.info = &info;
     view.cellSize = {190, 200};
+    view.rightToLeft = RightToLeftLayout();
 
     auto& factory = Element(screen, "LevelButtonFactory", {0.5f, 0.5f}, {0, 0}, {0, 0})
                         .AddComponent<LevelButtonFactory>();

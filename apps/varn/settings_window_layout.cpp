@@ -91,6 +91,8 @@ void AddSwitchRow(GameObject& panel, const Look& look, int index, const char* na
     T& button = row.AddComponent<T>();
     button.toggle = &toggle;
     button.animationTarget = &track.transform();
+    if (RightToLeftLayout())  // the label on the right, its switch on the left
+        MirrorChildren(row);
 }
 
 struct Row {

@@ -1,10 +1,15 @@
 #include "apps/varn/ui_layout.h"
 
 #include "framework/safe_area.h"
+#include "localization/localization_model.h"
+#include "localization/text_localization.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 
 namespace varn {
 
@@ -29,6 +34,32 @@ GameObject& MakeElement(SceneManager& scenes, const char* name, GameObject& pare
     rect.anchoredPosition = at;
     rect.sizeDelta = size;
     return object;
+}
+
+bool RightToLeftLayout() {
+    using VarnFramework::Localization::Language;
+    using VarnFramework::Localization::LocalizationModel;
+    return LocalizationModel::Shared().CurrentLanguage() == Language::AR;
+}
+
+void MirrorChildren(GameObject& element) {
+    for (int i = 0; i < element.transform().childCount(); ++i) {
+        GameObject& child = element.transform().GetChild(i).gameObject();
+        if (auto* rect = child.GetComponent<RectTransform>()) {
+            const float minX = rect->anchorMin.x;
+            rect->anchorMin.x = 1 - rect->anchorMax.x;
+            rect->anchorMax.x = 1 - minX;
+            rect->pivot.x = 1 - rect->pivot.x;
+            rect->anchoredPosition.x = -rect->anchoredPosition.x;
+        }
+        auto* text = child.GetComponent<Text>();
+        if (text && !child.GetComponent<VarnFramework::Localization::TextLocalization>()) {
+            const int anchor = static_cast<int>(text->alignment);
+            text->alignment = static_cast<TextAnchor>(anchor / 3 * 3 + (2 - anchor % 3));
+        }
+        if (auto* image = child.GetComponent<Image>())
+            image->fillFromRight = !image->fillFromRight;
+    }
 }
 
 GameObject& MakeStretched(SceneManager& scenes, const char* name, GameObject& parent) {

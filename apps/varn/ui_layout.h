@@ -24,4 +24,14 @@ platform::GameObject& MakeElement(platform::SceneManager& scenes, const char* na
 platform::GameObject& MakeStretched(platform::SceneManager& scenes, const char* name,
                                     platform::GameObject& parent);
 
+// Whether the player's language reads right to left (Arabic).
+bool RightToLeftLayout();
+
+// For right-to-left reading: mirrors the horizontal placement of `element`'s children (anchors,
+// pivot, position), so that what stood on the left stands on the right, flips the alignment of
+// their texts and makes their filled images fill from the right. Texts that a TextLocalization
+// puts into the player's language mirror their own alignment and are left to it. Only the
+// children: a child's own parts move with it unless it is mirrored too.
+void MirrorChildren(platform::GameObject& element);
+
 }  // namespace varn

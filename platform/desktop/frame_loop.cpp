@@ -1,10 +1,8 @@
 #include "platform/desktop/frame_loop.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
-#include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/frame_clock.h"
 
 namespace platform {
 namespace {
@@ -12,37 +10,22 @@ namespace {
 // The longest frame game time sees.
 constexpr double MAX_FRAME_SECONDS = 0.1;
 
-double Now() {
-    using Clock = std::chrono::steady_clock;
-    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-}
-
 }  // namespace
 
-int FrameLoop::Run(int frames) {
-    const double period = 1.0 / engine_.time().targetFrameRate();
-    FramePacer pacer(period, Now());
-    double last = Now();
-    int frame = 0;
-    while (frame < frames) {
-        if (window_ && !PumpWindowEvents(*window_, engine_.input(), onKey, eventFilter))
-            break;
-        if (window_) {
-            const double now = Now();
-            engine_.Step(std::min(now - last, MAX_FRAME_SECONDS));
-            last = now;
-        } else {
-            engine_.StepAtTargetRate();
-        }
-        if (++frame == frames && onLastFrame)
-            onLastFrame(renderer_);
-        renderer_.Present();
-        if (engine_.quitRequested())
-            break;
-        if (window_)
-            std::this_thread::sleep_for(std::chrono::duration<double>(pacer.Delay(Now())));
+bool FrameLoop::Frame(int& frame, int frames, double& last) {
+    if (window_ && !PumpWindowEvents(*window_, engine_.input(), onKey, eventFilter))
+        return false;
+    if (window_) {
+        const double now = FrameClockSeconds();
+        engine_.Step(std::min(now - last, MAX_FRAME_SECONDS));
+        last = now;
+    } else {
+        engine_.StepAtTargetRate();
     }
-    return frame;
+    if (++frame == frames && onLastFrame)
+        onLastFrame(renderer_);
+    renderer_.Present();
+    return frame < frames && !engine_.quitRequested();
 }
 
 }  // namespace platform

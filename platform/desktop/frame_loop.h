@@ -10,6 +10,10 @@
 // the last frame only, `onLastFrame` (the frame is drawn and not yet shown: the time for a
 // screenshot), then Renderer::Present once.
 //
+// In a web build the browser runs the frames, one per animation frame (frame_loop_web.cpp): Run
+// hands the loop to the browser and never returns to its caller, whose objects stay alive, where
+// they are, for the page's life.
+//
 // Lifetime: borrows the engine, the renderer and the window for as long as it lives; main thread.
 #pragma once
 
@@ -38,6 +42,10 @@ class FrameLoop {
     int Run(int frames);
 
   private:
+    // One frame, the `frame`-th of `frames`; false when the run ends after it (or, the window
+    // closed, instead of it). `last` is the time the previous frame ran, in seconds.
+    bool Frame(int& frame, int frames, double& last);
+
     Engine& engine_;
     Renderer& renderer_;
     const WindowRenderer* window_;

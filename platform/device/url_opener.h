@@ -1,18 +1,12 @@
-// Opens a web or store address in the desktop's browser or store, for the rating prompt and the
+// Opens a web or store address in the player's browser or store, for the rating prompt and the
 // promotion banners.
 //
 // Only http, https and market addresses are opened: an address from remote configuration may be
 // hostile, so anything else (file:, javascript:, an argument-like "-x", control characters or
-// spaces) is refused with an error naming it. The address is handed to the opener program as
-// one argument, never through a shell.
+// spaces) is refused with an error naming it.
 #pragma once
 
-#include <atomic>
-#include <memory>
-#include <string>
 #include <string_view>
-#include <thread>
-#include <vector>
 
 namespace platform {
 
@@ -25,24 +19,8 @@ class IUrlOpener {
     virtual bool Open(std::string_view url) = 0;
 };
 
-// Starts `program` (xdg-open unless told otherwise) with the address and returns at once. A
-// watcher thread reports an opener that fails; the destructor waits for the openers still running.
-class SystemUrlOpener final : public IUrlOpener {
-  public:
-    explicit SystemUrlOpener(std::string program = "xdg-open") : program_(std::move(program)) {}
-    ~SystemUrlOpener() override = default;
-    SystemUrlOpener(const SystemUrlOpener&) = delete;
-    SystemUrlOpener& operator=(const SystemUrlOpener&) = delete;
-
-    bool Open(std::string_view url) override;
-
-  private:
-    struct Watcher {
-        std::jthread thread;
-        std::shared_ptr<std::atomic<bool>> done;
-    };
-    std::string program_;
-    std::vector<Watcher> watchers_;
-};
+// The platform's own opener for the game's links: the desktop's browser or store through
+// xdg-open (system_url_opener.h), a new tab in a web build (browser_url_opener.cpp).
+IUrlOpener& PlatformUrlOpener();
 
 }  // namespace platform

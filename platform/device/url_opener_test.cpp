@@ -1,4 +1,4 @@
-#include "platform/device/url_opener.h"
+#include "platform/device/system_url_opener.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

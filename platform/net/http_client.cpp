@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -17,17 +16,6 @@ namespace platform {
 namespace {
 
 constexpr long MAX_REDIRECTS = 5;
-
-bool IsWebAddress(std::string_view url) {
-    if (std::ranges::any_of(url, [](unsigned char c) { return c <= 0x20 || c == 0x7f; }))
-        return false;
-    std::string scheme(url.substr(0, url.find("://")));
-    if (scheme.size() == url.size())
-        return false;
-    for (char& c : scheme)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return scheme == "http" || scheme == "https";
-}
 
 struct Finished {
     HttpClient::Callback callback;

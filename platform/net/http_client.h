@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -40,6 +41,9 @@ struct HttpResponse {
 
     bool Ok() const { return error == HttpError::None; }
 };
+
+// An http or https address without spaces or control characters: the only kind fetched.
+bool IsWebAddress(std::string_view url);
 
 class HttpClient {
   public:

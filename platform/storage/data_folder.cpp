@@ -5,6 +5,10 @@
 
 #include "core/log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -46,6 +50,13 @@ std::filesystem::path DataFolder() {
         LogError("[Storage] Cannot create the data folder '" + folder.string() +
                  "': " + error.message() + ".");
     return folder;
+}
+
+void DataFolderChanged() {
+#ifdef __EMSCRIPTEN__
+    // The page's script (web/start.js) copies the folder to IndexedDB.
+    EM_ASM(if (Module.varnDataFolderChanged) Module.varnDataFolderChanged(););
+#endif
 }
 
 }  // namespace platform

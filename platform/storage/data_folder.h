@@ -24,4 +24,9 @@ std::filesystem::path ResolveDataFolder(const EnvironmentLookup& environment = P
 // folder and the reason and still gives it: the stores opened there then say why they fail.
 std::filesystem::path DataFolder();
 
+// Says that files in the data folder were written. On the desktop they already are on disk; the
+// web build's data folder lives in memory and is copied to the browser's storage (IndexedDB)
+// right after the frame that wrote, and at once when the page is hidden or closed.
+void DataFolderChanged();
+
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "core/log.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/memory_preference_store.h"
 
 namespace platform {
@@ -109,8 +110,11 @@ Db TryOpen(const std::filesystem::path& path, OpenFailure& failure) {
                    code != SQLITE_OK ? IsUnusable(code) : true};
         return nullptr;
     }
+    // The web build's SQLite has no WAL (its file system has no shared memory): there the file
+    // keeps SQLite's default journal, which suits copying it whole to the browser's storage.
+    const bool hasWal = sqlite3_compileoption_used("OMIT_WAL") == 0;
     const std::string mode = PragmaText(db.get(), "PRAGMA journal_mode=WAL", code);
-    if (code == SQLITE_OK && mode != "wal")
+    if (code == SQLITE_OK && hasWal && mode != "wal")
         LogWarning("[Storage] '" + path.string() + "' runs in journal mode '" + mode +
                    "', not WAL.");
     char* error = nullptr;
@@ -359,6 +363,8 @@ void SqlitePreferenceStore::Delete(std::string_view key) {
     sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (sqlite3_step(remove) != SQLITE_DONE)
         LogFailure("delete", key);
+    else
+        DataFolderChanged();
 }
 
 bool SqlitePreferenceStore::Write(std::string_view key, const PreferenceValue& value) {
@@ -373,8 +379,10 @@ bool SqlitePreferenceStore::Write(std::string_view key, const PreferenceValue& v
         const std::string& text = std::get<std::string>(value);
         sqlite3_bind_text(put, 2, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
     }
-    if (sqlite3_step(put) == SQLITE_DONE)
+    if (sqlite3_step(put) == SQLITE_DONE) {
+        DataFolderChanged();
         return true;
+    }
     LogFailure("store", key);
     return false;
 }

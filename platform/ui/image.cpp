@@ -34,9 +34,13 @@ void Image::AppendQuads(const GraphicDraw& draw, std::vector<Quad>& out) const {
     }
     if (type == ImageType::Filled) {
         const float fill = std::clamp(fillAmount, 0.0f, 1.0f);
+        if (fillFromRight)
+            rect.x += rect.w * (1 - fill);
         rect.w *= fill;
         Quad q = MakeQuad(draw, sprite.texture, rect);
         q.source.w = fill;
+        if (fillFromRight)
+            q.source.x = 1 - fill;
         out.push_back(q);
         return;
     }

@@ -52,6 +52,12 @@ TEST_F(ImageTest, EachTypeCoversItsRectangleItsOwnWay) {
     ASSERT_EQ(quads.size(), 1u);
     EXPECT_EQ(quads[0].dest, (RectF{340, 910, 100, 100}));
     EXPECT_EQ(quads[0].source, (RectF{0, 0, 0.25f, 1}));
+    image.fillFromRight = true;  // the same quarter, at the right end
+    quads = Draw();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].dest, (RectF{640, 910, 100, 100}));
+    EXPECT_EQ(quads[0].source, (RectF{0.75f, 0, 0.25f, 1}));
+    image.fillFromRight = false;
 
     image.type = ImageType::Simple;
     image.preserveAspect = true;  // a square sprite in a wide rectangle: 100 x 100 in the middle
