@@ -43,8 +43,6 @@ class CrossPromoModel final : public Context::Injectable, public Storage::JSONSa
     // did. The advert request asks this first on the level and focus placements.
     bool TryShowInterstitial();
 
-    const CrossPromoSave& SaveData() const { return save; }
-
   private:
     void OnConfigChanged(Config::AbstractConfig&);
     void LoadImages();

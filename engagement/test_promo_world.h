@@ -211,7 +211,6 @@ class PromoWorld {
             platform::GameObject& canvas = world.scenes.CreateGameObject("Canvas");
             canvas.AddComponent<platform::RectTransform>();
             canvas.AddComponent<platform::Canvas>();
-            windowCanvas = &canvas;
             platform::GameObject& windows =
                 world.scenes.CreateGameObject("WindowCanvas", &canvas.transform());
             windows.AddComponent<platform::RectTransform>().Stretch();
@@ -266,7 +265,6 @@ class PromoWorld {
     platform::OffscreenRenderer renderer{64, 64};
     TestWorld world;
     Utils::ImageCacheSession pictures{renderer, data.Path()};
-    platform::GameObject* windowCanvas = nullptr;
     VarnFramework::Context::InjectionContainer* container = nullptr;
 };
 
