@@ -314,13 +314,13 @@ TEST_F(GameTest, TheDailyBonusIsClaimedOnceADayForItsDaysAndThenNoMore) {
         SCOPED_TRACE(day);
         FrameworkContext::startDate = *firstMorning + std::chrono::hours{24 * day};
         GameRun run({}, true);
-        run.driver.StepSeconds(1.5);
+        run.driver.StepSeconds(1.0);
         const bool due = day >= 1 && day <= days;
         ASSERT_EQ(run.driver.Find("DailyBonusWindow") != nullptr, due);
         if (!due)
             continue;
         run.TapOn("Claim");
-        run.driver.StepSeconds(1.5);  // the window goes, the economy's save is written
+        run.driver.StepSeconds(1.2);  // the window goes, the economy's save is written
         EXPECT_EQ(run.driver.Find("DailyBonusWindow"), nullptr);
     }
     FrameworkContext::startDate.reset();
