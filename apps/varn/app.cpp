@@ -277,7 +277,7 @@ int RunApp(const AppOptions& options) {
         if (!options.script.empty()) {
             // The script's letter keys do what the window's do.
             HeadlessGame game(
-                engine, renderer, [&engine](char key) { PassKey(engine, key); },
+                engine, *offscreen, [&engine](char key) { PassKey(engine, key); },
                 [&engine] { return HintCount(engine); });
             return RunScriptedPlay(options.script, options.report, game);
         }
