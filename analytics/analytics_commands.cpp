@@ -1,6 +1,7 @@
 #include "analytics/analytics_commands.h"
 
 #include "analytics/analytics_data_helper.h"
+#include "progression/gameplay_model.h"
 #include "framework/tab_model.h"
 
 namespace VarnFramework::Analytics {
@@ -52,6 +53,14 @@ AnalyticsEvent CrossPromoEvent(std::string name, const CrossPromo::CrossPromoEve
         .Parameter("placement", CrossPromo::PlacementName(data.placement))
         .Parameter("gameName", data.gameName)
         .Parameter("imageUrl", data.imageUrl);
+}
+
+void NoHintsWindowShowAnalyticsCommand::LogWindowEvent(NoHints::NoHintsWindow&) {
+    const Gameplay::Level& level =
+        injectionBinder->GetInstance<Gameplay::GameplayModel>().CurrentLevel();
+    Log(AnalyticsEvent::Create("NoHintsWindowShow")
+            .Parameter("packID", level.first())
+            .Parameter("levelID", level.second()));
 }
 
 void UrlButtonMediator::OnClick() {

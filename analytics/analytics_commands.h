@@ -4,8 +4,10 @@
 //   GameplayWonSignal(win)       -> GameEndAnalyticsCommand     "GameEnd"
 //   TabShowingSignal(tab)        -> TabChangeAnalyticsCommand   "TabChange" (not to "orrin"),
 //                                   only when the tab differs from the one shown before
-//   WindowShownSignal(window)    -> one command per window class: "SettingsWindowShow",
-//                                   "RaterWindowShow"
+//   WindowShownSignal(window)    -> one command per window class: "RaterWindowShow",
+//                                   "DailyBonusWindowShow", "SettingsWindowShow",
+//                                   "NoHintsWindowShow"
+//   DailyBonusClaimSignal(day)   -> DailyBonusClaimAnalyticsCommand "DailyBonusClaim"
 //   NotificationClickedSignal    -> NotificationClickedAnalyticsEvent (a command, despite its
 //                                   name) "NotificationClick"
 //   DeepLinkInitializedSignal    -> DeepLinkInitializedAnalyticsCommand: the user property
@@ -33,6 +35,8 @@
 #include "framework/varn_button_mediator.h"
 #include "progression/gameplay_signals.h"
 #include "screens/audio_settings_model.h"
+#include "screens/daily_bonus_window.h"
+#include "screens/no_hints_window.h"
 #include "screens/rater_window.h"
 #include "screens/settings_window.h"
 
@@ -186,6 +190,34 @@ class CrossPromoClickAnalyticsCommand final : public AnalyticsCommand {
 
   private:
     Context::Inject<CrossPromo::CrossPromoEventData> data{this};
+};
+
+class DailyBonusWindowAnalyticsCommand final
+    : public WindowAnalyticsCommand<DailyBonus::DailyBonusWindow> {
+  protected:
+    void LogWindowEvent(DailyBonus::DailyBonusWindow& shown) override {
+        Log(AnalyticsEvent::Create("DailyBonusWindowShow").Parameter("day", shown.Day()));
+    }
+};
+
+class DailyBonusClaimAnalyticsCommand final : public AnalyticsCommand {
+  public:
+    void Execute() override {
+        Log(AnalyticsEvent::Create("DailyBonusClaim").Parameter("day", *day));
+    }
+
+  private:
+    Context::Inject<int> day{this};
+};
+
+class NoHintsWindowShowAnalyticsCommand final
+    : public WindowAnalyticsCommand<NoHints::NoHintsWindow> {
+  protected:
+    void LogWindowEvent(NoHints::NoHintsWindow&) override;
+
+  private:
+    // Made for every window shown: the level lifecycle is asked for only on this window's.
+    Context::Inject<Context::InjectionContainer> injectionBinder{this};
 };
 
 class UrlButtonMediator final : public VarnButtonMediator<Utils::UrlButton> {

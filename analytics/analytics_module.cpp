@@ -40,7 +40,10 @@ void AnalyticsModule::MapBindings() {
     BindSignalToCommand<Gameplay::GameplayWonSignal, GameEndAnalyticsCommand>();
     BindSignalToCommand<Tabs::TabShowingSignal, TabChangeAnalyticsCommand>();
     BindSignalToCommand<Windows::WindowShownSignal, RaterWindowShowAnalyticsCommand>();
+    BindSignalToCommand<Windows::WindowShownSignal, DailyBonusWindowAnalyticsCommand>();
     BindSignalToCommand<Windows::WindowShownSignal, SettingsWindowAnalyticsCommand>();
+    BindSignalToCommand<Windows::WindowShownSignal, NoHintsWindowShowAnalyticsCommand>();
+    BindSignalToCommand<DailyBonus::DailyBonusClaimSignal, DailyBonusClaimAnalyticsCommand>();
     BindSignalToCommand<LocalNotifications::NotificationClickedSignal,
                         NotificationClickedAnalyticsEvent>();
     BindSignalToCommand<DeepLinks::DeepLinkInitializedSignal,

@@ -39,6 +39,15 @@ void LevelView::Initialize(LevelModel& model) {
     hintView = &HintFactory::CreateHintView(transform());
 }
 
+void LevelView::LateUpdate() {
+    if (!fittedBy || !levelModel)
+        return;
+    const platform::Camera& camera = *fittedBy->gameplayCamera;
+    if (VarnApi::SafeArea() != fittedArea ||
+        platform::PixelSize{camera.pixelWidth(), camera.pixelHeight()} != fittedPicture)
+        fittedBy->Fit(*this, levelModel->FindRealContentSizeAndShift().first());
+}
+
 void LevelView::SpawnTiles() {
     const auto box = levelModel->FindRealContentSizeAndShift();
     const Point2D size = box.first(), shift = box.second();
@@ -123,19 +132,26 @@ LevelView& LevelViewFactory::CreateLevelView(const LevelModel& levelModel) {
     auto* factory = scenes.FindObjectOfType<LevelViewFactory>();
     if (!factory)
         throw std::logic_error("[Board] The scene has no LevelViewFactory");
-    const float scale = factory->FitScale(levelModel.FindRealContentSizeAndShift().first());
-    const platform::RectF safe = VarnApi::SafeArea();
-    const platform::Vector3 centre = factory->gameplayCamera->ScreenToWorldPoint(
-        {safe.x + safe.w * 0.5f, safe.y + safe.h * 0.5f, 0});
     // Under the board's root, so that the board's controllers and its views go in one destroy.
     platform::GameObject& object = scenes.CreateGameObject("LevelView", &factory->transform());
-    object.transform().SetPosition({centre.x, centre.y, 0});
-    object.transform().SetLocalScale(platform::Vector3::one() * scale);
+    LevelView& view = object.AddComponent<LevelView>();
+    factory->Fit(view, levelModel.FindRealContentSizeAndShift().first());
     if (auto* background = scenes.FindObjectOfType<GameplayBackground>()) {
         const ColorConfig& colors = ColorConfigProvider::GetColorConfig(scenes);
         background->Configure(colors.backgroundColor, colors.particles);
     }
-    return object.AddComponent<LevelView>();
+    return view;
+}
+
+void LevelViewFactory::Fit(LevelView& view, Point2D size) const {
+    const platform::RectF safe = VarnApi::SafeArea();
+    const platform::Vector3 centre =
+        gameplayCamera->ScreenToWorldPoint({safe.x + safe.w * 0.5f, safe.y + safe.h * 0.5f, 0});
+    view.transform().SetPosition({centre.x, centre.y, 0});
+    view.transform().SetLocalScale(platform::Vector3::one() * FitScale(size));
+    view.fittedBy = this;
+    view.fittedArea = safe;
+    view.fittedPicture = {gameplayCamera->pixelWidth(), gameplayCamera->pixelHeight()};
 }
 
 // The board's share of the screen at scale 1, vertically and horizontally, against the safe

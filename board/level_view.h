@@ -1,6 +1,7 @@
 // The view of one level: a tile view per tile (and a faint square per hole inside the content
 // box), a tip view per tip and the hint view, under one object placed at the centre of the safe
-// area and scaled to fit it. It also builds the victory wave.
+// area and scaled to fit it; placed again after a frame in which the safe area or the camera's
+// picture changed size (a window resized). It also builds the victory wave.
 //
 // Made by the LevelViewFactory when the board controller sets up a level; owns its views, which
 // die with it. The level model must outlive it.
@@ -19,6 +20,8 @@
 #include "core/level_model.h"
 #include "platform/render/camera.h"
 #include "platform/scene/component.h"
+
+class LevelViewFactory;
 
 class LevelView : public platform::Component {
   public:
@@ -39,8 +42,17 @@ class LevelView : public platform::Component {
     TileView* GetTile(int tileID) const;
     TipView* GetTip(int tipID) const;
 
+  protected:
+    void LateUpdate() override;
+
   private:
+    friend class LevelViewFactory;
     void SpawnTiles();
+
+    // Who fitted the view last, to the safe area and the camera's picture size.
+    const LevelViewFactory* fittedBy = nullptr;
+    platform::RectF fittedArea;
+    platform::PixelSize fittedPicture;
 };
 
 // Fits a level view into the safe area and configures the background.
@@ -53,6 +65,8 @@ class LevelViewFactory : public platform::Component {
     static LevelView& CreateLevelView(const LevelModel& levelModel);
     // The scale a board of `size` tiles gets in the camera's view of the safe area.
     float FitScale(VarnFramework::Utils::Math::Point2D size) const;
+    // Places `view` (of a board of `size` tiles) at the centre of the safe area at FitScale.
+    void Fit(LevelView& view, VarnFramework::Utils::Math::Point2D size) const;
 
     platform::Camera* gameplayCamera;
     float scaleCap;

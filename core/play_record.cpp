@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <limits>
 
 #include "core/json_text.h"
@@ -267,6 +268,82 @@ PlayRecord DecodePlayRecordCode(std::string_view code) {
     if (!json)
         throw PlayRecordError("the code holds a character that is not base64url");
     return ParsePlayRecord(*json);
+}
+
+namespace {
+
+constexpr std::string_view LEVEL_PREFIX = "VL1.";
+
+std::vector<std::string_view> SplitDots(std::string_view text) {
+    std::vector<std::string_view> parts;
+    for (std::size_t at; (at = text.find('.')) != std::string_view::npos;
+         text.remove_prefix(at + 1))
+        parts.push_back(text.substr(0, at));
+    parts.push_back(text);
+    return parts;
+}
+
+std::int64_t CodeNumber(std::string_view text, std::int64_t min, std::int64_t max) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max)
+        throw PlayRecordError("the level code holds '" + std::string(text.substr(0, 16)) +
+                              "' where a number in range belongs");
+    return value;
+}
+
+}  // namespace
+
+std::string EncodeLevelCode(const PlayRecordLevel& level) {
+    if (level.catalogue)
+        return std::string(LEVEL_PREFIX) + "c." + std::to_string(level.catalogue->first) + "." +
+               std::to_string(level.catalogue->second);
+    if (level.seeded)
+        return std::string(LEVEL_PREFIX) + "s." + std::to_string(level.seeded->second) + "." +
+               std::to_string(level.seeded->first);
+    const std::string payload = Base64Url(WriteLevelRecord(*level.grid).dump());
+    return std::string(LEVEL_PREFIX) + "g." + payload + "." + Hex(Crc32(payload));
+}
+
+PlayRecordLevel DecodeLevelCode(std::string_view code) {
+    if (code.size() > MAX_PLAY_RECORD_CODE)
+        throw PlayRecordError("the code is longer than " + std::to_string(MAX_PLAY_RECORD_CODE) +
+                              " characters");
+    if (!code.starts_with(LEVEL_PREFIX))
+        throw PlayRecordError("not a level code (it starts with " + std::string(LEVEL_PREFIX) +
+                              ")");
+    const std::vector<std::string_view> parts = SplitDots(code.substr(LEVEL_PREFIX.size()));
+    constexpr std::int64_t LARGEST = std::numeric_limits<int>::max();
+    PlayRecordLevel level;
+    if (parts.size() == 3 && parts[0] == "c") {
+        level.catalogue = {static_cast<int>(CodeNumber(parts[1], 0, LARGEST)),
+                           static_cast<int>(CodeNumber(parts[2], 0, LARGEST))};
+    } else if (parts.size() == 3 && parts[0] == "s") {
+        level.seeded = {
+            static_cast<std::int32_t>(CodeNumber(parts[2], std::numeric_limits<int32_t>::min(),
+                                                 std::numeric_limits<int32_t>::max())),
+            static_cast<int>(CodeNumber(parts[1], 0, LARGEST))};
+    } else if (parts.size() == 3 && parts[0] == "g") {
+        if (Hex(Crc32(parts[1])) != parts[2])
+            throw PlayRecordError("the code is altered or cut short (its check does not match)");
+        const std::optional<std::string> json = FromBase64Url(parts[1]);
+        if (!json)
+            throw PlayRecordError("the code holds a character that is not base64url");
+        try {
+            level.grid = ParseLevelRecord(*json);
+        } catch (const LevelRecordError& e) {
+            throw PlayRecordError(std::string("the code's grid: ") + e.what());
+        }
+    } else {
+        throw PlayRecordError("the level code is cut short or of no known kind (c, s or g)");
+    }
+    return level;
+}
+
+PlayRecord DecodeShareCode(std::string_view code) {
+    if (code.starts_with(LEVEL_PREFIX))
+        return {.version = "", .level = DecodeLevelCode(code), .operations = {}};
+    return DecodePlayRecordCode(code);
 }
 
 bool ApplyPlayOperation(GameplayModel& rules, const PlayOperation& operation) {

@@ -74,6 +74,14 @@ std::string EncodePlayRecordCode(const PlayRecord& record);
 // Throws PlayRecordError for a text that is no code of ours, cut short or altered.
 PlayRecord DecodePlayRecordCode(std::string_view code);
 
+// A level alone as a short code: "VL1.c.PACK.LEVEL" for a catalogue place, "VL1.s.SET.SEED" for
+// a generated level, "VL1.g." + base64url(level record) + "." + CRC-32 for a whole grid.
+std::string EncodeLevelCode(const PlayRecordLevel& level);
+// Throws PlayRecordError for a text that is no level code, cut short or altered.
+PlayRecordLevel DecodeLevelCode(std::string_view code);
+// A play record code, or a level code as a record with nothing played yet.
+PlayRecord DecodeShareCode(std::string_view code);
+
 // How a play back on the rules ended: the operations applied, the first refused one (the rules
 // said no: the record and the level part ways there), and the board's result.
 struct ReplayOutcome {

@@ -96,6 +96,38 @@ TEST(PlayRecord, ACodeRoundTripsAndRefusesAlterationsAndCuts) {
     }
 }
 
+TEST(LevelCode, EachKindOfLevelRoundTripsAndBadCodesAreRefused) {
+    EXPECT_EQ(EncodeLevelCode({.catalogue = std::pair(2, 17)}), "VL1.c.2.17");
+    EXPECT_EQ(EncodeLevelCode({.seeded = std::pair(-1234, 3)}), "VL1.s.3.-1234");
+    EXPECT_EQ(DecodeLevelCode("VL1.c.2.17").catalogue, std::pair(2, 17));
+    EXPECT_EQ(DecodeLevelCode("VL1.s.3.-1234").seeded, (std::pair<std::int32_t, int>(-1234, 3)));
+    const SerializedLevelModel grid = *Winning().level.grid;
+    const std::string code = EncodeLevelCode({.grid = grid});
+    EXPECT_TRUE(code.starts_with("VL1.g."));
+    EXPECT_EQ(DecodeLevelCode(code).grid, grid);
+    EXPECT_EQ(DecodeShareCode(code).operations.size(), 0u);
+
+    std::string altered = code;
+    altered[8] = altered[8] == 'A' ? 'B' : 'A';
+    const std::pair<std::string, std::string> bad[] = {
+        {altered, "altered"},
+        {code.substr(0, code.size() - 9), "cut short"},
+        {"VL1.c.2", "cut short or of no known kind"},
+        {"VL1.c.-2.1", "where a number in range belongs"},
+        {"VL1.s.0.99999999999", "where a number in range belongs"},
+        {"VL1.x.1.2", "of no known kind"},
+        {"VR0", "not a play record code"},
+    };
+    for (const auto& [text, message] : bad) {
+        try {
+            DecodeShareCode(text);
+            ADD_FAILURE() << text << " was taken";
+        } catch (const PlayRecordError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(message)) << text;
+        }
+    }
+}
+
 TEST(PlayRecord, BrokenRecordsAreRefusedNamingTheField) {
     const Json good = WritePlayRecord(Winning());
     const auto with = [&](const char* pointer, Json value) {

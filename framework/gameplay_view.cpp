@@ -13,21 +13,18 @@ platform::Camera* GameplayView::FindBoardCamera() const {
 }
 
 void GameplayView::LateUpdate() {
-    if (boardCamera ? platform::Screen::Size() != texture.size : FindBoardCamera() != nullptr)
+    if (boardCamera && platform::Screen::Size() != texture.size)
         Refresh();
 }
 
 void GameplayView::Refresh() {
     platform::Camera* camera = FindBoardCamera();
     if (!camera) {
-        if (!missingLogged)
-            LogError(
-                "[Gameplay] GameplayCamera not found. Make sure to add this script to the main "
-                "camera inside Gameplay scene.");
-        missingLogged = true;
+        LogError(
+            "[Gameplay] GameplayCamera not found. Make sure to add this script to the main "
+            "camera inside Gameplay scene.");
         return;
     }
-    missingLogged = false;
     boardCamera = camera;
     camera->SetEnabled(isActive);
     if (!renderer || !rawImage)

@@ -4,9 +4,10 @@
 // so pointer positions need no conversion. The board slides with the screen.
 //
 // Refresh() joins the board camera of the scene loaded last: it matches the camera to the view's
-// active state and gives it a new texture. The view refreshes by itself when a new board camera
-// appears (each board scene load) or the screen changes size. A board scene without that camera
-// leaves the screen without a picture and logs the error below once per load.
+// active state and gives it a new texture. Whoever loads a board calls it once the board scene has
+// started (the play screen's mediator does, on each level load); the view refreshes by itself
+// when the screen changes size. A board scene without that camera leaves the screen without a
+// picture and logs an error.
 //
 // Lifetime: a scene object of the main scene; owns the texture it made (through `renderer`, set
 // in the scene, which must outlive it).
@@ -44,7 +45,6 @@ class GameplayView final : public Tabs::TabView {
     bool isActive = true;
     platform::Ref<platform::Camera> boardCamera;
     platform::RenderTexture texture;
-    bool missingLogged = false;
 };
 
 }  // namespace VarnFramework::Gameplay

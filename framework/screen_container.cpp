@@ -19,12 +19,6 @@ void ScreenContainer::Awake() {
     RebuildLayout();
 }
 
-float ScreenContainer::CanvasWidth() const {
-    const platform::GameObject* parent = gameObject().parent();
-    const auto* canvas = parent ? parent->GetComponentInParent<platform::Canvas>() : nullptr;
-    return canvas ? canvas->size().x : 0;
-}
-
 void ScreenContainer::RebuildLayout() {
     const platform::GameObject* parent = gameObject().parent();
     const auto* canvas = parent ? parent->GetComponentInParent<platform::Canvas>() : nullptr;
@@ -33,6 +27,7 @@ void ScreenContainer::RebuildLayout() {
     const platform::Vector2 size = canvas->size();
     const int count = transform().childCount();
     rect->sizeDelta = {size.x * static_cast<float>(count), size.y};
+    rect->anchoredPosition = {-position * size.x, 0};
     for (int i = 0; i < count; ++i) {
         auto* child = transform().GetChild(i).gameObject().GetComponent<platform::RectTransform>();
         if (!child)
@@ -61,7 +56,14 @@ void ScreenContainer::TransitionScreen(int index, bool animate) {
     if (!rect)
         return;
     const float duration = animate ? SlideDuration(index) : 0;
-    slide = TweenAnchoredPosition(*rect, {-static_cast<float>(index) * CanvasWidth(), 0}, duration)
+    slide = Tweens()
+                .To<float>(
+                    *this, [this] { return position; },
+                    [this](float screens) {
+                        position = screens;
+                        RebuildLayout();
+                    },
+                    static_cast<float>(index), duration)
                 .SetEase(platform::Ease::OutBack)
                 .OnComplete(
                     [this] { CallbackExtensions::Dispatch(OnTransitionComplete, currentIndex); });

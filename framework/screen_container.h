@@ -1,9 +1,11 @@
 // The row of main screens: a layout component that makes its rectangle as tall as its canvas and
 // as wide as one canvas per child screen, lays the children side by side, and slides the row to
-// show one of them. A slide over `steps` screens lasts steps × 0.1 + 0.25 s (ease OutBack); a new
-// slide stops the running one, which then never reports completion. `currentIndex` changes when
-// a slide starts; OnTransitionComplete gets it when the slide ends (a slide without animation
-// ends at the tweening facility's next update).
+// show one of them. The row's place is kept in screens, not units, and laid out after every
+// frame, so a screen that changes size keeps the shown screen in place, during a slide too. A slide
+// over `steps` screens lasts steps × 0.1 + 0.25 s (ease OutBack); a new slide stops the running
+// one, which then never reports completion. `currentIndex` changes when a slide starts;
+// OnTransitionComplete gets it when the slide ends (a slide without animation ends at the tweening
+// facility's next update).
 #pragma once
 
 #include "framework/callback_list.h"
@@ -32,11 +34,12 @@ class ScreenContainer final : public platform::Component {
     void LateUpdate() override { RebuildLayout(); }
 
   private:
-    // The canvas's width, the row's size and each child's place in it.
-    float CanvasWidth() const;
+    // The row's size and place, and each child's place in it.
     void RebuildLayout();
 
     int currentIndex = -1;
+    // How far the row has slid, in screens: the index of the screen shown when at rest.
+    float position = 0;
     platform::RectTransform* rect = nullptr;
     platform::Tween slide;
 };

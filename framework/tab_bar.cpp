@@ -32,12 +32,16 @@ void TabBar::Refresh() {
     if (!rect)
         return;
     Tweens().KillTarget(static_cast<const void*>(rect));
-    if (background)
-        Tweens().KillTarget(static_cast<const platform::Graphic*>(background));
+    for (platform::Image* image : {background, marginFill}) {
+        if (image)
+            Tweens().KillTarget(static_cast<const platform::Graphic*>(image));
+    }
     TweenSize(*rect, {rect->sizeDelta.x, isGameplay ? GAMEPLAY_HEIGHT : MENU_HEIGHT}, DURATION);
     TweenAnchoredPosition(*rect, {rect->anchoredPosition.x, isVisible ? 0 : HIDDEN_Y}, DURATION);
-    if (background)
-        TweenColor(*background, isGameplay ? gameplayColor : normalColor, DURATION);
+    for (platform::Image* image : {background, marginFill}) {
+        if (image)
+            TweenColor(*image, isGameplay ? gameplayColor : normalColor, DURATION);
+    }
 }
 
 void TabBarMediator::OnRegister() {

@@ -19,6 +19,9 @@ class TabBar : public VarnView {
     static constexpr float DURATION = 0.1f;
 
     platform::Image* background = nullptr;  // set in the scene
+    // Set in the scene when the bar stands on the screen's bottom safe margin: a strip under the
+    // bar, down to the screen's edge, that takes the background's colour with it.
+    platform::Image* marginFill = nullptr;
 
     void SetGameplayMode(bool gameplay, bool immediate);
     void SetVisible(bool visible) { isVisible = visible; }

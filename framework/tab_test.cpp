@@ -173,6 +173,37 @@ TEST_F(TabsTest, ASlideTakesATenthOfASecondPerScreenAndAQuarterMore) {
                             "shown LevelPacks", "showing Gameplay", "shown Gameplay"));
 }
 
+// A window made narrower or wider, at rest or during a slide: the row ends with the current screen
+// exactly over the canvas, as wide as the canvas is now.
+TEST_F(TabsTest, TheShownScreenStaysInPlaceWhenTheScreenChangesSize) {
+    struct Case {
+        platform::PixelSize size;
+        int framesIntoSlide;  // -1: at rest on the gameplay screen
+    };
+    for (const Case& c : {Case{{720, 1920}, -1}, Case{{1400, 1920}, -1}, Case{{720, 1920}, 6}}) {
+        SCOPED_TRACE(std::to_string(c.size.width) + " after " + std::to_string(c.framesIntoSlide));
+        platform::Screen::SetSize({1080, 1920});
+        StartOnGameplay();
+        TabType shown = TabType::Gameplay;
+        if (c.framesIntoSlide >= 0) {
+            Toggle(TabType::Marketplace).OnPointerClick({});
+            world.Step(c.framesIntoSlide);
+            shown = TabType::Marketplace;
+        }
+        platform::Screen::SetSize(c.size);
+        world.Step(60);
+        const float width = static_cast<float>(c.size.width);
+        EXPECT_FLOAT_EQ(RowX(), -width * static_cast<float>(shown));
+        const auto* screen =
+            world.scenes.Find(TabTypeName(shown))->GetComponent<platform::RectTransform>();
+        const platform::RectF drawn = screen->ScreenRect();
+        EXPECT_FLOAT_EQ(drawn.x, 0);
+        EXPECT_FLOAT_EQ(drawn.w, width);
+        model->ShowTab(TabType::Gameplay, false);
+        world.Step(2);
+    }
+}
+
 TEST_F(TabsTest, ANewSlideStopsTheRunningOneWhichNeverReports) {
     StartOnGameplay();
     context().Container().GetInstance<ShowTabSignal>().Dispatch(TabType::Marketplace);

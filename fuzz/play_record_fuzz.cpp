@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = FuzzText(data, size);
     PlayRecord record;
     try {
-        record = text.starts_with("VR") ? DecodePlayRecordCode(text) : ParsePlayRecord(text);
+        record = text.starts_with("V") ? DecodeShareCode(text) : ParsePlayRecord(text);
     } catch (const PlayRecordError&) {
         return 0;
     }

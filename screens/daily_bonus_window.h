@@ -100,6 +100,7 @@ class DailyBonusWindow final : public Windows::Window {
     // the days before `day`.
     void SetData(int day, int totalDays, platform::GameObject* picture, platform::Color color);
     platform::GameObject* Picture() const { return picture; }
+    int Day() const { return day; }
 
   protected:
     void Start() override;

@@ -3,6 +3,7 @@
 #include "economy/set_varn_api_current_skin_command.h"
 #include "progression/gameplay_commands.h"
 #include "screens/gameplay_ui_mediators.h"
+#include "screens/gameplay_view_mediator.h"
 #include "screens/tab_bar_ftue_mediator.h"
 
 namespace VarnFramework::Gameplay {
@@ -28,6 +29,7 @@ void GameplayModule::MapBindings() {
     mediationBinder->Bind<UI::GameplayStarsView>().To<UI::GameplayStarsMediator>();
     mediationBinder->Bind<UI::GameplayContinueButton>().To<UI::GameplayContinueButtonMediator>();
     mediationBinder->Bind<UI::LevelNumberView>().To<UI::LevelNumberMediator>();
+    mediationBinder->Bind<GameplayView>().To<GameplayViewMediator>();
     // The tab bar's own mediator (the tab module's) follows the screens; this one the tutorial.
     mediationBinder->Bind<Tabs::TabBar>().To<FTUE::TabBarFTUEMediator>();
 }

@@ -1,6 +1,27 @@
 #include "screens/no_hints_window.h"
 
+#include "analytics/analytics_service.h"
+#include "progression/gameplay_model.h"
+
 namespace VarnFramework::NoHints {
+
+namespace {
+
+// "WatchAdClick" and "GoToMarketClick": the level the player wanted a hint in (none in a
+// context without the level lifecycle; nothing at all in one without analytics).
+void LogClick(Context::InjectionContainer& container, const char* name) {
+    if (!container.HasBinding<Analytics::IAnalyticsService>())
+        return;
+    auto click = Analytics::AnalyticsEvent::Create(name);
+    if (container.HasBinding<Gameplay::GameplayModel>()) {
+        const Gameplay::Level& level =
+            container.GetInstance<Gameplay::GameplayModel>().CurrentLevel();
+        click.Parameter("packID", level.first()).Parameter("levelID", level.second());
+    }
+    container.GetInstance<Analytics::IAnalyticsService>().LogEvent(click);
+}
+
+}  // namespace
 
 void WatchAdButton::Update() {
     CloseWindowButton::Update();
@@ -21,6 +42,7 @@ void WatchAdButtonMediator::OnRemove() {
 }
 
 void WatchAdButtonMediator::OnClick() {
+    LogClick(*injectionBinder, "WatchAdClick");
     tryShowAd->Dispatch(Ads::AdPlacement::Hints);
 }
 
@@ -31,6 +53,7 @@ void WatchAdButtonMediator::OnAdComplete(const Ads::AdResultData& result) {
 }
 
 void GoToMarketButtonMediator::OnClick() {
+    LogClick(*injectionBinder, "GoToMarketClick");
     showTab->Dispatch(Tabs::TabType::Marketplace);
     windowModel->Hide(view->ParentWindow());
 }

@@ -53,6 +53,7 @@ class WatchAdButtonMediator final : public VarnButtonMediator<WatchAdButton> {
     Context::Inject<Ads::AdCompleteSignal> adCompleteSignal{this};
     Context::Inject<Economy::EconomyModel> economyModel{this};
     Context::Inject<Windows::WindowModel> windowModel{this};
+    Context::Inject<Context::InjectionContainer> injectionBinder{this};
 };
 
 class GoToMarketButton final : public Windows::CloseWindowButton {};
@@ -65,6 +66,7 @@ class GoToMarketButtonMediator final : public VarnButtonMediator<GoToMarketButto
   private:
     Context::Inject<Tabs::ShowTabSignal> showTab{this};
     Context::Inject<Windows::WindowModel> windowModel{this};
+    Context::Inject<Context::InjectionContainer> injectionBinder{this};
 };
 
 // ShowNoHintsSignal -> the no-hints window, at once.

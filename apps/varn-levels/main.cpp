@@ -45,7 +45,9 @@ constexpr Command COMMANDS[] = {
      "play a play record (a file or a share code) back on the rules and print how it ends: won, "
      "stars, and the operation where the rules refuse it",
      ReplayCommand},
-    {"share", "share FILE|-", "print a play record as one short URL-safe code (VR1...)",
+    {"share", "share FILE|-",
+     "print a play record as one short URL-safe code (VR1...), or a level record as a level "
+     "code (VL1...); replay and varn --replay take both",
      ShareCommand},
     {"rate", "rate FILE|--catalogue FILE [--format json|table]",
      "solve each level with the tool's own search and print its difficulty, search effort, "

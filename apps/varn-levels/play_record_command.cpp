@@ -19,8 +19,8 @@ using Json = nlohmann::ordered_json;
 
 // A record file, "-" for standard input, or a share code (VR1...).
 PlayRecord ReadRecordArgument(const std::string& argument, std::istream& in) {
-    if (argument.starts_with("VR"))
-        return DecodePlayRecordCode(argument);
+    if (argument.starts_with("VR") || argument.starts_with("VL"))
+        return DecodeShareCode(argument);
     std::ostringstream text;
     if (argument == "-") {
         text << in.rdbuf();
@@ -107,7 +107,17 @@ int ReplayCommand(const CommandContext& context) {
 
 int ShareCommand(const CommandContext& context) {
     if (context.args.size() != 1)
-        throw UsageError("a play record file (or '-') is needed");
+        throw UsageError("a play record or level record file (or '-') is needed");
+    if (context.args[0] != "-" && context.args[0].ends_with(".json")) {
+        // A level record alone gets a level code.
+        std::ifstream file(context.args[0]);
+        const Json json = Json::parse(file, nullptr, false);
+        if (json.is_object() && json.contains("serializedTiles")) {
+            context.out << EncodeLevelCode({.grid = ReadLevelArgument(context.args[0], context.in)})
+                        << "\n";
+            return EXIT_OK;
+        }
+    }
     try {
         context.out << EncodePlayRecordCode(ReadRecordArgument(context.args[0], context.in))
                     << "\n";

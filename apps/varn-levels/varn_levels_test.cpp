@@ -132,6 +132,18 @@ TEST(VarnLevels, ReplayPlaysARecordOrItsCodeToTheSameEnd) {
         << altered.err;
 }
 
+TEST(VarnLevels, ALevelRecordIsSharedAsALevelCodeThatReplaysOnIt) {
+    const Outcome share = Tool({"share", LEVEL});
+    ASSERT_EQ(share.status, 0) << share.err;
+    EXPECT_EQ(share.out.rfind("VL1.g.", 0), 0u) << share.out;
+    const Outcome replay = Tool({"replay", share.out.substr(0, share.out.find('\n'))});
+    EXPECT_EQ(replay.status, 0) << replay.err;
+    const auto result = nlohmann::json::parse(replay.out);
+    EXPECT_EQ(result["operations"], 0);
+    EXPECT_EQ(result["won"], false);
+    EXPECT_EQ(result["stars"], nlohmann::json({0, 1}));
+}
+
 TEST(VarnLevels, ReplayNamesWhereTheRulesRefuseAndWhatIsBroken) {
     const Outcome diverged =
         Tool({"replay", "-"}, PlayRecordOfTheSolution(3, {7, "step", 0, "N"}).dump());

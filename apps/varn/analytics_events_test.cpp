@@ -20,6 +20,8 @@
 #include "framework/url_utils.h"
 #include "framework/window_factory.h"
 #include "progression/gameplay_signals.h"
+#include "screens/daily_bonus_window.h"
+#include "screens/no_hints_window.h"
 #include "screens/rater_window.h"
 #include "screens/settings_window.h"
 
@@ -100,7 +102,8 @@ const EventCase CASES[] = {
          });
      },
      // The window's promotion banner looks for a game as it comes.
-     {"CrossPromoTryShow placement=Settings:string !orrin", "SettingsWindowShow tab=Gameplay:string"}},
+     {"CrossPromoTryShow placement=Settings:string !orrin",
+      "SettingsWindowShow tab=Gameplay:string"}},
     {"TheRaterWindowShown",
      [](auto&, auto& driver) {
          ShowWindow(driver, [](auto& factory) {
@@ -108,6 +111,36 @@ const EventCase CASES[] = {
          });
      },
      {"RaterWindowShow"}},
+    {"TheDailyBonusShownAndClaimed",
+     [](auto& container, auto& driver) {
+         ShowWindow(driver, [](auto& factory) {
+             // The window's constructor sets the day it shows; this one shows day 4.
+             auto shown = factory.template CreateWindow<DailyBonus::DailyBonusWindow>();
+             shown.Instance()->SetData(4, 7, nullptr, platform::Color::white());
+             shown.Show(0);
+         });
+         container.template GetInstance<DailyBonus::DailyBonusClaimSignal>().Dispatch(4);
+     },
+     {"DailyBonusWindowShow day=4:int", "DailyBonusClaim day=4:int"}},
+    {"TheNoHintsWindowShown",
+     [](auto&, auto& driver) {
+         ShowWindow(driver, [](auto& factory) {
+             factory.template CreateWindow<NoHints::NoHintsWindow>().Show(0);
+         });
+     },
+     {"NoHintsWindowShow packID=0:int levelID=0:int"}},
+    {"TheNoHintsWindowsWayToTheMarketplace",
+     [](auto&, auto& driver) {
+         ShowWindow(driver, [](auto& factory) {
+             factory.template CreateWindow<NoHints::NoHintsWindow>().Show(0);
+         });
+         driver.template FindObjectOfType<NoHints::GoToMarketButton>()->OnPointerClick({});
+     },
+     // The marketplace's promotion looks for a game as its tab starts showing (a listener, so
+     // before the tab's command).
+     {"NoHintsWindowShow packID=0:int levelID=0:int", "GoToMarketClick packID=0:int levelID=0:int",
+      "CrossPromoTryShow placement=Market:string !orrin",
+      "TabChange from=Gameplay:string to=Marketplace:string !orrin"}},
     {"TheGameOpenedFromANotification",
      [](auto& container, auto&) {
          container.template GetInstance<LocalNotifications::NotificationClickedSignal>().Dispatch(

@@ -148,8 +148,8 @@ std::optional<PlayRecord> ReplayRecord(const AppOptions& options) {
     if (source.empty() && options.replay.empty())
         return std::nullopt;
     try {
-        if (source.starts_with("VR"))
-            return DecodePlayRecordCode(source);
+        if (source.starts_with("VR") || source.starts_with("VL"))
+            return DecodeShareCode(source);
         std::error_code error;
         if (std::filesystem::file_size(source, error) > MAX_PLAY_RECORD_CODE || error)
             throw PlayRecordError(error ? "cannot read the file (" + error.message() + ")"
@@ -277,7 +277,7 @@ int RunApp(const AppOptions& options) {
         if (!options.script.empty()) {
             // The script's letter keys do what the window's do.
             HeadlessGame game(
-                engine, renderer, [&engine](char key) { PassKey(engine, key); },
+                engine, *offscreen, [&engine](char key) { PassKey(engine, key); },
                 [&engine] { return HintCount(engine); });
             return RunScriptedPlay(options.script, options.report, game);
         }

@@ -10,9 +10,13 @@
 #include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 
+#include "apps/varn/game_preferences.h"
 #include "apps/varn/test_data_folder.h"
+#include "framework/preferences.h"
+#include "framework/scene_behaviours.h"
 
 namespace varn {
 namespace {
@@ -309,6 +313,178 @@ TEST(RunApp, TheBoardLiesClearOfTheHud) {
         }
         EXPECT_NEAR(tiles.left, picture->w - tiles.right, 3) << "board off centre";
     }
+}
+
+// One headless game of its own (one process draws one game's board) of level 1-1, for a player
+// who accepted the consent screen and is past the three tutorial levels (so the tab bar shows):
+// the script after a second of play; the last frame and the report it leaves.
+struct PlayedRun {
+    Surface picture{nullptr, SDL_FreeSurface};
+    nlohmann::json report;
+};
+
+PlayedRun PlayLevelOneOne(const std::string& name, const std::string& script,
+                          const std::string& options = "") {
+    const TestDataFolder data;
+    {
+        const GamePreferences preferences;
+        VarnFramework::Storage::Preferences().SetInt(VarnFramework::loading::CONSENT_KEY, 1);
+        VarnFramework::Storage::Preferences().SetString(
+            "LevelPacks.Save", R"({"packs":[{"levels":[{"stars":0},{"stars":0},{"stars":0}]}]})");
+    }
+    const std::string base = std::string(VARN_TEST_OUTPUT_DIR "/") + name;
+    const std::string file = base + ".script", shot = base + ".png", report = base + ".json";
+    std::ofstream(file) << "seconds 1\n" << script << "screenshot " << shot << "\n";
+    const std::string command = std::string(VARN_BINARY " --headless --script '") + file +
+                                "' --report '" + report + "' --size 540x960 --level 1-1 " +
+                                options + " >/dev/null 2>&1";
+    PlayedRun run;
+    if (std::system(command.c_str()) != 0) {
+        ADD_FAILURE() << command;
+        return run;
+    }
+    Surface loaded(IMG_Load(shot.c_str()), SDL_FreeSurface);
+    if (!loaded) {
+        ADD_FAILURE() << IMG_GetError();
+        return run;
+    }
+    run.picture.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    run.report = nlohmann::json::parse(std::ifstream(report));
+    return run;
+}
+
+// A window dragged narrower and taller, or wider and squatter, while a level is shown: the play
+// screen fills the new window, the board is drawn whole and centred above the tab bar, the tab bar
+// spans the bottom edge in one colour, and a drag from where the tip is drawn moves the tip.
+TEST(RunApp, AResizedWindowLaysOutAnewAndTheBoardStillTakesDrags) {
+    constexpr std::array<int, 3> TILE{43, 49, 67}, TIP{255, 51, 10};
+    struct Case {
+        const char* size;
+        bool drag;
+    } cases[] = {{"300x900", true}, {"800x700", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        const std::string resize = std::string("resize ") + c.size + "\nseconds 0.5\n";
+        const PlayedRun shown = PlayLevelOneOne(std::string("resized_") + c.size, resize);
+        ASSERT_TRUE(shown.picture);
+        SDL_Surface* picture = shown.picture.get();
+        const std::string size = std::to_string(picture->w) + "x" + std::to_string(picture->h);
+        ASSERT_EQ(size, c.size);
+
+        // The tab bar: its three toggles side by side across the whole bottom edge, drawn in
+        // one colour from edge to edge.
+        float barTop = 1, left = 1, right = 0;
+        for (const nlohmann::json& button : shown.report["buttons"]) {
+            if (button["name"].get<std::string>().rfind("TabToggle:", 0) != 0)
+                continue;
+            const auto& r = button["rect"];
+            barTop = std::min(barTop, r[1].get<float>());
+            left = std::min(left, r[0].get<float>());
+            right = std::max(right, r[0].get<float>() + r[2].get<float>());
+            EXPECT_NEAR(r[1].get<float>() + r[3].get<float>(), 1, 0.01f);
+        }
+        EXPECT_NEAR(left, 0, 0.01f);
+        EXPECT_NEAR(right, 1, 0.01f);
+        const int barY = picture->h - 3;
+        const SDL_Color barLeft = PixelAt(picture, 2, barY);
+        const SDL_Color barRight = PixelAt(picture, picture->w - 3, barY);
+        EXPECT_TRUE(Near(barLeft, {barRight.r, barRight.g, barRight.b}))
+            << "bar at the left edge " << int(barLeft.r) << "," << int(barLeft.g) << ","
+            << int(barLeft.b) << ", at the right edge " << int(barRight.r) << "," << int(barRight.g)
+            << "," << int(barRight.b);
+
+        // The board: whole, centred across, above the tab bar.
+        const Box tiles = ColourBox(picture, TILE);
+        ASSERT_FALSE(tiles.Empty()) << "no board drawn";
+        EXPECT_GT(tiles.left, 0);
+        EXPECT_LT(tiles.right, picture->w);
+        EXPECT_GT(tiles.top, 0);
+        EXPECT_LT(tiles.bottom, static_cast<int>(barTop * static_cast<float>(picture->h)));
+        EXPECT_NEAR(tiles.left, picture->w - tiles.right, 3) << "board off centre";
+        if (!c.drag)
+            continue;
+
+        // The tip's cell from the report, its place from the drawn grid of tiles.
+        int columns = 0, rows = 0;
+        for (const nlohmann::json& tile : shown.report["tiles"]) {
+            columns = std::max(columns, tile["cell"][0].get<int>() + 1);
+            rows = std::max(rows, tile["cell"][1].get<int>() + 1);
+        }
+        ASSERT_GT(columns, 0);
+        const nlohmann::json tip = shown.report["tips"][0]["cell"];
+        const float pitch = static_cast<float>(tiles.right - tiles.left) / columns;
+        const float x = static_cast<float>(tiles.left) + (tip[0].get<float>() + 0.5f) * pitch;
+        const float y = static_cast<float>(tiles.bottom) - (tip[1].get<float>() + 0.5f) * pitch;
+        // The disc's lower half: the hint's arrow reaches into its upper half.
+        const SDL_Color disc =
+            PixelAt(picture, static_cast<int>(x), static_cast<int>(y + pitch * 0.2f));
+        ASSERT_TRUE(Near(disc, TIP)) << "no tip drawn at " << x << "," << y;
+        const float w = static_cast<float>(picture->w), h = static_cast<float>(picture->h);
+        std::ostringstream drag;
+        drag << resize << "drag " << x / w << " " << y / h << " " << x / w << " " << (y - pitch) / h
+             << "\nseconds 0.5\n";
+        const PlayedRun dragged =
+            PlayLevelOneOne(std::string("resized_drag_") + c.size, drag.str());
+        ASSERT_TRUE(dragged.picture);
+        const nlohmann::json moved = dragged.report["tips"][0]["cell"];
+        EXPECT_EQ(moved, (nlohmann::json{tip[0], tip[1].get<int>() + 1}))
+            << "the tip at " << tip << " was dragged from where it is drawn";
+    }
+}
+
+// On a screen with a notch above and a home indicator's band below, the tab bar stands on the
+// band and fills it with its colour; the level's name and the board lie between the notch and
+// the bar, the play screen's buttons above the bar. The report gives the buttons' rectangles, the
+// picture the rest.
+TEST(RunApp, TheTabBarAndThePlayScreenKeepClearOfTheUnsafeMargins) {
+    constexpr std::array<int, 3> TILE{43, 49, 67};
+    constexpr int TOP = 80, BOTTOM = 60;  // pixels of the 540 x 960 screen
+    const PlayedRun run =
+        PlayLevelOneOne("unsafe_margins", "seconds 0.5\n",
+                        "--safe-area 0," + std::to_string(TOP) + ",0," + std::to_string(BOTTOM));
+    ASSERT_TRUE(run.picture);
+    SDL_Surface* picture = run.picture.get();
+    const float h = static_cast<float>(picture->h);
+    float barTop = h;
+    for (const nlohmann::json& button : run.report["buttons"]) {
+        const std::string name = button["name"];
+        const auto& r = button["rect"];
+        const float top = r[1].get<float>() * h, bottom = top + r[3].get<float>() * h;
+        if (name.rfind("TabToggle:", 0) == 0) {
+            EXPECT_NEAR(bottom, h - BOTTOM, 1) << name;
+            barTop = std::min(barTop, top);
+        }
+    }
+    ASSERT_LT(barTop, h - BOTTOM) << "no tab bar";
+    for (const nlohmann::json& button : run.report["buttons"]) {
+        const std::string name = button["name"];
+        const auto& r = button["rect"];
+        if (name.rfind("TabToggle:", 0) != 0) {
+            EXPECT_LE((r[1].get<float>() + r[3].get<float>()) * h, barTop + 1) << name;
+        }
+    }
+    // The band below the bar in the bar's own colour, edge to edge.
+    const SDL_Color bar = PixelAt(picture, 4, static_cast<int>(h) - BOTTOM - 4);
+    for (int x : {4, picture->w / 2, picture->w - 5}) {
+        const SDL_Color band = PixelAt(picture, x, picture->h - BOTTOM / 2);
+        EXPECT_TRUE(Near(band, {bar.r, bar.g, bar.b}))
+            << "band at x " << x << ": " << int(band.r) << "," << int(band.g) << "," << int(band.b)
+            << ", bar " << int(bar.r) << "," << int(bar.g) << "," << int(bar.b);
+    }
+    const Box tiles = ColourBox(picture, TILE);
+    ASSERT_FALSE(tiles.Empty()) << "no board drawn";
+    EXPECT_GE(tiles.top, TOP);
+    EXPECT_LE(tiles.bottom, barTop);
+    // The level's white name: below the notch, none of it above.
+    int inkInNotch = 0, inkBelow = 0;
+    for (int y = 0; y < TOP + 150; ++y) {
+        for (int x = 0; x < picture->w; ++x) {
+            const SDL_Color c = PixelAt(picture, x, y);
+            (y < TOP ? inkInNotch : inkBelow) += c.r > 200 && c.g > 200 && c.b > 200;
+        }
+    }
+    EXPECT_EQ(inkInNotch, 0);
+    EXPECT_GT(inkBelow, 200);
 }
 
 TEST(RunApp, AnUnwritableScreenshotFailsTheRun) {

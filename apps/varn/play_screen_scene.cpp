@@ -2,6 +2,7 @@
 
 #include "apps/varn/engagement_windows_layout.h"
 #include "apps/varn/ui_layout.h"
+#include "framework/safe_area.h"
 #include "framework/tab_bar.h"
 #include "localization/text_localization.h"
 #include "platform/render/color.h"
@@ -153,6 +154,8 @@ struct Builder {
         GameObject* screen = scenes.Find("GameplayScreen");
         GameObject& hud = Stretched("GameplayUI", *screen);
         hud.AddComponent<Canvas>();
+        // Clear of a notch above and of the tab bar's safe margin below.
+        hud.AddComponent<VarnFramework::UI::SafeArea>();
         GameObject& free = Stretched("BoardArea", hud);
         RectTransform& freeRect = *free.GetComponent<RectTransform>();
         // Between the stars row and the button bar at its full height.

@@ -7,6 +7,7 @@
 #include "framework/close_window_button.h"
 #include "framework/gameplay_view.h"
 #include "framework/message_window.h"
+#include "framework/safe_area.h"
 #include "framework/screen_container.h"
 #include "framework/tab_bar.h"
 #include "framework/tab_container.h"
@@ -39,6 +40,8 @@ constexpr Color MUTED = ColorFromRgb(0x8d94ab);
 constexpr Color PANEL = ColorFromRgb(0x2b3146);
 constexpr float BAR_HEIGHT = 360;
 constexpr float ICON_SIZE = 120;
+// Reaches past any bottom safe margin (a home indicator's band is well under 200 units).
+constexpr float MARGIN_FILL_HEIGHT = 600;
 
 struct Shell {
     SceneManager& scenes;
@@ -154,9 +157,13 @@ struct Shell {
             object.AddComponent<BackHandler>().SetEnabled(false);
     }
 
+    // The bar stands on the bottom safe margin (a home indicator's band), its colour filling the
+    // margin below it.
     void TabBarStrip() {
         GameObject& canvas = RootCanvas("TabBarCanvas", TAB_BAR_CANVAS_ORDER);
-        GameObject& object = scenes.CreateGameObject("TabBar", &canvas.transform());
+        GameObject& safe = Stretched("TabBarSafeArea", canvas);
+        safe.AddComponent<VarnFramework::UI::SafeArea>().ignoreTop = true;
+        GameObject& object = scenes.CreateGameObject("TabBar", &safe.transform());
         RectTransform& rect = object.AddComponent<RectTransform>();
         rect.anchorMin = {0, 0};
         rect.anchorMax = {1, 0};
@@ -164,10 +171,20 @@ struct Shell {
         rect.sizeDelta = {0, BAR_HEIGHT};
         Image& background = object.AddComponent<Image>();
         background.color = BAR_COLOR;
+        GameObject& margin = scenes.CreateGameObject("MarginFill", &object.transform());
+        RectTransform& marginRect = margin.AddComponent<RectTransform>();
+        marginRect.anchorMin = {0, 0};
+        marginRect.anchorMax = {1, 0};
+        marginRect.pivot = {0.5f, 1};
+        marginRect.sizeDelta = {0, MARGIN_FILL_HEIGHT};
+        Image& marginFill = margin.AddComponent<Image>();
+        marginFill.color = BAR_COLOR;
         Toggle(object, 0, TabType::LevelPacks, SpriteShape::PacksIcon, "IDS_TAB_PACKS");
         Toggle(object, 1, TabType::Gameplay, SpriteShape::PlayIcon, "IDS_TAB_PLAY");
         Toggle(object, 2, TabType::Marketplace, SpriteShape::ShopIcon, "IDS_TAB_SHOP");
-        object.AddComponent<TabBar>().background = &background;
+        TabBar& bar = object.AddComponent<TabBar>();
+        bar.background = &background;
+        bar.marginFill = &marginFill;
     }
 
     // A panel with its title, its text and a close button in its top right corner.

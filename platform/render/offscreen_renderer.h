@@ -18,12 +18,17 @@ class OffscreenRenderer : public SdlRenderer {
     ~OffscreenRenderer() override;
 
     void Present() override {}
+    // Paints on a new picture of this size from now on, as a resized window does; textures stay.
+    // Throws as the constructor does.
+    void Resize(int width, int height);
 
   private:
     struct FreeSurface {
         void operator()(SDL_Surface* surface) const;
     };
-    std::unique_ptr<SDL_Surface, FreeSurface> surface_;
+    using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
+    static Surface MakeSurface(int width, int height);
+    Surface surface_;
 };
 
 }  // namespace platform

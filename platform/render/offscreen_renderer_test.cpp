@@ -178,6 +178,37 @@ TEST_F(OffscreenRendererTest, RenderTargetsArePaintedThenShownLikeTextures) {
     EXPECT_THROW(renderer.CreateRenderTarget({0, 4}), std::runtime_error);
 }
 
+// A resize gives a picture of the new size; textures, render targets (with what was painted on
+// them) and their ids live on, and a freed id stays free.
+TEST_F(OffscreenRendererTest, AResizeKeepsEveryTexture) {
+    const TextureId gone = renderer.CreateTexture(Solid(2, 2));
+    const TextureId target = renderer.CreateRenderTarget({8, 8});
+    renderer.Draw(Box(white, {0, 0, 4, 8}, ColorFromRgb(0x00ff00)));
+    renderer.RenderToTexture(target, ColorFromRgb(0xff0000));
+    renderer.DestroyTexture(gone);
+    for (int frame = 0; frame < 4; ++frame) {  // a prepared tinted copy made before the resize
+        renderer.Draw(Box(white, {0, 0, 10, 10}, ColorFromRgb(0x0000ff)));
+        renderer.RenderFrame(kBackground);
+    }
+
+    renderer.Resize(100, 30);
+    EXPECT_EQ(renderer.OutputSize(), (PixelSize{100, 30}));
+    EXPECT_EQ(renderer.TextureSize(target), (PixelSize{8, 8}));
+    EXPECT_EQ(renderer.TextureSize(gone), (PixelSize{}));
+    renderer.Draw(Box(white, {0, 0, 10, 10}, ColorFromRgb(0x0000ff)));
+    renderer.Draw(Box(target, {60, 0, 40, 30}, Color::white()));
+    renderer.RenderFrame(kBackground);
+    const Bitmap frame = renderer.ReadPixels();
+    EXPECT_EQ(frame.Width(), 100);
+    EXPECT_EQ(frame.At(5, 5), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(frame.At(65, 15), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(frame.At(95, 15), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(frame.At(40, 25), kBackgroundPixel);
+    EXPECT_EQ(renderer.CreateTexture(Solid(2, 2)), gone);
+    EXPECT_THROW(renderer.Resize(0, 30), std::invalid_argument);
+    EXPECT_EQ(renderer.OutputSize(), (PixelSize{100, 30}));
+}
+
 // Left half red, right half green, top rows blue: every quarter turn shows differently.
 Bitmap Marked(int w, int h) {
     Bitmap image(w, h);

@@ -85,6 +85,77 @@ void SdlRenderer::DestroyRenderer() {
     renderer_ = nullptr;
 }
 
+std::vector<std::uint32_t> SdlRenderer::ReadTexels(const Texture& texture) {
+    const auto [w, h] = texture.size;
+    std::vector<std::uint32_t> texels(static_cast<size_t>(w) * h);
+    SDL_Texture* target = texture.target ? texture.sdl
+                                         : SDL_CreateTexture(renderer_, TEXTURE_FORMAT,
+                                                             SDL_TEXTUREACCESS_TARGET, w, h);
+    bool read = target && SDL_SetRenderTarget(renderer_, target) == 0;
+    if (read && !texture.target) {
+        SDL_SetTextureBlendMode(texture.sdl, SDL_BLENDMODE_NONE);
+        SetTint(texture.sdl, WHITE);
+        read = SDL_RenderCopy(renderer_, texture.sdl, nullptr, nullptr) == 0;
+        SDL_SetTextureBlendMode(texture.sdl, SDL_BLENDMODE_BLEND);
+    }
+    read =
+        read && SDL_RenderReadPixels(renderer_, nullptr, TEXTURE_FORMAT, texels.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (target && !texture.target) {
+        SDL_DestroyTexture(target);
+    }
+    if (!read) {
+        throw std::runtime_error("Cannot read back a " + std::to_string(w) + " x " +
+                                 std::to_string(h) + " texture: " + SDL_GetError());
+    }
+    return texels;
+}
+
+void SdlRenderer::MoveTo(SDL_Renderer* renderer) {
+    if (!renderer) {
+        throw std::runtime_error(std::string("Cannot create an SDL renderer: ") + SDL_GetError());
+    }
+    for (Copy& copy : copies_) {
+        Drop(copy);
+    }
+    copies_.clear();
+    std::vector<std::vector<std::uint32_t>> texels(textures_.size());
+    for (size_t i = 0; i < textures_.size(); ++i) {
+        if (textures_[i].sdl) {
+            texels[i] = ReadTexels(textures_[i]);
+        }
+    }
+    // The old renderer takes its textures with it; the slots keep their sizes and kinds.
+    std::vector<Texture> moved = std::move(textures_);
+    textures_.clear();
+    DestroyRenderer();
+    Attach(renderer);
+    std::string failure;
+    for (size_t i = 0; i < moved.size(); ++i) {
+        Texture& texture = moved[i];
+        if (!texture.sdl) {
+            continue;
+        }
+        texture.sdl = failure.empty() ? SDL_CreateTexture(renderer_, TEXTURE_FORMAT,
+                                                          texture.target ? SDL_TEXTUREACCESS_TARGET
+                                                                         : SDL_TEXTUREACCESS_STATIC,
+                                                          texture.size.width, texture.size.height)
+                                      : nullptr;
+        if (texture.sdl && SDL_UpdateTexture(texture.sdl, nullptr, texels[i].data(),
+                                             texture.size.width * 4) == 0) {
+            SDL_SetTextureBlendMode(texture.sdl, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture.sdl, SDL_ScaleModeLinear);
+        } else if (failure.empty()) {
+            failure = "Cannot move a " + std::to_string(texture.size.width) + " x " +
+                      std::to_string(texture.size.height) + " texture: " + SDL_GetError();
+        }
+    }
+    textures_ = std::move(moved);
+    if (!failure.empty()) {
+        throw std::runtime_error(failure);
+    }
+}
+
 PixelSize SdlRenderer::OutputSize() const {
     PixelSize size;
     SDL_GetRendererOutputSize(renderer_, &size.width, &size.height);

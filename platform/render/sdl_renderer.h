@@ -51,6 +51,10 @@ class SdlRenderer : public Renderer {
     void Attach(SDL_Renderer* renderer);
     // Subclasses that own what the SDL renderer paints on release the renderer here first.
     void DestroyRenderer();
+    // Moves every texture, with its id and its texels, to `renderer` (a new one made on something
+    // else to paint on) and destroys the old renderer; prepared copies are made anew. Throws
+    // std::runtime_error when `renderer` is null or a texture cannot be moved.
+    void MoveTo(SDL_Renderer* renderer);
     SDL_Renderer* Sdl() const { return renderer_; }
 
   private:
@@ -63,6 +67,8 @@ class SdlRenderer : public Renderer {
         bool opaque = false;
     };
     const Texture* Find(TextureId id) const;
+    // The texels of `texture`, read back through a render target, in TEXTURE_FORMAT.
+    std::vector<std::uint32_t> ReadTexels(const Texture& texture);
     TextureId Add(Texture texture);
     void PaintQueue(Color background);
     void Paint(const Quad& quad);

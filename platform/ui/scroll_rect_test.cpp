@@ -87,7 +87,8 @@ TEST_F(ScrollTest, TheColumnIsAsTallAsItsRowsAndStartsAtTheTop) {
     EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 1);
 }
 
-TEST_F(ScrollTest, ADragMovesTheContentAndItsEdgesStopIt) {
+TEST_F(ScrollTest, ADragMovesClampedContentAndItsEdgesStopIt) {
+    scroll->movementType = ScrollRect::MovementType::Clamped;
     Drag({0, -10}, 10);  // a finger going up 100 pixels
     EXPECT_FLOAT_EQ(ContentTop(), VIEW_TOP - 100);
     Drag({0, 50}, 10);  // far down: stops at the top
@@ -96,6 +97,78 @@ TEST_F(ScrollTest, ADragMovesTheContentAndItsEdgesStopIt) {
     Drag({0, -100}, 20);  // far up: the bottom stops at the viewport's bottom
     EXPECT_FLOAT_EQ(content->ScreenRect().MaxY(), VIEW_TOP + 400);
     EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 0);
+}
+
+// Elastic (the default): a finger dragging past an end takes the content along less and less
+// far, never a viewport's height; let go, it springs back to the end within half a second.
+TEST_F(ScrollTest, ElasticContentStretchesPastAnEndAndSpringsBack) {
+    struct Case {
+        const char* name;
+        Vector2 delta;  // a finger's move per frame, for 9 frames
+        bool topEnd;    // past the top end (else the bottom one)
+    } cases[] = {{"down 100 past the top", {0, 10}, true},
+                 {"down 1000 past the top", {0, 100}, true},
+                 {"up 2000: past the bottom", {0, -200}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scroll->SetNormalizedPosition({0, 1});
+        Drag(c.delta, 9);
+        auto past = [&] {
+            return c.topEnd ? ContentTop() - VIEW_TOP
+                            : (VIEW_TOP + 400) - content->ScreenRect().MaxY();
+        };
+        const float fingerWay = std::abs(c.delta.y) * 9 - (c.topEnd ? 0 : 1180 - 400);
+        EXPECT_GT(past(), 0);
+        EXPECT_LT(past(), fingerWay);
+        EXPECT_LT(past(), 400);
+        Step(30);
+        EXPECT_NEAR(past(), 0, 0.01f);
+        EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, c.topEnd ? 1 : 0);
+    }
+}
+
+// The further past the end a finger goes, the less each further pixel moves the content.
+TEST_F(ScrollTest, ElasticResistanceGrowsWithTheStretch) {
+    PointerEventData event;
+    scroll->OnBeginDrag(event);
+    float before = ContentTop(), gain = 1e9f;
+    for (int i = 0; i < 8; ++i) {
+        event.delta = {0, 50};
+        scroll->OnDrag(event);
+        const float moved = ContentTop() - before;
+        before = ContentTop();
+        EXPECT_GT(moved, 0) << i;
+        EXPECT_LT(moved, gain) << i;
+        gain = moved;
+    }
+    scroll->OnEndDrag(event);
+}
+
+// A fling towards an end runs on past it and comes back.
+TEST_F(ScrollTest, AFlingRunsPastTheEndAndSpringsBack) {
+    scroll->SetNormalizedPosition({0, 0.9f});
+    Drag({0, 30}, 4);
+    float farthest = 0;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        farthest = std::max(farthest, ContentTop() - VIEW_TOP);
+    }
+    EXPECT_GT(farthest, 0);
+    EXPECT_NEAR(ContentTop(), VIEW_TOP, 0.01f);
+    EXPECT_EQ(scroll->Velocity(), (Vector2{0, 0}));
+}
+
+// Content narrower than the viewport on an axis that does not scroll stays where its layout put
+// it, at rest and when the scroll position is set.
+TEST_F(ScrollTest, AnAxisThatDoesNotScrollKeepsTheLayoutsPlace) {
+    content->anchorMin = content->anchorMax = {0.5f, 1};
+    content->sizeDelta = {300, 1180};
+    const float left = content->ScreenRect().x;
+    EXPECT_FLOAT_EQ(left, 240 + 150);  // centred in the viewport at x 240
+    Step(3);
+    scroll->SetNormalizedPosition({0, 0.5f});
+    Step(3);
+    EXPECT_FLOAT_EQ(content->ScreenRect().x, left);
 }
 
 TEST_F(ScrollTest, AfterTheFingerLiftsTheContentSlidesOnSlowerAndSlowerThenRests) {

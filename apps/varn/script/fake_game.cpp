@@ -32,6 +32,11 @@ FakeGame::FakeGame(const std::vector<std::string>& rows) {
     rules->Initialize();
 }
 
+void FakeGame::Resize(int width, int height) {
+    screen = {static_cast<float>(width), static_cast<float>(height)};
+    Record("resize", screen);
+}
+
 void FakeGame::StepFrames(int frames) {
     frames_ += frames;
     busyFrames = std::max(0, busyFrames - frames);

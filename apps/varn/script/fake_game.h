@@ -43,7 +43,10 @@ class FakeGame : public ScriptedGame {
     // What takes a touch anywhere, when set; otherwise the top-most button under it.
     std::string cover;
 
-    platform::Vector2 ScreenSize() const override { return {1000, 2000}; }
+    platform::Vector2 screen{1000, 2000};
+
+    platform::Vector2 ScreenSize() const override { return screen; }
+    void Resize(int width, int height) override;
     void StepFrames(int frames) override;
     void StepSeconds(double seconds) override { StepFrames(static_cast<int>(seconds * 60 + 0.5)); }
     std::int64_t FrameCount() const override { return frames_; }

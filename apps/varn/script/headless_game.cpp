@@ -57,7 +57,7 @@ const VarnFramework::VarnButton* OwningButton(const platform::GameObject* object
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(platform::Engine& engine, platform::Renderer& renderer,
+HeadlessGame::HeadlessGame(platform::Engine& engine, platform::OffscreenRenderer& renderer,
                            LetterKey letterKey, HintCount hintCount)
     : engine_(engine),
       renderer_(renderer),

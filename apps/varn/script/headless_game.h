@@ -13,7 +13,7 @@
 #include "apps/varn/script/scripted_game.h"
 #include "board/gameplay_controller.h"
 #include "platform/engine/engine.h"
-#include "platform/render/renderer.h"
+#include "platform/render/offscreen_renderer.h"
 #include "platform/scene/ref.h"
 
 namespace varn {
@@ -25,8 +25,8 @@ class HeadlessGame : public ScriptedGame {
     // The player's hint balance as the game keeps it; none before its framework has started.
     using HintCount = std::function<std::optional<int>()>;
 
-    HeadlessGame(platform::Engine& engine, platform::Renderer& renderer, LetterKey letterKey,
-                 HintCount hintCount);
+    HeadlessGame(platform::Engine& engine, platform::OffscreenRenderer& renderer,
+                 LetterKey letterKey, HintCount hintCount);
     ~HeadlessGame() override;
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -36,6 +36,7 @@ class HeadlessGame : public ScriptedGame {
     void WaitForFirstScreen();
 
     platform::Vector2 ScreenSize() const override;
+    void Resize(int width, int height) override { renderer_.Resize(width, height); }
     void StepFrames(int frames) override;
     void StepSeconds(double seconds) override;
     std::int64_t FrameCount() const override { return engine_.time().frameCount(); }
@@ -71,7 +72,7 @@ class HeadlessGame : public ScriptedGame {
     void OnGameplayWon(int stars, int totalStars);
 
     platform::Engine& engine_;
-    platform::Renderer& renderer_;
+    platform::OffscreenRenderer& renderer_;
     LetterKey letterKey_;
     HintCount hintCount_;
     // The board that reported its win; a restart or the next level makes a board of its own.

@@ -159,6 +159,18 @@ void ReadCells(const std::vector<std::string>& words, const std::string&, Script
     c.cells = Cells(words);
 }
 
+void ReadSize(const std::vector<std::string>& words, const std::string&, ScriptCommand& c) {
+    const std::string& text = words[1];
+    const std::size_t x = text.find('x');
+    const bool read = x != std::string::npos && ParseWhole(text.substr(0, x), c.size.x) &&
+                      ParseWhole(text.substr(x + 1), c.size.y);
+    if (!read || c.size.x < 1 || c.size.y < 1 || c.size.x > MAX_SCRIPT_SCREEN_SIDE ||
+        c.size.y > MAX_SCRIPT_SCREEN_SIDE) {
+        throw LineError{"a screen size is WIDTHxHEIGHT, each from 1 to " +
+                        std::to_string(MAX_SCRIPT_SCREEN_SIDE) + " pixels, got '" + text + "'"};
+    }
+}
+
 const CommandSyntax COMMANDS[] = {
     {"frames", Kind::Frames, "frames N", 1, 1,
      [](const auto& words, const auto&, auto& c) { c.frames = ParseCount(words[1], "frames"); }},
@@ -179,6 +191,7 @@ const CommandSyntax COMMANDS[] = {
     {"screenshot", Kind::Screenshot, "screenshot FILE", 1, ANY,
      [](const auto&, const auto& rest, auto& c) { c.text = rest; }},
     {"wait-idle", Kind::WaitIdle, "wait-idle", 0, 0, [](const auto&, const auto&, auto&) {}},
+    {"resize", Kind::Resize, "resize WxH", 1, 1, ReadSize},
 };
 
 ScriptCommand ParseCommand(const std::vector<std::string>& words, const std::string& rest) {

@@ -17,6 +17,7 @@
 //   press NAME                   tap the centre of the visible button NAME (TabToggle:Gameplay)
 //   screenshot FILE              save the current frame as PNG (the rest of the line)
 //   wait-idle                    advance until no board animation runs, at most 10 s
+//   resize WxH                   the screen becomes W x H pixels, as a window dragged by its edge
 //
 // Screen points are fractions of the screen, 0..1 from the top-left corner; cells are board
 // coordinates (x to the east, y to the north, from the bottom-left cell).
@@ -37,6 +38,8 @@ namespace varn {
 inline constexpr int MAX_SCRIPT_FRAMES = 60 * 60 * 60;
 inline constexpr int DEFAULT_DRAG_FRAMES = 12;
 inline constexpr int MAX_WHEEL_STEPS = 100;
+// The largest side a resize takes, as for the game's --size.
+inline constexpr int MAX_SCRIPT_SCREEN_SIDE = 8192;
 
 struct ScriptCommand {
     enum class Kind {
@@ -54,7 +57,8 @@ struct ScriptCommand {
         Solve,
         Press,
         Screenshot,
-        WaitIdle
+        WaitIdle,
+        Resize
     };
 
     Kind kind;
@@ -69,6 +73,8 @@ struct ScriptCommand {
     std::vector<VarnFramework::Utils::Math::Point2D> cells{};
     // The key's name, the button's name or the screenshot's file.
     std::string text{};
+    // The screen's new size in pixels: x wide, y high.
+    VarnFramework::Utils::Math::Point2D size{};
     // The mouse button of a tap or a cell.
     platform::PointerButton button = platform::PointerButton::Left;
     // Wheel notches, positive down.

@@ -167,6 +167,9 @@ void Run(const Script& script, const ScriptCommand& command, ScriptedGame& game)
                            ": wait-idle: the board is still animating after 10 s; going on");
             }
             return;
+        case Kind::Resize:
+            game.Resize(command.size.x, command.size.y);
+            return game.StepFrames(1);
     }
 }
 

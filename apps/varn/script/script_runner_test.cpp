@@ -54,6 +54,18 @@ TEST(RunScript, PointerCommandsAreEventsAtScreenFractionsAFrameApart) {
     EXPECT_EQ(game.FrameCount(), 5);
 }
 
+// Screen fractions after a resize are fractions of the new size.
+TEST(RunScript, AResizeTakesAFrameAndLaterPointsFollowTheNewSize) {
+    FakeGame game;
+    Play("resize 400x300\ntap 0.5 0.5\n", game);
+    ASSERT_EQ(game.events.size(), 3u);
+    EXPECT_EQ(game.events[0].kind, "resize");
+    EXPECT_EQ(game.events[0].pixel, (platform::Vector2{400, 300}));
+    EXPECT_EQ(game.events[1].kind, "down");
+    EXPECT_EQ(game.events[1].pixel, (platform::Vector2{200, 150}));
+    EXPECT_EQ(game.events[1].frame, 1);
+}
+
 TEST(RunScript, PressTapsTheCentreOfTheTopMostButtonOfThatName) {
     FakeGame game;  // 1000 x 2000
     game.buttons = {{"TabToggle:Gameplay", {0, 1800, 200, 200}, true},

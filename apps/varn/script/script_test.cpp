@@ -27,7 +27,8 @@ std::string Describe(const ScriptCommand& c) {
     for (const auto& cell : c.cells) {
         out << " [" << cell.x << "," << cell.y << "]";
     }
-    out << " '" << c.text << "' button=" << static_cast<int>(c.button) << " steps=" << c.steps;
+    out << " '" << c.text << "' button=" << static_cast<int>(c.button) << " steps=" << c.steps
+        << " size=" << c.size.x << "x" << c.size.y;
     return out.str();
 }
 
@@ -63,6 +64,7 @@ TEST(ParseScript, ReadsEveryCommand) {
         {"solve", {.kind = Kind::Solve}},
         {"screenshot out/level one.png", {.kind = Kind::Screenshot, .text = "out/level one.png"}},
         {"wait-idle", {.kind = Kind::WaitIdle}},
+        {"resize 700x900", {.kind = Kind::Resize, .size = {700, 900}}},
         {"  \tframes 2   # trailing comment", {.kind = Kind::Frames, .frames = 2}},
     };
     for (const Case& c : cases) {
@@ -112,6 +114,12 @@ TEST(ParseScript, NamesTheLineAndTheFault) {
         {"solve now", "expected 'solve'"},
         {"screenshot", "expected 'screenshot FILE'"},
         {"wait-idle 3", "expected 'wait-idle'"},
+        {"resize", "expected 'resize WxH'"},
+        {"resize 700", "a screen size is WIDTHxHEIGHT, each from 1 to 8192 pixels, got '700'"},
+        {"resize 0x900", "got '0x900'"},
+        {"resize 700x9000", "got '700x9000'"},
+        {"resize 700x-9", "got '700x-9'"},
+        {"resize 700x900x2", "got '700x900x2'"},
     };
     for (const auto& [line, message] : cases) {
         try {

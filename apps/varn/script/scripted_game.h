@@ -37,6 +37,8 @@ class ScriptedGame {
 
     // Width and height of the screen in pixels.
     virtual platform::Vector2 ScreenSize() const = 0;
+    // The screen takes this size, as a window resized by the player; the next frame is drawn at it.
+    virtual void Resize(int width, int height) = 0;
 
     virtual void StepFrames(int frames) = 0;
     // As many frames as it takes game time to pass `seconds`.

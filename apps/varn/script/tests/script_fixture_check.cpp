@@ -12,6 +12,7 @@
 //   #same-player             the data folder is kept as an earlier run left it (a restart)
 //   #stored KEY JSON         the game starts with the JSON text stored under KEY (a player's
 //                            progress, say one past the tutorial)
+//   #stored-int KEY N        the game starts with the integer N stored under KEY
 //   #data-file NAME TEXT     the game starts with a file NAME holding TEXT in its data folder
 //                            (what a store or the system leaves there)
 //   #expect-stored KEY POINTER JSON  the JSON text the game stored under KEY, read from its
@@ -62,6 +63,7 @@ struct Expectations {
     bool newPlayer = false;
     bool samePlayer = false;
     std::vector<std::pair<std::string, std::string>> given;  // #stored: key, JSON text
+    std::vector<std::pair<std::string, int>> givenInts;      // #stored-int: key, value
     std::vector<std::pair<std::string, std::string>> files;  // #data-file: name, text
     struct Stored {
         std::string key, pointer;
@@ -128,6 +130,15 @@ Expectations ReadExpectations(const std::string& script) {
                                          ": the stored value is no JSON");
             }
             expected.given.emplace_back(rest.substr(0, space), text);
+        } else if (tag == "#stored-int") {
+            std::istringstream fields(rest);
+            std::string key;
+            int value = 0;
+            if (!(fields >> key >> value)) {
+                throw std::runtime_error(script + ":" + std::to_string(lineNumber) +
+                                         ": #stored-int needs a key and an integer");
+            }
+            expected.givenInts.emplace_back(key, value);
         } else if (tag == "#expect-stored") {
             Expectations::Stored stored;
             std::istringstream fields(rest);
@@ -331,10 +342,12 @@ int main(int argc, char** argv) {
         setenv("VARN_DATA_DIR", data.c_str(), 1);
     else
         PrepareDataFolder(data, expected.newPlayer);
-    if (!expected.given.empty()) {
+    if (!expected.given.empty() || !expected.givenInts.empty()) {
         const varn::GamePreferences preferences;
         for (const auto& [key, text] : expected.given)
             VarnFramework::Storage::Preferences().SetString(key, text);
+        for (const auto& [key, value] : expected.givenInts)
+            VarnFramework::Storage::Preferences().SetInt(key, value);
     }
     std::unique_ptr<events::Collector> collector;
     if (!expected.events.empty())
