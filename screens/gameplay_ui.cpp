@@ -8,6 +8,11 @@
 
 namespace VarnFramework::Gameplay::UI {
 
+void GameplayContinueButton::ShowCaption(bool shown) {
+    if (caption)
+        caption->SetActive(shown);
+}
+
 void GameplayUIView::SetGameplayTab(bool shown) {
     gameplayTab = shown;
     Refresh();

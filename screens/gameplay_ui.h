@@ -102,7 +102,15 @@ class LevelNumberView final : public VarnView {
 };
 
 class RestartButton final : public VarnButton {};
-class GameplayContinueButton final : public VarnButton {};
+
+// The full-screen control a won level shows. Its caption goes once it is touched, so the words do
+// not peek out from under the result window the touch opens; the next win brings them back.
+class GameplayContinueButton final : public VarnButton {
+  public:
+    platform::GameObject* caption = nullptr;
+    void OnEnable() override { ShowCaption(true); }
+    void ShowCaption(bool shown);
+};
 
 }  // namespace VarnFramework::Gameplay::UI
 

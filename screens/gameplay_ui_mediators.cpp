@@ -66,6 +66,7 @@ void LevelNumberMediator::OnRegister() {
 }
 
 void GameplayContinueButtonMediator::OnClick() {
+    view->ShowCaption(false);
     windowFactory->CreateWindow<Result::ResultWindow, Result::ResultWindowConstructor>().Show(0);
 }
 

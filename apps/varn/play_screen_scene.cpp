@@ -132,9 +132,9 @@ struct Builder {
     void ContinueControl(GameObject& screen, GameplayUIView& ui) {
         GameObject& control = Stretched("GameplayContinueButton", screen);
         control.AddComponent<Image>().color = Color::clear();  // catches every touch
-        Label(control, "Caption", {0.5f, 0}, {0, TAB_BAR_HEIGHT + 120}, {900, 110},
-              "IDS_TAP_TO_CONTINUE", 64, Color::white(), FontStyle::Bold);
-        control.AddComponent<GameplayContinueButton>();
+        Text& caption = Label(control, "Caption", {0.5f, 0}, {0, TAB_BAR_HEIGHT + 120}, {900, 110},
+                              "IDS_TAP_TO_CONTINUE", 64, Color::white(), FontStyle::Bold);
+        control.AddComponent<GameplayContinueButton>().caption = &caption.gameObject();
         control.SetActive(false);
         ui.continueControl = &control;
     }
