@@ -1,8 +1,8 @@
 #include "analytics/analytics_commands.h"
 
 #include "analytics/analytics_data_helper.h"
-#include "progression/gameplay_model.h"
 #include "framework/tab_model.h"
+#include "progression/gameplay_model.h"
 
 namespace VarnFramework::Analytics {
 
@@ -46,6 +46,11 @@ void SettingsWindowAnalyticsCommand::LogWindowEvent(Settings::SettingsWindow&) {
         shown.Parameter(
             "tab", Tabs::TabTypeName(injectionBinder->GetInstance<Tabs::TabModel>().currentTab));
     Log(std::move(shown));
+}
+
+void BackToGameAnalyticsCommand::Execute() {
+    Log(AnalyticsEvent::Create("BackToGameShow")
+            .Parameter("tab", Tabs::TabTypeName(tabModel->currentTab)));
 }
 
 AnalyticsEvent CrossPromoEvent(std::string name, const CrossPromo::CrossPromoEventData& data) {

@@ -16,6 +16,7 @@
 //   AdTryShowSignal(placement)   -> AdTryShowAnalyticsCommand "AdTryShow"
 //   AdShownSignal(show)          -> AdShownAnalyticsCommand "AdShow"
 //   AdCompleteSignal(result)     -> AdCompleteAnalyticsCommand "AdComplete"
+//   ShowBackToGameSignal         -> BackToGameAnalyticsCommand "BackToGameShow" with the tab shown
 //   CrossPromoTryShowSignal, CrossPromoShowSignal, CrossPromoClickSignal -> "CrossPromoTryShow",
 //                                   "CrossPromoShow" (neither to "orrin"), "CrossPromoClick"
 // and the mediator that logs "UrlButtonClick" for every URL button.
@@ -30,11 +31,13 @@
 #include "engagement/deep_links_signals.h"
 #include "engagement/local_notifications_signals.h"
 #include "framework/injection_container.h"
+#include "framework/tab_model.h"
 #include "framework/tab_signals.h"
 #include "framework/url_utils.h"
 #include "framework/varn_button_mediator.h"
 #include "progression/gameplay_signals.h"
 #include "screens/audio_settings_model.h"
+#include "screens/back_to_game_model.h"
 #include "screens/daily_bonus_window.h"
 #include "screens/no_hints_window.h"
 #include "screens/rater_window.h"
@@ -87,6 +90,14 @@ class RaterWindowShowAnalyticsCommand final : public WindowAnalyticsCommand<Rate
     void LogWindowEvent(Rater::RaterWindow&) override {
         Log(AnalyticsEvent::Create("RaterWindowShow"));
     }
+};
+
+class BackToGameAnalyticsCommand final : public AnalyticsCommand {
+  public:
+    void Execute() override;
+
+  private:
+    Context::Inject<Tabs::TabModel> tabModel{this};
 };
 
 class NotificationClickedAnalyticsEvent final : public AnalyticsCommand {

@@ -43,6 +43,7 @@ void AnalyticsModule::MapBindings() {
     BindSignalToCommand<Windows::WindowShownSignal, DailyBonusWindowAnalyticsCommand>();
     BindSignalToCommand<Windows::WindowShownSignal, SettingsWindowAnalyticsCommand>();
     BindSignalToCommand<Windows::WindowShownSignal, NoHintsWindowShowAnalyticsCommand>();
+    BindSignalToCommand<BackToGame::ShowBackToGameSignal, BackToGameAnalyticsCommand>();
     BindSignalToCommand<DailyBonus::DailyBonusClaimSignal, DailyBonusClaimAnalyticsCommand>();
     BindSignalToCommand<LocalNotifications::NotificationClickedSignal,
                         NotificationClickedAnalyticsEvent>();

@@ -95,6 +95,13 @@ const EventCase CASES[] = {
       "TabChange from=Gameplay:string to=Marketplace:string !orrin",
       "CrossPromoTryShow placement=Market:string !orrin",
       "TabChange from=Marketplace:string to=LevelPacks:string !orrin"}},
+    {"TheBackToGamePromptAfterLeavingTheBoard",
+     [](auto& container, auto& driver) {
+         container.template GetInstance<Tabs::ShowTabSignal>().Dispatch(Tabs::TabType::LevelPacks);
+         driver.StepSeconds(4);  // the prompt comes a few seconds after the board is left
+     },
+     {"TabChange from=Gameplay:string to=LevelPacks:string !orrin",
+      "BackToGameShow tab=LevelPacks:string"}},
     {"TheSettingsWindowShown",
      [](auto&, auto& driver) {
          ShowWindow(driver, [](auto& factory) {
