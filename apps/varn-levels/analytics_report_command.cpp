@@ -48,7 +48,11 @@ std::string DevicePlayer(std::string file) {
 }
 
 void Count(const Json& event, const std::string& filePlayer, Figures& figures) {
-    const std::string name = event.value("name", "");
+    // A name of another type (someone else's file, or a damaged one) is no event of ours.
+    const auto named = event.find("name");
+    if (named == event.end() || !named->is_string())
+        return;
+    const std::string& name = named->get_ref<const std::string&>();
     if (name != "GameStart" && name != "GameEnd")
         return;
     const Json& parameters = event.contains("parameters") ? event["parameters"] : Json::object();

@@ -30,9 +30,11 @@ std::string Hosted(const std::string& id, const std::string& player, const std::
 class AnalyticsReportTest : public ::testing::Test {
   protected:
     AnalyticsReportTest() {
-        // Device a won 1-1 with 1 star, then again with 3 (its older file), and 1-2 with 2.
+        // Device a won 1-1 with 1 star, then again with 3 (its older file), and 1-2 with 2; its
+        // file also holds lines of other shapes, which count for nothing.
         Write("a/analytics.jsonl",
-              {EngineEnd(0, 0, 1), EngineEnd(0, 1, 2), R"({"name":"TabChange","parameters":{}})"});
+              {EngineEnd(0, 0, 1), EngineEnd(0, 1, 2), R"({"name":"TabChange","parameters":{}})",
+               R"({"name":{"packID":0}})", R"({"name":"GameEnd","parameters":[0, 1]})"});
         Write("a/analytics.jsonl.1", {EngineEnd(0, 0, 3)});
         // Device b won 1-1 with no star; its file ends in a line a kill cut short.
         Write("b/analytics.jsonl", {EngineEnd(0, 0, 0)}, R"({"name":"GameE)");
