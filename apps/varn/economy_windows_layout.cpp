@@ -75,22 +75,13 @@ Text& Number(GameObject& object, float size, Color color) {
     return label;
 }
 
-Text& Label(GameObject& object, const char* key, float size, Color color) {
-    Text& label = object.AddComponent<Text>();
-    label.text = key;
-    label.fontSize = size;
-    label.color = color;
-    label.catchesTouches = false;
-    return VarnFramework::Localization::Localize(label);
-}
-
 // The window's panel, `height` tall, with its title.
 void WindowPanel(GameObject& window, const Look& look, float height, const char* title) {
     window.AddComponent<RectTransform>().sizeDelta = {PANEL_WIDTH, height};
     window.AddComponent<CanvasGroup>();
     Panel(window, look, PANEL);
-    Label(Element(window, "Title", {0.5f, 1}, {0, -60}, {PANEL_WIDTH - 120, 130}), title, 76,
-          Color::white())
+    MakeLabel(Element(window, "Title", {0.5f, 1}, {0, -60}, {PANEL_WIDTH - 120, 130}), title, 76,
+              Color::white())
         .fontStyle = FontStyle::Bold;
 }
 
@@ -103,8 +94,8 @@ T& BottomButton(GameObject& window, const Look& look, const char* name, float x,
     object.AddComponent<CanvasGroup>();
     Panel(object, look, color);
     // A margin inside the button, so that a long label shrinks before it touches the edges.
-    Label(Element(object, "Label", {0.5f, 0.5f}, {0, 0}, {size.x - 30, size.y}), text, 50,
-          textColor)
+    MakeLabel(Element(object, "Label", {0.5f, 0.5f}, {0, 0}, {size.x - 30, size.y}), text, 50,
+              textColor)
         .fontStyle = FontStyle::Bold;
     return object.AddComponent<T>();
 }
@@ -127,8 +118,8 @@ DailyBonus::DailyBonusTimeline& Timeline(GameObject& window, const Look& look) {
 void BuildDailyBonusWindow(GameObject& window, const Look& look) {
     WindowPanel(window, look, 1120, "IDS_DAILY_BONUS_TITLE");
     auto& bonus = window.AddComponent<DailyBonus::DailyBonusWindow>();
-    Label(Element(window, "DayCaption", {0.5f, 1}, {0, -200}, {400, 70}), "IDS_DAILY_BONUS_DAY", 48,
-          MUTED);
+    MakeLabel(Element(window, "DayCaption", {0.5f, 1}, {0, -200}, {400, 70}), "IDS_DAILY_BONUS_DAY",
+              48, MUTED);
     bonus.dayText =
         &Number(Element(window, "Day", {0.5f, 1}, {0, -270}, {300, 150}), 120, Color::white());
     bonus.timeline = &Timeline(window, look);
@@ -145,8 +136,8 @@ void BuildDailyBonusWindow(GameObject& window, const Look& look) {
 
 void BuildNoHintsWindow(GameObject& window, const Look& look) {
     WindowPanel(window, look, 680, "IDS_NO_HINTS_TITLE");
-    Label(Element(window, "Body", {0.5f, 1}, {0, -210}, {PANEL_WIDTH - 140, 190}),
-          "IDS_NO_HINTS_BODY", 48, MUTED);
+    MakeLabel(Element(window, "Body", {0.5f, 1}, {0, -210}, {PANEL_WIDTH - 140, 190}),
+              "IDS_NO_HINTS_BODY", 48, MUTED);
     auto& noHints = window.AddComponent<NoHints::NoHintsWindow>();
     noHints.hideOnFadeClick = true;
     const float x = (BUTTON_SIZE.x + 40) / 2;

@@ -59,25 +59,17 @@ Image& Panel(GameObject& object, const Look& look, Color color) {
     return image;
 }
 
-Text& Label(GameObject& object, const char* text, float size, Color color) {
-    Text& label = object.AddComponent<Text>();
-    label.text = text;
-    label.fontSize = size;
-    label.color = color;
-    label.catchesTouches = false;
-    return VarnFramework::Localization::Localize(label);
-}
-
 // The window's panel with its title and its line of text, `height` tall.
 void WindowPanel(GameObject& window, const Look& look, float height, const char* title,
                  const char* body) {
     window.AddComponent<RectTransform>().sizeDelta = {PANEL_WIDTH, height};
     window.AddComponent<CanvasGroup>();
     Panel(window, look, PANEL);
-    Label(Element(window, "Title", {0.5f, 1}, {0, -60}, {PANEL_WIDTH - 120, 130}), title, 76,
-          Color::white())
+    MakeLabel(Element(window, "Title", {0.5f, 1}, {0, -60}, {PANEL_WIDTH - 120, 130}), title, 76,
+              Color::white())
         .fontStyle = FontStyle::Bold;
-    Label(Element(window, "Body", {0.5f, 1}, {0, -210}, {PANEL_WIDTH - 140, 150}), body, 50, MUTED);
+    MakeLabel(Element(window, "Body", {0.5f, 1}, {0, -210}, {PANEL_WIDTH - 140, 150}), body, 50,
+              MUTED);
 }
 
 // A labelled button of kind T in the bottom row of a window, `x` from the centre.
@@ -86,7 +78,7 @@ T& BottomButton(GameObject& window, const Look& look, const char* name, float x,
                 Color color, Color textColor) {
     GameObject& object = Element(window, name, {0.5f, 0}, {x, 60}, BUTTON_SIZE);
     Panel(object, look, color);
-    Label(Element(object, "Label", {0.5f, 0.5f}, {0, 0}, BUTTON_SIZE), text, 54, textColor)
+    MakeLabel(Element(object, "Label", {0.5f, 0.5f}, {0, 0}, BUTTON_SIZE), text, 54, textColor)
         .fontStyle = FontStyle::Bold;
     return object.AddComponent<T>();
 }
@@ -176,8 +168,8 @@ void AddBackToGameBanner(SceneManager& scenes, const Graphics& graphics) {
     play.color = DARK_TEXT;
     play.preserveAspect = true;
     play.catchesTouches = false;
-    Label(Element(back, "Label", {0.5f, 0.5f}, {-20, 0}, {640, 150}), Texts::BACK_TO_GAME, 58,
-          DARK_TEXT)
+    MakeLabel(Element(back, "Label", {0.5f, 0.5f}, {-20, 0}, {640, 150}), Texts::BACK_TO_GAME, 58,
+              DARK_TEXT)
         .fontStyle = FontStyle::Bold;
     GameObject& close = Element(banner, "CloseBackToGameButton", {1, 0.5f}, {-30, 0}, {130, 130});
     Image& cross = close.AddComponent<Image>();

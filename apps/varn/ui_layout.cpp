@@ -15,6 +15,15 @@ namespace varn {
 
 using namespace platform;
 
+Text& MakeLabel(GameObject& object, const char* key, float size, Color color) {
+    Text& label = object.AddComponent<Text>();
+    label.text = key;
+    label.fontSize = size;
+    label.color = color;
+    label.catchesTouches = false;
+    return VarnFramework::Localization::Localize(label);
+}
+
 GameObject& MakeSafeAreaCanvas(SceneManager& scenes) {
     GameObject& canvas = scenes.CreateGameObject("Canvas");
     canvas.AddComponent<RectTransform>();

@@ -7,6 +7,7 @@
 namespace platform {
 class GameObject;
 class SceneManager;
+class Text;
 }  // namespace platform
 
 namespace varn {
@@ -23,6 +24,10 @@ platform::GameObject& MakeElement(platform::SceneManager& scenes, const char* na
 // An element under `parent` that fills it.
 platform::GameObject& MakeStretched(platform::SceneManager& scenes, const char* name,
                                     platform::GameObject& parent);
+
+// A text on `object` showing the language files' text for `key`, touch-through.
+platform::Text& MakeLabel(platform::GameObject& object, const char* key, float size,
+                          platform::Color color);
 
 // Whether the player's language reads right to left (Arabic).
 bool RightToLeftLayout();
