@@ -1,6 +1,7 @@
 #include "apps/varn/app.h"
 
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -17,6 +18,7 @@
 #include "apps/varn/test_data_folder.h"
 #include "framework/preferences.h"
 #include "framework/scene_behaviours.h"
+#include "platform/text/font_library.h"
 
 namespace varn {
 namespace {
@@ -485,6 +487,69 @@ TEST(RunApp, TheTabBarAndThePlayScreenKeepClearOfTheUnsafeMargins) {
     }
     EXPECT_EQ(inkInNotch, 0);
     EXPECT_GT(inkBelow, 200);
+}
+
+// The consent screen's privacy link, drawn at its full size on the reference screen (its font's
+// pixel size is its canvas size there): every row of its glyphs reaches the picture, the lowest
+// strokes of Arabic letters below the font's descent too. The rows are counted in the picture,
+// inside the link's drawn rectangle, and in the font library's own drawing of the link's text.
+TEST(RunApp, TheConsentLinkIsDrawnWithEveryRowOfItsGlyphs) {
+    constexpr std::array<int, 3> BACKGROUND{0x1c, 0x20, 0x30};
+    constexpr int LINK_FONT_SIZE = 56;
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const TestDataFolder data;  // a first run: the consent screen
+        const std::string base = std::string(VARN_TEST_OUTPUT_DIR "/consent_") + language;
+        const std::string script = base + ".script", shot = base + ".png", report = base + ".json";
+        std::ofstream(script) << "frames 10\nscreenshot " << shot << "\n";
+        const std::string command = std::string(VARN_BINARY " --headless --script '") + script +
+                                    "' --report '" + report + "' --size 1080x1920 --lang " +
+                                    language + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        Surface file(IMG_Load(shot.c_str()), SDL_FreeSurface);
+        ASSERT_TRUE(file) << IMG_GetError();
+        Surface picture(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                        SDL_FreeSurface);
+        const nlohmann::json shown = nlohmann::json::parse(std::ifstream(report));
+        // The link is the lower of the two buttons and the last text.
+        ASSERT_EQ(shown["buttons"].size(), 2u);
+        const auto& r = shown["buttons"][1]["rect"];
+        const float w = static_cast<float>(picture->w), h = static_cast<float>(picture->h);
+        const int left = static_cast<int>(r[0].get<float>() * w);
+        const int right = static_cast<int>((r[0].get<float>() + r[2].get<float>()) * w);
+        const int top = static_cast<int>(r[1].get<float>() * h);
+        const int bottom = static_cast<int>((r[1].get<float>() + r[3].get<float>()) * h);
+        std::string text = shown["texts"].back();
+        if (text.ends_with('\n'))
+            text.pop_back();
+
+        // Rows holding ink at more than half strength: in the picture, over the background.
+        int pictureRows = 0;
+        for (int y = std::max(0, top - 40); y < std::min(picture->h, bottom + 40); ++y) {
+            bool ink = false;
+            for (int x = left; x < right && !ink; ++x) {
+                const SDL_Color c = PixelAt(picture.get(), x, y);
+                ink = std::abs(c.r - BACKGROUND[0]) + std::abs(c.g - BACKGROUND[1]) +
+                          std::abs(c.b - BACKGROUND[2]) >
+                      160;
+            }
+            pictureRows += ink;
+        }
+        platform::FontLibrary fonts;
+        Surface alone(TTF_RenderUTF8_Blended(fonts.Get(platform::FontStyle::Bold, LINK_FONT_SIZE),
+                                             text.c_str(), {255, 255, 255, 255}),
+                      SDL_FreeSurface);
+        ASSERT_TRUE(alone) << text;
+        int fontRows = 0;
+        for (int y = 0; y < alone->h; ++y) {
+            bool ink = false;
+            for (int x = 0; x < alone->w && !ink; ++x)
+                ink = PixelAt(alone.get(), x, y).a > 128;
+            fontRows += ink;
+        }
+        ASSERT_GT(fontRows, 20);
+        EXPECT_NEAR(pictureRows, fontRows, 1) << text;
+    }
 }
 
 TEST(RunApp, AnUnwritableScreenshotFailsTheRun) {
