@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -487,6 +488,86 @@ TEST(RunApp, TheTabBarAndThePlayScreenKeepClearOfTheUnsafeMargins) {
     }
     EXPECT_EQ(inkInNotch, 0);
     EXPECT_GT(inkBelow, 200);
+}
+
+// The drawn rectangle of each button the report names (the first of a name), in pixels.
+std::map<std::string, Box> ButtonBoxes(const PlayedRun& run) {
+    const float w = static_cast<float>(run.picture->w), h = static_cast<float>(run.picture->h);
+    std::map<std::string, Box> boxes;
+    for (const nlohmann::json& button : run.report["buttons"]) {
+        const auto& r = button["rect"];
+        const float x = r[0].get<float>() * w, y = r[1].get<float>() * h;
+        boxes.try_emplace(button["name"].get<std::string>(),
+                          Box{static_cast<int>(x), static_cast<int>(y),
+                              static_cast<int>(x + r[2].get<float>() * w),
+                              static_cast<int>(y + r[3].get<float>() * h)});
+    }
+    return boxes;
+}
+
+int MiddleX(const Box& box) {
+    return (box.left + box.right) / 2;
+}
+
+// Read right to left, the home screen stands mirrored with an open pack: the packs tab right of
+// the shop tab, the settings gear left of the daily card and the collected stars' gold star on
+// the right, the pack panel's close button in its top left corner. Read left to right, all as
+// before. Buttons are found where the report says they are drawn, the star in the picture.
+TEST(RunApp, ReadRightToLeftTheTabsTheTopRowAndThePackPanelStandMirrored) {
+    constexpr std::array<int, 3> GOLD{0xf5, 0xb8, 0x2e};
+    for (const std::string language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool mirrored = language == "ar";
+        const PlayedRun run = PlayLevelOneOne(
+            "mirrored_" + language,
+            "press TabToggle:LevelPacks\nseconds 0.8\npress LevelPackButton:0\nseconds 0.8\n",
+            "--lang " + language);
+        ASSERT_TRUE(run.picture);
+        std::map<std::string, Box> at = ButtonBoxes(run);
+        for (const char* name :
+             {"TabToggle:LevelPacks", "TabToggle:Gameplay", "TabToggle:Marketplace",
+              "SettingsButton", "DailyCard", "CloseLevelPackButton"})
+            ASSERT_TRUE(at.contains(name)) << name;
+        const int middle = run.picture->w / 2;
+        EXPECT_EQ(MiddleX(at["TabToggle:LevelPacks"]) > MiddleX(at["TabToggle:Marketplace"]),
+                  mirrored);
+        EXPECT_NEAR(MiddleX(at["TabToggle:Gameplay"]), middle, 2);
+        EXPECT_EQ(MiddleX(at["SettingsButton"]) < MiddleX(at["DailyCard"]), mirrored);
+        EXPECT_EQ(MiddleX(at["CloseLevelPackButton"]) < middle, mirrored);
+        // The gold star of the collected stars, in the row of the daily card.
+        long goldX = 0, golden = 0;
+        for (int y = 0; y < at["DailyCard"].bottom; ++y) {
+            for (int x = 0; x < run.picture->w; ++x) {
+                if (Near(PixelAt(run.picture.get(), x, y), GOLD)) {
+                    goldX += x;
+                    ++golden;
+                }
+            }
+        }
+        ASSERT_GT(golden, 100) << "no star drawn in the top row";
+        EXPECT_EQ(goldX / golden > middle, mirrored);
+    }
+}
+
+// With a home indicator's band below, the pack list ends on the tab bar's drawn top: its lowest
+// card (at rest, the list scrolled to its end) ends above the bar and close to it.
+TEST(RunApp, WithABottomMarginThePackListEndsOnTheRaisedTabBar) {
+    constexpr int BOTTOM = 60;  // pixels of the 540 x 960 screen
+    const PlayedRun run =
+        PlayLevelOneOne("packs_bottom_margin", "press TabToggle:LevelPacks\nseconds 1\n",
+                        "--safe-area 0,0,0," + std::to_string(BOTTOM));
+    ASSERT_TRUE(run.picture);
+    int barTop = run.picture->h, lowest = 0;
+    for (const auto& [name, box] : ButtonBoxes(run)) {
+        if (name.starts_with("TabToggle:"))
+            barTop = std::min(barTop, box.top);
+        if (name.starts_with("LevelPackButton:"))
+            lowest = std::max(lowest, box.bottom);
+    }
+    ASSERT_LT(barTop, run.picture->h - BOTTOM) << "no tab bar";
+    ASSERT_GT(lowest, 0) << "no pack card";
+    EXPECT_LE(lowest, barTop);
+    EXPECT_GT(lowest, barTop - 40) << "the list stops short of the bar";
 }
 
 // The consent screen's privacy link, drawn at its full size on the reference screen (its font's
