@@ -511,8 +511,9 @@ int MiddleX(const Box& box) {
 
 // Read right to left, the home screen stands mirrored with an open pack: the packs tab right of
 // the shop tab, the settings gear left of the daily card and the collected stars' gold star on
-// the right, the pack panel's close button in its top left corner. Read left to right, all as
-// before. Buttons are found where the report says they are drawn, the star in the picture.
+// the right, the pack panel's close button in its top left corner; so do the marketplace's
+// skins. Read left to right, all as before. Buttons are found where the report says they are drawn,
+// the star in the picture.
 TEST(RunApp, ReadRightToLeftTheTabsTheTopRowAndThePackPanelStandMirrored) {
     constexpr std::array<int, 3> GOLD{0xf5, 0xb8, 0x2e};
     for (const std::string language : {"en", "ar"}) {
@@ -546,6 +547,19 @@ TEST(RunApp, ReadRightToLeftTheTabsTheTopRowAndThePackPanelStandMirrored) {
         }
         ASSERT_GT(golden, 100) << "no star drawn in the top row";
         EXPECT_EQ(goldX / golden > middle, mirrored);
+
+        // The marketplace: the first skin of the catalogue on the top right, read right to left.
+        const PlayedRun market =
+            PlayLevelOneOne("mirrored_market_" + language,
+                            "press TabToggle:Marketplace\nseconds 0.8\n", "--lang " + language);
+        ASSERT_TRUE(market.picture);
+        at = ButtonBoxes(market);
+        ASSERT_TRUE(at.contains("SkinShopItemButton:default"));
+        ASSERT_TRUE(at.contains("SkinShopItemButton:ocean"));
+        EXPECT_EQ(MiddleX(at["SkinShopItemButton:default"]) > middle, mirrored);
+        EXPECT_EQ(
+            MiddleX(at["SkinShopItemButton:default"]) > MiddleX(at["SkinShopItemButton:ocean"]),
+            mirrored);
     }
 }
 
