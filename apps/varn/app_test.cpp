@@ -564,15 +564,17 @@ TEST(RunApp, ReadRightToLeftTheTabsTheTopRowAndThePackPanelStandMirrored) {
 }
 
 // With a home indicator's band below, the pack list ends on the tab bar's drawn top: its lowest
-// card (at rest, the list scrolled to its end) ends above the bar and close to it.
-TEST(RunApp, WithABottomMarginThePackListEndsOnTheRaisedTabBar) {
+// card (at rest, the list scrolled to its end) ends above the bar and close to it; so does the
+// back-to-game banner that comes three seconds after leaving the board.
+TEST(RunApp, WithABottomMarginThePackListAndTheBannerStandOnTheRaisedTabBar) {
     constexpr int BOTTOM = 60;  // pixels of the 540 x 960 screen
     const PlayedRun run =
-        PlayLevelOneOne("packs_bottom_margin", "press TabToggle:LevelPacks\nseconds 1\n",
+        PlayLevelOneOne("packs_bottom_margin", "press TabToggle:LevelPacks\nseconds 3.5\n",
                         "--safe-area 0,0,0," + std::to_string(BOTTOM));
     ASSERT_TRUE(run.picture);
+    std::map<std::string, Box> at = ButtonBoxes(run);
     int barTop = run.picture->h, lowest = 0;
-    for (const auto& [name, box] : ButtonBoxes(run)) {
+    for (const auto& [name, box] : at) {
         if (name.starts_with("TabToggle:"))
             barTop = std::min(barTop, box.top);
         if (name.starts_with("LevelPackButton:"))
@@ -582,6 +584,9 @@ TEST(RunApp, WithABottomMarginThePackListEndsOnTheRaisedTabBar) {
     ASSERT_GT(lowest, 0) << "no pack card";
     EXPECT_LE(lowest, barTop);
     EXPECT_GT(lowest, barTop - 40) << "the list stops short of the bar";
+    ASSERT_TRUE(at.contains("BackToGameButton")) << "no back-to-game banner";
+    EXPECT_LE(at["BackToGameButton"].bottom, barTop);
+    EXPECT_GT(at["BackToGameButton"].bottom, barTop - 40);
 }
 
 // The consent screen's privacy link, drawn at its full size on the reference screen (its font's

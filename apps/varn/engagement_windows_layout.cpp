@@ -34,10 +34,10 @@ constexpr Color MUTED = ColorFromRgb(0xb4bacb);
 constexpr Color DARK_TEXT = ColorFromRgb(0x1c2030);
 
 constexpr float PANEL_WIDTH = 900;
-// The banner stands on the tab bar (360 high), over the screens but under the bar.
+// The banner stands on the tab bar's real top, over the screens but under the bar.
 constexpr int BACK_TO_GAME_CANVAS_ORDER = TAB_BAR_CANVAS_ORDER - 1;
 constexpr Vector2 BANNER_SIZE{960, 190};
-constexpr float BANNER_Y = 360 + 40;
+constexpr float BANNER_Y = 40;
 constexpr Vector2 BUTTON_SIZE{380, 150};
 
 // The sprites the windows are drawn with, copied so that the templates need no graphics later.
@@ -154,7 +154,8 @@ void AddBackToGameBanner(SceneManager& scenes, const Graphics& graphics) {
     canvas.AddComponent<RectTransform>();
     canvas.AddComponent<Canvas>().sortingOrder = BACK_TO_GAME_CANVAS_ORDER;
     canvas.AddComponent<CanvasScaler>();
-    GameObject& banner = Element(canvas, "BackToGameBanner", {0.5f, 0}, {0, BANNER_Y}, BANNER_SIZE);
+    GameObject& banner = Element(MakeAboveTabBar(scenes, canvas), "BackToGameBanner", {0.5f, 0},
+                                 {0, BANNER_Y}, BANNER_SIZE);
     auto& view = banner.AddComponent<BackToGameView>();
     view.rect = banner.GetComponent<RectTransform>();
     view.group = &banner.AddComponent<CanvasGroup>();
@@ -177,6 +178,10 @@ void AddBackToGameBanner(SceneManager& scenes, const Graphics& graphics) {
     cross.color = DARK_TEXT;
     cross.preserveAspect = true;
     close.AddComponent<CloseBackToGameButton>();
+    if (RightToLeftLayout()) {  // the play icon on the right, the cross at the left end
+        MirrorChildren(back);
+        MirrorChildren(banner);
+    }
 }
 
 void AddCrossPromoBanner(GameObject& parent,
