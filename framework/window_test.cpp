@@ -315,5 +315,18 @@ TEST_F(BuiltInWindowsTest, ASceneTemplateWinsOverABuiltInOneAndTheDuplicateIsNam
     EXPECT_EQ(Open<MissingWindow>().gameObject().name(), "BuiltInMissing");
 }
 
+TEST_F(BuiltInWindowsTest, AReplacedBuiltInTemplateIsTheClassesOnlyOne) {
+    const auto build = Template<MissingWindow>("").objectTemplate.build;
+    ReplaceResourceWindowTemplate<MissingWindow>("Again", build);
+    ReplaceResourceWindowTemplate<MissingWindow>("Latest", build);
+    std::vector<std::string> names;
+    for (const WindowTemplate& entry : ResourceWindowTemplates())
+        if (entry.type == typeid(MissingWindow))
+            names.push_back(entry.objectTemplate.name);
+    EXPECT_EQ(names, std::vector<std::string>{"Latest"});
+    // The other class's built-in template stays.
+    EXPECT_EQ(ResourceWindowTemplates()[kept].objectTemplate.name, "BuiltInA");
+}
+
 }  // namespace
 }  // namespace VarnFramework::Windows

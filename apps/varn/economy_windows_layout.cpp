@@ -147,21 +147,14 @@ void BuildNoHintsWindow(GameObject& window, const Look& look) {
                                          "IDS_NO_HINTS_WATCH", ACCENT, DARK_TEXT);
 }
 
-template <class T>
-void Register(const char* name, void (*build)(GameObject&, const Look&), const Look& look) {
-    using namespace VarnFramework::Windows;
-    auto& templates = ResourceWindowTemplates();
-    std::erase_if(templates, [](const WindowTemplate& entry) { return entry.type == typeid(T); });
-    templates.push_back(
-        MakeWindowTemplate<T>(name, [look, build](GameObject& window) { build(window, look); }));
-}
-
 }  // namespace
 
 void RegisterEconomyWindows(const Graphics& graphics) {
     const Look look = LookOf(graphics);
-    Register<DailyBonus::DailyBonusWindow>("DailyBonusWindow", &BuildDailyBonusWindow, look);
-    Register<NoHints::NoHintsWindow>("NoHintsWindow", &BuildNoHintsWindow, look);
+    VarnFramework::Windows::ReplaceResourceWindowTemplate<DailyBonus::DailyBonusWindow>(
+        "DailyBonusWindow", [look](GameObject& window) { BuildDailyBonusWindow(window, look); });
+    VarnFramework::Windows::ReplaceResourceWindowTemplate<NoHints::NoHintsWindow>(
+        "NoHintsWindow", [look](GameObject& window) { BuildNoHintsWindow(window, look); });
 }
 
 void AddDailyBonusRewardFactory(SceneManager& scenes, const Graphics& graphics) {

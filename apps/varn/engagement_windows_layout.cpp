@@ -126,24 +126,18 @@ void BuildCrossPromoWindow(GameObject& window, const Look& look) {
     close.AddComponent<Windows::CloseWindowButton>();
 }
 
-template <class T>
-void Register(const char* name, void (*build)(GameObject&, const Look&), const Look& look) {
-    using namespace VarnFramework::Windows;
-    auto& templates = ResourceWindowTemplates();
-    std::erase_if(templates, [](const WindowTemplate& entry) { return entry.type == typeid(T); });
-    templates.push_back(
-        MakeWindowTemplate<T>(name, [look, build](GameObject& window) { build(window, look); }));
-}
-
 }  // namespace
 
 void RegisterEngagementWindows(const Graphics& graphics) {
     const Look look{graphics.sprite(SpriteShape::RoundedSquare),
                     graphics.sprite(SpriteShape::Close)};
-    Register<VarnFramework::Quit::QuitGameWindow>("QuitGameWindow", &BuildQuitWindow, look);
-    Register<VarnFramework::Rater::RaterWindow>("RaterWindow", &BuildRaterWindow, look);
-    Register<VarnFramework::CrossPromo::CrossPromoWindow>("CrossPromoWindow",
-                                                          &BuildCrossPromoWindow, look);
+    VarnFramework::Windows::ReplaceResourceWindowTemplate<VarnFramework::Quit::QuitGameWindow>(
+        "QuitGameWindow", [look](GameObject& window) { BuildQuitWindow(window, look); });
+    VarnFramework::Windows::ReplaceResourceWindowTemplate<VarnFramework::Rater::RaterWindow>(
+        "RaterWindow", [look](GameObject& window) { BuildRaterWindow(window, look); });
+    VarnFramework::Windows::ReplaceResourceWindowTemplate<
+        VarnFramework::CrossPromo::CrossPromoWindow>(
+        "CrossPromoWindow", [look](GameObject& window) { BuildCrossPromoWindow(window, look); });
 }
 
 void AddBackToGameBanner(SceneManager& scenes, const Graphics& graphics) {

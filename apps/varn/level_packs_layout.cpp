@@ -339,12 +339,7 @@ Image& BuildLockedWindow(GameObject& window, const Look& look, Color color, cons
 
 void RegisterLockedWindows(const Look& look) {
     using namespace VarnFramework::Windows;
-    auto& templates = ResourceWindowTemplates();
-    std::erase_if(templates, [](const WindowTemplate& entry) {
-        return entry.type == typeid(LevelPackLockedWindow) ||
-               entry.type == typeid(StarPackLockedWindow);
-    });
-    templates.push_back(MakeWindowTemplate<LevelPackLockedWindow>(
+    ReplaceResourceWindowTemplate<LevelPackLockedWindow>(
         "LevelPackLockedWindow", [look](GameObject& window) {
             Image& background =
                 BuildLockedWindow(window, look, Color::white(), look.lock, Color::white(),
@@ -352,8 +347,8 @@ void RegisterLockedWindows(const Look& look) {
             auto& locked = window.AddComponent<LevelPackLockedWindow>();
             locked.background = &background;
             locked.hideOnFadeClick = true;
-        }));
-    templates.push_back(MakeWindowTemplate<StarPackLockedWindow>(
+        });
+    ReplaceResourceWindowTemplate<StarPackLockedWindow>(
         "StarPackLockedWindow", [look](GameObject& window) {
             BuildLockedWindow(window, look, PANEL, look.star, GOLD, IDS_STAR_PACK_LOCKED_TITLE,
                               IDS_STAR_PACK_LOCKED_TEXT);
@@ -361,7 +356,7 @@ void RegisterLockedWindows(const Look& look) {
             auto& locked = window.AddComponent<StarPackLockedWindow>();
             locked.counterText = &Label(counter, "", 64, GOLD, TextAnchor::MiddleCenter, true);
             locked.hideOnFadeClick = true;
-        }));
+        });
 }
 
 }  // namespace

@@ -133,11 +133,8 @@ void RegisterSettingsWindow(const Graphics& graphics) {
     using namespace VarnFramework::Windows;
     const Look look{graphics.sprite(SpriteShape::RoundedSquare),
                     graphics.sprite(SpriteShape::Circle), graphics.sprite(SpriteShape::Close)};
-    auto& templates = ResourceWindowTemplates();
-    std::erase_if(templates,
-                  [](const WindowTemplate& entry) { return entry.type == typeid(SettingsWindow); });
-    templates.push_back(MakeWindowTemplate<SettingsWindow>(
-        "SettingsWindow", [look](GameObject& window) { BuildSettingsWindow(window, look); }));
+    ReplaceResourceWindowTemplate<SettingsWindow>(
+        "SettingsWindow", [look](GameObject& window) { BuildSettingsWindow(window, look); });
 }
 
 void AddSettingsButton(GameObject& parent, const Graphics& graphics) {
