@@ -196,8 +196,9 @@ struct Shell {
         panel.type = ImageType::Sliced;
         panel.color = PANEL;
         auto& window = object.AddComponent<MessageWindow>();
+        // As wide as leaves the close button in the corner clear on both sides.
         window.title =
-            &Label(object, "Title", {0.5f, 1}, {0, -70}, {700, 120}, "", 72, Color::white());
+            &Label(object, "Title", {0.5f, 1}, {0, -70}, {560, 120}, "", 72, Color::white());
         window.title->fontStyle = FontStyle::Bold;
         window.body = &Label(object, "Body", {0.5f, 1}, {0, -220}, {780, 620}, "", 48, MUTED);
         window.body->alignment = TextAnchor::UpperLeft;
