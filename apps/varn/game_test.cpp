@@ -39,6 +39,15 @@
 namespace varn {
 namespace {
 
+// Stands in for the device's browser and store: keeps the addresses it is asked to open.
+struct RecordingOpener final : platform::IUrlOpener {
+    bool Open(std::string_view url) override {
+        opened.emplace_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
 class GameTest : public ::testing::Test {
   protected:
     GameTest() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
@@ -236,13 +245,7 @@ TEST_F(GameTest, TheBackKeyOpensTheQuitWindowOnlyOnTheGameplayScreen) {
 // The rating prompt's rate button, pressed where it is drawn, opens the game's store address,
 // closes the prompt, logs the click and is remembered in the store.
 TEST_F(GameTest, TheRateButtonOpensTheStoreAndIsRemembered) {
-    struct RecordingOpener final : platform::IUrlOpener {
-        bool Open(std::string_view url) override {
-            opened.emplace_back(url);
-            return true;
-        }
-        std::vector<std::string> opened;
-    } opener;
+    RecordingOpener opener;
     VarnFramework::Utils::SetGameUrlOpener(&opener);
     {
         GameRun run({}, true);
@@ -281,13 +284,7 @@ TEST_F(GameTest, ThePromotionWindowOpensTheGameWhereItsPictureIsDrawn) {
         << server.Url("/orrin/big.png") << R"("},"banner":{"imageUrl":")"
         << server.Url("/orrin/banner.png") << R"("}}]})";
     setenv("VARN_CONTENT_DIR", content.Path().c_str(), 1);
-    struct RecordingOpener final : platform::IUrlOpener {
-        bool Open(std::string_view url) override {
-            opened.emplace_back(url);
-            return true;
-        }
-        std::vector<std::string> opened;
-    } opener;
+    RecordingOpener opener;
     VarnFramework::Utils::SetGameUrlOpener(&opener);
     {
         GameRun run({}, true);
