@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -319,21 +320,26 @@ TEST(RunApp, TheBoardLiesClearOfTheHud) {
 }
 
 // One headless game of its own (one process draws one game's board) of level 1-1, for a player
-// who accepted the consent screen and is past the three tutorial levels (so the tab bar shows):
-// the script after a second of play; the last frame and the report it leaves.
+// who accepted the consent screen and is past the three tutorial levels (so the tab bar shows),
+// with `stored` values in the store besides: the script after a second of play; the last frame,
+// the report and the log it leaves.
 struct PlayedRun {
     Surface picture{nullptr, SDL_FreeSurface};
     nlohmann::json report;
+    std::string log;
 };
 
 PlayedRun PlayLevelOneOne(const std::string& name, const std::string& script,
-                          const std::string& options = "") {
+                          const std::string& options = "",
+                          const std::map<std::string, std::string>& stored = {}) {
     const TestDataFolder data;
     {
         const GamePreferences preferences;
         VarnFramework::Storage::Preferences().SetInt(VarnFramework::loading::CONSENT_KEY, 1);
         VarnFramework::Storage::Preferences().SetString(
             "LevelPacks.Save", R"({"packs":[{"levels":[{"stars":0},{"stars":0},{"stars":0}]}]})");
+        for (const auto& [key, value] : stored)
+            VarnFramework::Storage::Preferences().SetString(key, value);
     }
     const std::string base = std::string(VARN_TEST_OUTPUT_DIR "/") + name;
     const std::string file = base + ".script", shot = base + ".png", report = base + ".json";
@@ -353,6 +359,8 @@ PlayedRun PlayLevelOneOne(const std::string& name, const std::string& script,
     }
     run.picture.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     run.report = nlohmann::json::parse(std::ifstream(report));
+    std::ifstream log(data.Path() / "varn.log");
+    run.log.assign(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
     return run;
 }
 
@@ -432,6 +440,50 @@ TEST(RunApp, AResizedWindowLaysOutAnewAndTheBoardStillTakesDrags) {
         const nlohmann::json moved = dragged.report["tips"][0]["cell"];
         EXPECT_EQ(moved, (nlohmann::json{tip[0], tip[1].get<int>() + 1}))
             << "the tip at " << tip << " was dragged from where it is drawn";
+    }
+}
+
+// The remote configuration recolours a skin while level 1-1 is shown (the answer comes from the
+// fetch cache, so it arrives a frame after start-up without a network): the board drawn after a
+// restart takes the new tip and background colours. A value that does not fit is refused with a
+// warning naming the member, and the restarted board keeps the shipped colours.
+TEST(RunApp, ARemoteSkinValueColoursTheNextBoardAndABrokenOneIsRefused) {
+    constexpr std::array<int, 3> SHIPPED_TIP{255, 51, 10}, REMOTE_TIP{16, 224, 160},
+        REMOTE_BACKGROUND{58, 16, 16};
+    struct Case {
+        const char* name;
+        const char* value;
+        std::array<int, 3> tip, otherTip;
+        const char* logged;
+    } cases[] = {
+        {"remote_skin",
+         R"({"colorConfigs": [{"name": "default", "tileDedicatedColors": ["#10E0A0"],
+             "backgroundColor": "#3A1010", "backgroundSprite": {"pattern": "none"}}]})",
+         REMOTE_TIP, SHIPPED_TIP, "[Config] Json applied to config: ColorConfigContainer."},
+        {"remote_skin_broken",
+         R"({"colorConfigs": [{"name": "default", "tileDedicatedColors": ["#10E0A0", "green"],
+             "backgroundColor": "#3A1010"}]})",
+         SHIPPED_TIP, REMOTE_TIP, "colorConfigs[0].tileDedicatedColors[1]: \"green\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string now =
+            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count());
+        const std::map<std::string, std::string> stored = {
+            {"RemoteConfig.Fetched", nlohmann::json{{"ColorConfigContainer", c.value}}.dump()},
+            {"RemoteConfig.FetchTime", now}};
+        setenv("VARN_REMOTE_CONFIG_URL", "http://127.0.0.1:9/remote", 1);
+        const PlayedRun run =
+            PlayLevelOneOne(c.name, "press RestartButton\nseconds 1\n", "", stored);
+        unsetenv("VARN_REMOTE_CONFIG_URL");
+        ASSERT_TRUE(run.picture);
+        EXPECT_FALSE(ColourBox(run.picture.get(), c.tip).Empty()) << "no tip drawn in its colour";
+        EXPECT_TRUE(ColourBox(run.picture.get(), c.otherTip).Empty());
+        EXPECT_NE(run.log.find(c.logged), std::string::npos) << run.log;
+        const SDL_Color background = PixelAt(run.picture.get(), 3, run.picture->h * 5 / 8);
+        EXPECT_EQ(Near(background, REMOTE_BACKGROUND), c.tip == REMOTE_TIP);
     }
 }
 
