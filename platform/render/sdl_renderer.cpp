@@ -383,16 +383,22 @@ const std::vector<std::uint32_t>* SdlRenderer::PreparedTexels(Texture& texture,
                                                               const CopyKey& key) {
     Copy& copy = Counted(key);
     if (copy.texels.empty() && copy.framesInARow >= COPY_AFTER_FRAMES && Affordable(key)) {
-        const auto [w, h] = texture.size;
-        painter_.Prepare({texture.texels.data(), w, h, w},
-                         {{key.x, key.y, key.w, key.h}, {0, 0, key.drawnW, key.drawnH}, key.tint},
-                         copy.texels);
-        if (key.quarterTurns != 0) {
-            copy.texels = Turned(copy.texels, key.drawnW, key.drawnH, key.quarterTurns);
-        }
+        MakeTexels(texture, key, copy.texels);
         copyBytes_ += 4L * key.drawnW * key.drawnH;
     }
     return copy.texels.empty() ? nullptr : &copy.texels;
+}
+
+void SdlRenderer::MakeTexels(Texture& texture, const CopyKey& key,
+                             std::vector<std::uint32_t>& out) {
+    const auto [w, h] = texture.size;
+    const PixelQuad quad{{key.x, key.y, key.w, key.h}, {0, 0, key.drawnW, key.drawnH}, key.tint};
+    if (key.quarterTurns == 0) {
+        painter_.Prepare({texture.texels.data(), w, h, w}, quad, out);
+        return;
+    }
+    painter_.Prepare({texture.texels.data(), w, h, w}, quad, upright_);
+    Turn(upright_, key.drawnW, key.drawnH, key.quarterTurns, out);
 }
 
 SDL_Texture* SdlRenderer::MakeCopy(const Texture& texture, const CopyKey& key) {
@@ -419,9 +425,9 @@ SDL_Texture* SdlRenderer::MakeCopy(const Texture& texture, const CopyKey& key) {
     return made;
 }
 
-std::vector<std::uint32_t> SdlRenderer::Turned(const std::vector<std::uint32_t>& upright, int w,
-                                               int h, int quarterTurns) {
-    std::vector<std::uint32_t> turned(upright.size());
+void SdlRenderer::Turn(const std::vector<std::uint32_t>& upright, int w, int h, int quarterTurns,
+                       std::vector<std::uint32_t>& turned) {
+    turned.resize(upright.size());
     const int tw = quarterTurns % 2 == 1 ? h : w;
     // Clockwise on the screen, y down: a quarter turn takes (x, y) to (h - 1 - y, x).
     for (int y = 0; y < h; ++y) {
@@ -431,7 +437,6 @@ std::vector<std::uint32_t> SdlRenderer::Turned(const std::vector<std::uint32_t>&
             turned[static_cast<size_t>(v) * tw + u] = upright[static_cast<size_t>(y) * w + x];
         }
     }
-    return turned;
 }
 
 SDL_Texture* SdlRenderer::Turned(SDL_Texture* copy, int w, int h, int quarterTurns) {
@@ -447,7 +452,8 @@ SDL_Texture* SdlRenderer::Turned(SDL_Texture* copy, int w, int h, int quarterTur
     if (!result) {
         return nullptr;
     }
-    const std::vector<std::uint32_t> turned = Turned(upright, w, h, quarterTurns);
+    std::vector<std::uint32_t> turned;
+    Turn(upright, w, h, quarterTurns, turned);
     SDL_UpdateTexture(result, nullptr, turned.data(), tw * 4);
     SDL_SetTextureBlendMode(result, SDL_BLENDMODE_BLEND);
     return result;
@@ -501,6 +507,17 @@ std::optional<SdlRenderer::Placement> SdlRenderer::Place(const Quad& quad, Pixel
     src.h = std::max(static_cast<int>(std::ceil(y1)) - src.y, 1);
     src.x = std::min(src.x, size.width - src.w);
     src.y = std::min(src.y, size.height - src.h);
+    // Within the texture, as SDL keeps it: a fraction that rounds past the edge (1.0000001)
+    // must not reach the texel beyond.
+    const int right = std::min(src.x + src.w, size.width);
+    const int bottom = std::min(src.y + src.h, size.height);
+    src.x = std::max(src.x, 0);
+    src.y = std::max(src.y, 0);
+    src.w = right - src.x;
+    src.h = bottom - src.y;
+    if (src.w <= 0 || src.h <= 0) {
+        return std::nullopt;
+    }
     // Whole pixels for the edges and the turning point: pieces of a cut sprite then meet without
     // seams, also when turned, and the software renderer (which truncates) draws the same.
     const float left = std::round(quad.dest.x), top = std::round(quad.dest.y);
@@ -581,7 +598,14 @@ void SdlRenderer::PaintTexels(const PixelSpan& pixels, TextureId id, Texture& te
     if ((upright || quarterTurns != 0) && (resized || tint != WHITE || quarterTurns != 0)) {
         const CopyKey key{id,       at.src.x, at.src.y, at.src.w,    at.src.h,
                           at.dst.w, at.dst.h, tint,     quarterTurns};
-        if (const std::vector<std::uint32_t>* copy = PreparedTexels(texture, key)) {
+        const std::vector<std::uint32_t>* copy = PreparedTexels(texture, key);
+        // A quarter turn is always painted as its copy would be, so that the copy, once made,
+        // shows the very same pixels.
+        if (!copy && quarterTurns != 0) {
+            MakeTexels(texture, key, scratch_);
+            copy = &scratch_;
+        }
+        if (copy) {
             const SDL_FRect turned =
                 QuarterTurned({static_cast<float>(at.dst.x), static_cast<float>(at.dst.y),
                                static_cast<float>(at.dst.w), static_cast<float>(at.dst.h)},

@@ -127,8 +127,10 @@ class SdlRenderer : public Renderer {
     // The prepared copy for key, or null while there is none (yet).
     SDL_Texture* PreparedCopy(const Texture& texture, const CopyKey& key);
     const std::vector<std::uint32_t>* PreparedTexels(Texture& texture, const CopyKey& key);
-    static std::vector<std::uint32_t> Turned(const std::vector<std::uint32_t>& upright, int w,
-                                             int h, int quarterTurns);
+    // The texels of the copy for key: sampled, tinted and turned.
+    void MakeTexels(Texture& texture, const CopyKey& key, std::vector<std::uint32_t>& out);
+    static void Turn(const std::vector<std::uint32_t>& upright, int w, int h, int quarterTurns,
+                     std::vector<std::uint32_t>& turned);
     SDL_Texture* MakeCopy(const Texture& texture, const CopyKey& key);
     // A static texture holding the render target `copy` (w x h) turned; frees `copy`.
     SDL_Texture* Turned(SDL_Texture* copy, int w, int h, int quarterTurns);
@@ -144,6 +146,7 @@ class SdlRenderer : public Renderer {
     SDL_Renderer* renderer_ = nullptr;
     bool paintsPixels_ = false;
     PixelPainter painter_;
+    std::vector<std::uint32_t> upright_, scratch_;  // kept storage for copies made on the fly
     Overlay overlay_;
     std::vector<Texture> textures_;  // index = id - 1; freed slots have a null texture
     // Quads with their place in the queue, which breaks ties in the sort: std::sort needs no
