@@ -208,7 +208,8 @@ std::optional<u32> OneTexel(const PixelSpan& source, const PixelRect& rect) {
 
 // For painted pixels first..last-1 of a span `dest` long that shows `source` texels: where each
 // pixel's centre falls in the source, as the texel before it and the next one's weight of 256,
-// kept within the source.
+// kept within the source. The last texel is given as all of the next after the one before it, so
+// that both texels read are always inside.
 void SampleTable(int first, int last, int dest, int source, std::vector<int>& index,
                  std::vector<std::uint16_t>& weight) {
     index.resize(static_cast<size_t>(last - first));
@@ -225,8 +226,8 @@ void SampleTable(int first, int last, int dest, int source, std::vector<int>& in
             texel = 0;
             w = 0;
         } else if (texel >= source - 1) {
-            texel = source - 1;
-            w = 0;
+            texel = std::max(source - 2, 0);
+            w = source > 1 ? 256 : 0;
         }
         index[static_cast<size_t>(i - first)] = texel;
         weight[static_cast<size_t>(i - first)] = static_cast<std::uint16_t>(w);
@@ -326,14 +327,24 @@ void PixelPainter::PaintUpright(const PixelSpan& target, const PixelSpan& source
     for (std::vector<u32>* row : {&upper_, &lower_, &mixed_})
         row->resize(static_cast<size_t>(n));
     int upperRow = -1, lowerRow = -1;
-    auto stretch = [&](int sourceY, std::vector<u32>& into) {
-        const u32* from = sourceRow(sourceY);
-        for (int x = 0; x < n; ++x) {
-            const int c = columns_[static_cast<size_t>(x)];
-            const u32 w = columnWeights_[static_cast<size_t>(x)];
-            into[static_cast<size_t>(x)] = Mix(from[c], from[c + (w != 0)], w);
-        }
+    auto stretch = [&](const u32* from, std::vector<u32>& into) {
+        StretchRow(into.data(), from, n, s.w);
     };
+    if (s.h > d.h) {
+        // Shrinking down the column: mix the two source rows first, then stretch once.
+        sourceMix_.resize(static_cast<size_t>(s.w));
+        for (int y = y0; y < y1; ++y) {
+            const u32* top = sourceRow(rows_[static_cast<size_t>(y - y0)]);
+            const u32 wy = rowWeights_[static_cast<size_t>(y - y0)];
+            if (wy) {
+                MixRows(sourceMix_.data(), top, top + source.stride, s.w, wy);
+                top = sourceMix_.data();
+            }
+            stretch(top, mixed_);
+            (blend ? ShadeRow : StoreRow)(targetRow(y) + x0, mixed_.data(), n, quad.tint);
+        }
+        return;
+    }
     for (int y = y0; y < y1; ++y) {
         const int top = rows_[static_cast<size_t>(y - y0)];
         const u32 wy = rowWeights_[static_cast<size_t>(y - y0)];
@@ -342,20 +353,51 @@ void PixelPainter::PaintUpright(const PixelSpan& target, const PixelSpan& source
                 std::swap(upper_, lower_);
                 std::swap(upperRow, lowerRow);
             } else {
-                stretch(top, upper_);
+                stretch(sourceRow(top), upper_);
                 upperRow = top;
             }
         }
         const u32* shown = upper_.data();
         if (wy) {
             if (lowerRow != top + 1) {
-                stretch(top + 1, lower_);
+                stretch(sourceRow(top + 1), lower_);
                 lowerRow = top + 1;
             }
             MixRows(mixed_.data(), upper_.data(), lower_.data(), n, wy);
             shown = mixed_.data();
         }
         (blend ? ShadeRow : StoreRow)(targetRow(y) + x0, shown, n, quad.tint);
+    }
+}
+
+// Both texels each column reads lie inside the source row (see SampleTable) when it is two or
+// more texels wide.
+void PixelPainter::StretchRow(u32* to, const u32* from, int n, int sourceWidth) const {
+    int x = 0;
+#if defined(__SSE2__)
+    if (sourceWidth > 1) {
+        const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+        // One column: its two texels in 16-bit lanes, weighed, the halves summed.
+        auto column = [&](int i) {
+            const int c = columns_[static_cast<size_t>(i)];
+            const short w = static_cast<short>(columnWeights_[static_cast<size_t>(i)]);
+            const short v = static_cast<short>(256 - w);
+            const __m128i pair = _mm_unpacklo_epi8(
+                _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + c)), zero);
+            const __m128i weighed = _mm_mullo_epi16(pair, _mm_set_epi16(w, w, w, w, v, v, v, v));
+            return _mm_add_epi16(weighed, _mm_srli_si128(weighed, 8));
+        };
+        for (; x + 2 <= n; x += 2) {
+            const __m128i both = _mm_unpacklo_epi64(column(x), column(x + 1));
+            const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(both, half), 8);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to + x), _mm_packus_epi16(mixed, zero));
+        }
+    }
+#endif
+    for (; x < n; ++x) {
+        const int c = columns_[static_cast<size_t>(x)];
+        const u32 w = columnWeights_[static_cast<size_t>(x)];
+        to[x] = Mix(from[c], from[c + (w != 0)], w);
     }
 }
 

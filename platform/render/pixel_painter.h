@@ -51,13 +51,15 @@ class PixelPainter {
     void PaintUpright(const PixelSpan& target, const PixelSpan& source, const PixelQuad& quad,
                       bool blend);
     void PaintTurned(const PixelSpan& target, const PixelSpan& source, const PixelQuad& quad);
+    // One source row stretched across `n` painted columns, by the column table.
+    void StretchRow(std::uint32_t* to, const std::uint32_t* from, int n, int sourceWidth) const;
 
     // For each painted column (row): the first source texel's index and the weight of the next
     // one, 0..256.
     std::vector<int> columns_, rows_;
     std::vector<std::uint16_t> columnWeights_, rowWeights_;
     // Source rows stretched across, and their mix.
-    std::vector<std::uint32_t> upper_, lower_, mixed_;
+    std::vector<std::uint32_t> upper_, lower_, mixed_, sourceMix_;
 };
 
 }  // namespace platform
