@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace platform {
 namespace {
@@ -96,10 +99,66 @@ inline void Store(u32* p, __m128i v) {
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same eight pixels at a time, on processors with AVX2 (asked at run time): the 256-bit
+// instructions work on two 128-bit halves, each as above.
+#define VARN_AVX2 __attribute__((target("avx2")))
+
+VARN_AVX2 inline __m256i Div255Wide(__m256i x) {
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+VARN_AVX2 inline __m256i OverWide(__m256i s, __m256i d) {
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xff), 0xff);
+    const __m256i na = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+    const __m256i opaqueAlpha =
+        _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    return Div255Wide(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_or_si256(s, opaqueAlpha), a),
+                                       _mm256_mullo_epi16(d, na)));
+}
+
+// ShadeRow's pixels in eights; returns how many it painted.
+VARN_AVX2 int ShadeRowWide(u32* __restrict to, const u32* __restrict from, int n, u32 tint) {
+    const bool white = tint == WHITE;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lanes = _mm256_broadcastsi128_si256(TintLanes(tint));
+    const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xff000000));
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+        const __m256i alpha = _mm256_and_si256(s, alphas);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1)
+            continue;
+        __m256i* out = reinterpret_cast<__m256i*>(to + x);
+        if (white && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphas)) == -1) {
+            _mm256_storeu_si256(out, s);
+            continue;
+        }
+        __m256i low = _mm256_unpacklo_epi8(s, zero), high = _mm256_unpackhi_epi8(s, zero);
+        if (!white) {
+            low = Div255Wide(_mm256_mullo_epi16(low, lanes));
+            high = Div255Wide(_mm256_mullo_epi16(high, lanes));
+        }
+        const __m256i d = _mm256_loadu_si256(out);
+        _mm256_storeu_si256(out,
+                            _mm256_packus_epi16(OverWide(low, _mm256_unpacklo_epi8(d, zero)),
+                                                OverWide(high, _mm256_unpackhi_epi8(d, zero))));
+    }
+    return x;
+}
+
+const bool HAS_AVX2 = __builtin_cpu_supports("avx2");
+#endif
+
 // `n` texels tinted over `to`.
 void ShadeRow(u32* __restrict to, const u32* __restrict from, int n, u32 tint) {
     const bool white = tint == WHITE;
     int x = 0;
+#if defined(VARN_AVX2)
+    if (HAS_AVX2)
+        x = ShadeRowWide(to, from, n, tint);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), lanes = TintLanes(tint);
     const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xff000000));
