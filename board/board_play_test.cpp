@@ -68,6 +68,7 @@ const std::vector<TestBoard>& Boards() {
          {{0, 'E'}, {0, 'E'}, {1, 'E'}, {1, 'E'}, {1, 'E'}},
          0},
         {"turn", {"#A", "a."}, {{0, 'E'}, {0, 'N'}}, 0},
+        {"hook", {"...", "a#A"}, {{0, 'N'}, {0, 'E'}, {0, 'E'}, {0, 'S'}}, 0},
     };
     return boards;
 }
@@ -249,6 +250,22 @@ TEST_F(BoardPlay, AFastDragEndsOnTheTileUnderTheFinger) {
         {"3 tiles, lifted at once", "corridor", {0, 0}, {}, {{{3, 0}}}, LiftAtOnce, {3, 0}, 3},
         {"2 + lift", "corridor", {0, 0}, {}, {{{1, 0}}, {{2, 0}, {3, 0}}}, LiftAtOnce, {3, 0}, 3},
         {"2 back", "corridor", {0, 0}, {{1, 0}, {2, 0}, {3, 0}}, {{{1, 0}}}, Hold, {1, 0}, 1},
+        {"hook, a frame apart",
+         "hook",
+         {0, 0},
+         {},
+         {{{0, 1}}, {{2, 1}}, {{2, 0}}},
+         LiftAtOnce,
+         {2, 0},
+         4},
+        {"hook, in one frame",
+         "hook",
+         {0, 0},
+         {},
+         {{{0, 1}, {2, 1}, {2, 0}}},
+         LiftAtOnce,
+         {2, 0},
+         4},
         {"turn, held", "turn", {0, 0}, {}, {{{1, 1}}}, Hold, {1, 1}, 2},
         {"turn, lifted at once", "turn", {0, 0}, {}, {{{1, 1}}}, LiftAtOnce, {1, 1}, 2},
         {"warp, held", "warp", {2, 0}, {}, {{{5, 0}}}, Hold, {0, 0}, 3},
@@ -371,6 +388,32 @@ TEST_F(BoardPlay, TheSegmentKeepsUpWithTheTipAfterTheFingerRests) {
         board.PointerUp(at);
         board.StepFrames(10);
     }
+}
+
+// Pressed again while it still catches up with a lifted finger, the tip is the new finger's:
+// the new drag goes on from wherever the tip has got to.
+TEST_F(BoardPlay, ATipCatchingUpIsTakenByTheNextPress) {
+    Load("corridor");
+    board.PointerDown(board.CellCentre({0, 0}));
+    board.StepFrames(1);
+    board.PointerMove(board.CellCentre({3, 0}));
+    board.PointerUp(board.CellCentre({3, 0}));
+    board.StepFrames(1);
+    ASSERT_LT(Moves(0), 3);  // still on its way
+    const platform::Vector2 tip =
+        Centre(board.DrawnRect(*board.levelView().GetTip(0)->spriteRenderer));
+    board.PointerDown(tip);
+    board.StepFrames(1);
+    const platform::Vector2 on = board.CellCentre({5, 0});
+    for (int i = 1; i <= 2 * BoardTestDriver::STEPS_PER_CELL; ++i) {
+        board.PointerMove(
+            platform::Lerp(tip, on, static_cast<float>(i) / (2 * BoardTestDriver::STEPS_PER_CELL)));
+        board.StepFrames(1);
+    }
+    board.PointerUp(on);
+    board.StepFrames(30);
+    EXPECT_EQ(board.levelModel().GetTip(0)->position, Point2D(5, 0));
+    EXPECT_EQ(Moves(0), 5);
 }
 
 TEST_F(BoardPlay, GameplayWonComesOnceAfterTheVictoryWaveWithTheStars) {
