@@ -27,20 +27,36 @@ std::string ToUtf8(const std::vector<FriBidiChar>& chars) {
 }
 
 std::string ShapeLine(std::string_view line) {
-    const std::vector<FriBidiChar> logical = ToUnicode(line);
-    if (logical.empty()) {
+    std::vector<FriBidiChar> chars = ToUnicode(line);
+    if (chars.empty()) {
         return {};
     }
-    std::vector<FriBidiChar> visual(logical.size());
+    const auto n = static_cast<FriBidiStrIndex>(chars.size());
+    std::vector<FriBidiCharType> types(chars.size());
+    std::vector<FriBidiBracketType> brackets(chars.size());
+    std::vector<FriBidiLevel> levels(chars.size());
+    std::vector<FriBidiArabicProp> joining(chars.size());
+    fribidi_get_bidi_types(chars.data(), n, types.data());
+    fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
     FriBidiParType base = FRIBIDI_PAR_RTL;
-    // Shapes Arabic (presentation forms and ligatures), mirrors, and reorders.
-    if (!fribidi_log2vis(logical.data(), static_cast<FriBidiStrIndex>(logical.size()), &base,
-                         visual.data(), nullptr, nullptr, nullptr)) {
+    if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base,
+                                             levels.data())) {
+        return std::string(line);
+    }
+    // Shapes Arabic (presentation forms and ligatures) and mirrors brackets.
+    fribidi_get_joining_types(chars.data(), n, joining.data());
+    fribidi_join_arabic(types.data(), n, levels.data(), joining.data());
+    const FriBidiFlags flags = FRIBIDI_FLAGS_ARABIC | FRIBIDI_FLAG_SHAPE_MIRRORING;
+    fribidi_shape(flags, levels.data(), n, joining.data(), chars.data());
+    // The marks keep their place before their letter in the reversed text: the font draws a
+    // mark over the glyph that follows its pen position, as the line is drawn left to right.
+    if (!fribidi_reorder_line(flags, types.data(), n, 0, base, levels.data(), chars.data(),
+                              nullptr)) {
         return std::string(line);
     }
     // A ligature leaves a filler where its second letter was.
-    std::erase(visual, FriBidiChar{FRIBIDI_CHAR_FILL});
-    return ToUtf8(visual);
+    std::erase(chars, FriBidiChar{FRIBIDI_CHAR_FILL});
+    return ToUtf8(chars);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ TEST(ShapeRightToLeft, JoinsLettersAndReordersForDisplay) {
         {"digits", "\u0645\u0631\u062D\u0644\u0629 12", "12 \uFE94\uFEE0\uFEA3\uFEAE\uFEE3"},
         // Brackets are mirrored so they still open towards their content.
         {"mirrored", "(\u0628)", "(\uFE8F)"},
+        // A vowel mark stays just before its letter in display order: the line is drawn left to
+        // right and the font sets the mark over the glyph drawn after it ("ya, damma, hah").
+        {"marked", "\u064A\u064F\u062D", "\uFEA2\u064F\uFEF3"},
         {"empty", "", ""},
         // Two lines come out last one first, each reordered.
         {"lines", "\u0628\u0627\n\u0645", "\uFEE1\n\uFE8E\uFE91"},
