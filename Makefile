@@ -60,12 +60,14 @@ soak: setup
 # libraries it links are built from Debian's sources once per machine into a cache outside the
 # clone (~/.cache/varn/web-deps/KEY, some minutes the first time; see scripts/build-web-deps),
 # which build/web-deps points at; later runs only check their versions.
-# ccache keeps the compiled game in ~/.cache/ccache, paths taken relative to the clone, so a clean
-# clone (CI) compiles only what changed.
+# ccache keeps the compiled game in its own cache, ~/.cache/varn/web-ccache (small; the native
+# builds' churn does not push it out), paths taken relative to the clone, so a clean clone (CI)
+# compiles only what changed.
+WEB_CCACHE = CCACHE_DIR=$(HOME)/.cache/varn/web-ccache CCACHE_MAXSIZE=500M CCACHE_BASEDIR=$(CURDIR)
 web: setup
 	JOBS=$(JOBS) scripts/build-web-deps --link build/web-deps
 	cmake --preset web -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
-	CCACHE_BASEDIR=$(CURDIR) cmake --build --preset web -j $(JOBS) --target varn
+	$(WEB_CCACHE) cmake --build --preset web -j $(JOBS) --target varn
 
 # Serves build/web on http://127.0.0.1:PORT/ for a try in a browser.
 PORT ?= 8080
