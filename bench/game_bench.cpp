@@ -1,4 +1,5 @@
-// The whole game, headless, as `varn --headless` runs it: start-up to the first screen, a frame
+// The whole game, headless, as `varn --headless` runs it: start-up to the board of a returning
+// player and the exit after it (the parts of the process's life that are the game's), a frame
 // of the victory wave on the largest shipped board (level 6-19) drawn off-screen at two sizes, an
 // idle frame with the heap allocations it makes (the aim is none), and the memory the process
 // holds after playing 30 big levels in a row.
@@ -29,6 +30,8 @@
 #include "board/gameplay_scene.h"
 #include "core/content_folder.h"
 #include "core/log.h"
+#include "framework/preferences.h"
+#include "framework/scene_behaviours.h"
 #include "framework/singleton.h"
 #include "platform/audio/audio_system.h"
 #include "platform/render/offscreen_renderer.h"
@@ -57,6 +60,9 @@ void UseFreshDataFolder() {
     (void)made;
 }
 
+// Whether the player answered the consent screen on an earlier start.
+enum class Consent { Asked, Given };
+
 // The game as RunApp puts it together for a headless run, started on `level`.
 struct Game {
     BoardContent board = LoadBoardContent(ContentFolder(), false);
@@ -73,9 +79,12 @@ struct Game {
                       },
                       [] { return std::optional<int>(); }};
 
-    Game(PixelSize size, Level level) : renderer(size.width, size.height) {
+    Game(PixelSize size, Level level, Consent consent = Consent::Asked)
+        : renderer(size.width, size.height) {
         // Each game is a run of its own: the previous one's end left the quitting flag set.
         VarnFramework::SingletonState::SetQuitting(false);
+        if (consent == Consent::Given)
+            VarnFramework::Storage::Preferences().SetInt(VarnFramework::loading::CONSENT_KEY, 1);
         FrameworkContextInitializer::startLevel = {.level = level, .none = false};
         audio.AddGameClips();
         board.sprites = &display.graphics().sprites();
@@ -99,14 +108,31 @@ struct Game {
     }
 };
 
+// From nothing to the board of a returning player, at rest on its first screen.
 void BM_StartUp(benchmark::State& state) {
     UseFreshDataFolder();
     for (auto _ : state) {
-        Game game({1080, 1920}, LARGEST_BOARD);
-        benchmark::DoNotOptimize(game.game.FrameCount());
+        auto game = std::make_unique<Game>(PixelSize{1080, 1920}, LARGEST_BOARD, Consent::Given);
+        state.counters["frames"] = static_cast<double>(game->game.FrameCount());
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_StartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The game's end after a second of play: the scenes go, the saves are written, the sound stops.
+void BM_Exit(benchmark::State& state) {
+    UseFreshDataFolder();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<Game>(PixelSize{1080, 1920}, LARGEST_BOARD, Consent::Given);
+        game->game.StepFrames(60);
+        state.ResumeTiming();
+        game.reset();
+    }
+}
+BENCHMARK(BM_Exit)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The first second of the victory wave, frame by frame, each stepped and drawn.
 void BM_VictoryWaveFrame(benchmark::State& state) {
@@ -128,7 +154,8 @@ BENCHMARK(BM_VictoryWaveFrame)
 void BM_IdleFrame(benchmark::State& state) {
     UseFreshDataFolder();
     Game game({1080, 1920}, LARGEST_BOARD);
-    game.game.StepFrames(120);
+    // Past the start's one-off events: the loading veil's last fade comes 3 s after the load.
+    game.game.StepSeconds(3.5);
     const long before = AllocationCount();
     long frames = 0;
     for (auto _ : state) {

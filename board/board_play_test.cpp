@@ -67,6 +67,7 @@ const std::vector<TestBoard>& Boards() {
          {".b..B", "aT#TA"},
          {{0, 'E'}, {0, 'E'}, {1, 'E'}, {1, 'E'}, {1, 'E'}},
          0},
+        {"turn", {"#A", "a."}, {{0, 'E'}, {0, 'N'}}, 0},
     };
     return boards;
 }
@@ -220,6 +221,156 @@ TEST_F(BoardPlay, DragsAndTouchesLandOnTheTileDrawnUnderThePointer) {
         EXPECT_EQ(entered.value, 0);
     }
     platform::Screen::SetSize({1080, 1920});
+}
+
+// A finger faster than the tip: one motion event carries it a tile or more ahead, then it stops
+// or lifts at once. The tip must still end on the tile under the finger, one legal step at a
+// time, drawn where the rules have it and with every step's segment whole.
+TEST_F(BoardPlay, AFastDragEndsOnTheTileUnderTheFinger) {
+    // Then the finger is held, lifted the frame after its last jump, or lifted in that frame.
+    enum class Then { Hold, LiftAfter, LiftAtOnce };
+    struct Case {
+        const char* what;
+        const char* board;
+        Point2D from;
+        std::vector<Point2D> slowly;               // first dragged along at an easy pace
+        std::vector<std::vector<Point2D>> frames;  // then jumps to cells, frame by frame
+        Then then;
+        Point2D ends;
+        int moves;
+    };
+    using enum Then;
+    const std::vector<Case> cases = {
+        {"1 tile, lifted after", "corridor", {0, 0}, {}, {{{1, 0}}}, LiftAfter, {1, 0}, 1},
+        {"1 tile, lifted at once", "corridor", {0, 0}, {}, {{{1, 0}}}, LiftAtOnce, {1, 0}, 1},
+        {"2 tiles, held", "corridor", {0, 0}, {}, {{{2, 0}}}, Hold, {2, 0}, 2},
+        {"2 tiles, lifted after", "corridor", {0, 0}, {}, {{{2, 0}}}, LiftAfter, {2, 0}, 2},
+        {"3 tiles, held", "corridor", {0, 0}, {}, {{{3, 0}}}, Hold, {3, 0}, 3},
+        {"3 tiles, lifted at once", "corridor", {0, 0}, {}, {{{3, 0}}}, LiftAtOnce, {3, 0}, 3},
+        {"2 + lift", "corridor", {0, 0}, {}, {{{1, 0}}, {{2, 0}, {3, 0}}}, LiftAtOnce, {3, 0}, 3},
+        {"2 back", "corridor", {0, 0}, {{1, 0}, {2, 0}, {3, 0}}, {{{1, 0}}}, Hold, {1, 0}, 1},
+        {"turn, held", "turn", {0, 0}, {}, {{{1, 1}}}, Hold, {1, 1}, 2},
+        {"turn, lifted at once", "turn", {0, 0}, {}, {{{1, 1}}}, LiftAtOnce, {1, 1}, 2},
+        {"warp, held", "warp", {2, 0}, {}, {{{5, 0}}}, Hold, {0, 0}, 3},
+        {"warp, lifted at once", "warp", {2, 0}, {}, {{{5, 0}}}, LiftAtOnce, {0, 0}, 3},
+        {"teleport, lifted at once", "teleport", {0, 0}, {}, {{{2, 0}}}, LiftAtOnce, {3, 0}, 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Load(test.board);
+        platform::Vector2 at = board.CellCentre(test.from);
+        board.PointerDown(at);
+        board.StepFrames(1);
+        for (Point2D cell : test.slowly) {
+            const platform::Vector2 from = at, to = board.CellCentre(cell);
+            for (int i = 1; i <= BoardTestDriver::STEPS_PER_CELL; ++i) {
+                board.PointerMove(
+                    at = platform::Lerp(from, to,
+                                        static_cast<float>(i) / BoardTestDriver::STEPS_PER_CELL));
+                board.StepFrames(1);
+            }
+        }
+        for (std::size_t f = 0; f < test.frames.size(); ++f) {
+            for (Point2D cell : test.frames[f])
+                board.PointerMove(at = board.CellCentre(cell));
+            if (f + 1 < test.frames.size())
+                board.StepFrames(1);
+        }
+        if (test.then == Then::LiftAtOnce)
+            board.PointerUp(at);
+        board.StepFrames(1);
+        if (test.then == Then::LiftAfter)
+            board.PointerUp(at);
+        board.StepFrames(40);
+        const TipModel& tip = *board.levelModel().GetTip(0);
+        EXPECT_EQ(tip.position, test.ends);
+        EXPECT_EQ(Moves(0), test.moves);
+        // The drawn tip on the drawn tile the rules have it on.
+        const TileView& tile =
+            *board.levelView().GetTile(board.levelModel().GetTile(tip.position)->id);
+        const TipView& tipView = *board.levelView().GetTip(0);
+        EXPECT_EQ(tipView.currentTileView, &tile);
+        EXPECT_LT(platform::Distance(Centre(board.DrawnRect(*tipView.spriteRenderer)),
+                                     Centre(board.DrawnRect(*tile.spriteRenderer1))),
+                  1.0f);
+        // One whole segment per step, none left over.
+        int segments = 0;
+        for (const auto& [id, view] : board.levelView().tiles) {
+            for (Point2D direction : {Point2D::N, Point2D::E, Point2D::S, Point2D::W})
+                segments += view->GetConnection(direction) != nullptr;
+        }
+        EXPECT_EQ(segments, test.moves);
+        for (const GameplayEventData& move : *board.gameplayModel().moves().Find(0)) {
+            const ConnectionView* segment =
+                board.levelView().GetTile(move.source->id)->GetConnection(move.direction);
+            ASSERT_NE(segment, nullptr);
+            EXPECT_NEAR(segment->spriteRenderer->size.y, move.IsWarp() ? 0.5f : 1.0f, 1e-3f);
+        }
+        if (test.then == Then::Hold)
+            board.PointerUp(at);
+        board.StepFrames(5);
+    }
+}
+
+// The winning step ends the drag at once: the tip is drawn on the winning tile with its segment
+// whole while the finger still rests short of that tile's centre.
+TEST_F(BoardPlay, AWinWithTheFingerHeldShortOfTheTileCentreDrawsTheTipOnIt) {
+    Load("turn");
+    const platform::Vector2 corner = board.CellCentre({1, 0});
+    const platform::Vector2 shortOfEnd = platform::Lerp(corner, board.CellCentre({1, 1}), 0.6f);
+    board.PointerDown(board.CellCentre({0, 0}));
+    board.StepFrames(1);
+    for (int i = 1; i <= BoardTestDriver::STEPS_PER_CELL; ++i) {
+        board.PointerMove(platform::Lerp(board.CellCentre({0, 0}), corner,
+                                         static_cast<float>(i) / BoardTestDriver::STEPS_PER_CELL));
+        board.StepFrames(1);
+    }
+    board.PointerMove(shortOfEnd);
+    board.StepFrames(20);
+    ASSERT_TRUE(board.gameplayModel().gameplayWon());
+    const TileView& end = *board.levelView().GetTile(board.levelModel().GetTile(1, 1)->id);
+    const TipView& tip = *board.levelView().GetTip(0);
+    EXPECT_LT(platform::Distance(Centre(board.DrawnRect(*tip.spriteRenderer)),
+                                 Centre(board.DrawnRect(*end.spriteRenderer1))),
+              1.0f);
+    const ConnectionView* last =
+        board.levelView().GetTile(board.levelModel().GetTile(1, 0)->id)->GetConnection(Point2D::N);
+    ASSERT_NE(last, nullptr);
+    EXPECT_NEAR(last->spriteRenderer->size.y, 1, 1e-3f);
+    board.PointerUp(shortOfEnd);
+}
+
+// The finger jumps ahead in one event and rests: the tip glides on after it, and the segment
+// behind the tip keeps up with it instead of staying where the tip was at the event. Past half a
+// step the tip stands on the next tile; short of that tile's centre, the segment it grows is
+// still the step's own.
+TEST_F(BoardPlay, TheSegmentKeepsUpWithTheTipAfterTheFingerRests) {
+    struct Case {
+        float ahead;      // tile steps east of the start
+        int tileX;        // where the tip then stands
+        int segmentFrom;  // the tile the segment under the tip hangs from
+    };
+    for (const Case test : {Case{0.4f, 0, 0}, Case{0.6f, 1, 0}, Case{1.3f, 1, 1}}) {
+        SCOPED_TRACE(test.ahead);
+        Load("corridor");
+        const platform::Vector2 start = board.CellCentre({0, 0});
+        const platform::Vector2 at = platform::Lerp(start, board.CellCentre({1, 0}), test.ahead);
+        board.PointerDown(start);
+        board.StepFrames(1);
+        board.PointerMove(at);
+        board.StepFrames(20);
+        EXPECT_EQ(board.levelModel().GetTip(0)->position, Point2D(test.tileX, 0));
+        EXPECT_NEAR(TipOffset(0), std::abs(test.ahead - static_cast<float>(test.tileX)), 0.02f);
+        const ConnectionView* segment =
+            board.levelView()
+                .GetTile(board.levelModel().GetTile(test.segmentFrom, 0)->id)
+                ->GetConnection(Point2D::E);
+        ASSERT_NE(segment, nullptr);
+        EXPECT_NEAR(segment->spriteRenderer->size.y,
+                    test.ahead - static_cast<float>(test.segmentFrom), 0.02f);
+        board.PointerUp(at);
+        board.StepFrames(10);
+    }
 }
 
 TEST_F(BoardPlay, GameplayWonComesOnceAfterTheVictoryWaveWithTheStars) {

@@ -1,19 +1,16 @@
 #include "board/color_config.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
-#include "board/varn_api.h"
 #include "core/json_text.h"
-#include "generation/random_source.h"
-#include "platform/scene/scene_manager.h"
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 platform::Color ReadColor(const Json& json, const std::string& field) {
     if (!json.is_string())
@@ -54,6 +51,40 @@ ColorConfigParticles ReadParticles(const Json& json, const std::string& path) {
     return particles;
 }
 
+Json WriteParticles(const ColorConfigParticles& particles) {
+    const platform::ParticleSettings& s = particles.settings;
+    return {{"count", s.count},
+            {"lifetime", s.lifetime},
+            {"speedMin", s.speedMin},
+            {"speedMax", s.speedMax},
+            {"sizeStart", s.sizeStart},
+            {"sizeEnd", s.sizeEnd},
+            {"direction", s.direction},
+            {"spread", s.spread},
+            {"gravity", s.gravity},
+            {"color", FormatColor(s.color)},
+            {"repeatEvery", particles.repeatEvery}};
+}
+
+ColorConfigSprite ReadSprite(const Json& json) {
+    if (!json.is_object())
+        throw std::runtime_error(
+            "backgroundSprite: expected an object like {\"pattern\": \"dots\"}");
+    ColorConfigSprite sprite;
+    if (const auto pattern = json.find("pattern"); pattern != json.end()) {
+        const auto known = pattern->is_string()
+                               ? platform::BackgroundPatternNamed(pattern->get<std::string>())
+                               : std::nullopt;
+        if (!known)
+            throw std::runtime_error("backgroundSprite.pattern: expected one of " +
+                                     platform::BackgroundPatternNames());
+        sprite.pattern = *known;
+    }
+    if (json.contains("color"))
+        sprite.color = ReadColor(json["color"], "backgroundSprite.color");
+    return sprite;
+}
+
 ColorConfig ReadColorConfig(const Json& json) {
     if (!json.is_object())
         throw std::runtime_error("expected an object");
@@ -75,6 +106,8 @@ ColorConfig ReadColorConfig(const Json& json) {
     }
     config.tileForegroundColor = ReadColor(json["tileForegroundColor"], "tileForegroundColor");
     config.backgroundColor = ReadColor(json["backgroundColor"], "backgroundColor");
+    if (json.contains("backgroundSprite"))
+        config.backgroundSprite = ReadSprite(json["backgroundSprite"]);
     if (json.contains("particles")) {
         if (!json["particles"].is_array())
             throw std::runtime_error("particles: expected a list");
@@ -85,6 +118,23 @@ ColorConfig ReadColorConfig(const Json& json) {
     return config;
 }
 
+Json WriteColorConfig(const ColorConfig& config) {
+    Json colors = Json::array();
+    for (const platform::Color& color : config.tileDedicatedColors)
+        colors.push_back(FormatColor(color));
+    Json particles = Json::array();
+    for (const ColorConfigParticles& p : config.particles)
+        particles.push_back(WriteParticles(p));
+    return {{"name", config.name},
+            {"tileDedicatedColors", colors},
+            {"tileForegroundColor", FormatColor(config.tileForegroundColor)},
+            {"backgroundColor", FormatColor(config.backgroundColor)},
+            {"backgroundSprite",
+             {{"pattern", platform::BackgroundPatternName(config.backgroundSprite.pattern)},
+              {"color", FormatColor(config.backgroundSprite.color)}}},
+            {"particles", particles}};
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -93,6 +143,27 @@ int HexDigit(char c) {
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
+}
+
+// One scheme of an override: the named scheme's members with the given ones put over them.
+void ApplySchemeOverride(const Json& scheme, ColorConfigContainer& container) {
+    if (!scheme.is_object())
+        throw std::runtime_error("expected an object");
+    const auto name = scheme.find("name");
+    if (name == scheme.end() || !name->is_string())
+        throw std::runtime_error("name: expected the name of the scheme it changes or adds");
+    auto& configs = container.colorConfigs;
+    const auto found = std::find_if(configs.begin(), configs.end(), [&](const ColorConfig& c) {
+        return c.name == name->get<std::string>();
+    });
+    Json merged = found != configs.end() ? WriteColorConfig(*found) : Json::object();
+    for (const auto& [member, value] : scheme.items())
+        merged[member] = value;
+    ColorConfig changed = ReadColorConfig(merged);
+    if (found != configs.end())
+        *found = std::move(changed);
+    else
+        configs.push_back(std::move(changed));
 }
 
 }  // namespace
@@ -117,6 +188,20 @@ platform::Color ParseColor(std::string_view text) {
         channels[c] = (high * 16 + low) / 255.0f;
     }
     return {channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::string FormatColor(platform::Color color) {
+    const auto byte = [](float channel) {
+        return static_cast<unsigned>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+    };
+    char text[10];
+    if (byte(color.a) == 255)
+        std::snprintf(text, sizeof text, "#%02X%02X%02X", byte(color.r), byte(color.g),
+                      byte(color.b));
+    else
+        std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", byte(color.r), byte(color.g),
+                      byte(color.b), byte(color.a));
+    return text;
 }
 
 ColorConfigContainer ReadColorConfigContainer(const std::filesystem::path& folder) {
@@ -145,18 +230,27 @@ ColorConfigContainer ReadColorConfigContainer(const std::filesystem::path& folde
     return container;
 }
 
-const ColorConfig& ColorConfigProvider::GetColorConfig(const platform::SceneManager& scenes) {
-    const auto* provider = scenes.FindObjectOfType<ColorConfigProvider>();
-    if (!provider)
-        throw std::logic_error("[Board] The scene has no ColorConfigProvider");
-    return provider->GetColorConfig();
+nlohmann::ordered_json WriteColorConfigContainer(const ColorConfigContainer& container) {
+    Json schemes = Json::array();
+    for (const ColorConfig& config : container.colorConfigs)
+        schemes.push_back(WriteColorConfig(config));
+    return {{"colorConfigs", schemes}};
 }
 
-void ColorConfigProvider::Awake() {
-    const auto& configs = colorConfigContainer.colorConfigs;
-    const auto named = std::find_if(configs.begin(), configs.end(), [](const ColorConfig& c) {
-        return c.name == VarnApi::currentSkin;
-    });
-    index = named != configs.end() ? static_cast<int>(named - configs.begin())
-                                   : RandomInt(0, static_cast<int>(configs.size()));
+void ApplyColorConfigOverride(const nlohmann::ordered_json& fields,
+                              ColorConfigContainer& container) {
+    if (!fields.is_object())
+        throw std::runtime_error("expected an object like {\"colorConfigs\": [...]}");
+    const auto schemes = fields.find("colorConfigs");
+    if (schemes == fields.end())
+        return;
+    if (!schemes->is_array())
+        throw std::runtime_error("colorConfigs: expected a list of colour schemes");
+    for (size_t i = 0; i < schemes->size(); ++i) {
+        try {
+            ApplySchemeOverride((*schemes)[i], container);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error("colorConfigs[" + std::to_string(i) + "]." + error.what());
+        }
+    }
 }

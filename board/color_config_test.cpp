@@ -1,4 +1,5 @@
 #include "board/color_config.h"
+#include "board/color_config_provider.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -137,4 +138,122 @@ TEST(ColorConfig, ValuesPastTheSchemeWrapAround) {
     EXPECT_EQ(config.ColorOf(4), config.tileDedicatedColors[1]);
 }
 
+TEST(FormatColor, WritesWhatParseColorReads) {
+    struct Case {
+        platform::Color color;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{1, 0, 0, 1}, "#FF0000"},
+        {{0x2B / 255.0f, 0x31 / 255.0f, 0x43 / 255.0f, 1}, "#2B3143"},
+        {{1, 1, 1, 0x10 / 255.0f}, "#FFFFFF10"},
+        {{0, 0, 0, 0}, "#00000000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatColor(c.color), c.text);
+        EXPECT_EQ(ParseColor(c.text), c.color) << c.text;
+    }
+}
+
+TEST(ColorConfigContainer, TheShippedSchemesComeBackWhole) {
+    const ColorConfigContainer shipped = ReadColorConfigContainer(SKINS);
+    ColorConfigContainer readBack;
+    ApplyColorConfigOverride(WriteColorConfigContainer(shipped), readBack);
+    EXPECT_EQ(readBack, shipped);
+}
+
+class ColorConfigOverride : public ::testing::Test {
+  protected:
+    ColorConfigOverride() {
+        ColorConfig one;
+        one.name = "one";
+        one.tileDedicatedColors = {ParseColor("#110000"), ParseColor("#220000")};
+        one.tileForegroundColor = ParseColor("#333333");
+        one.backgroundColor = ParseColor("#444444");
+        one.backgroundSprite = {platform::BackgroundPattern::Dots, ParseColor("#FFFFFF10")};
+        container.colorConfigs = {one};
+    }
+    void Apply(const char* text) {
+        ApplyColorConfigOverride(nlohmann::ordered_json::parse(text), container);
+    }
+    std::string Error(const char* text) {
+        try {
+            Apply(text);
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+    ColorConfigContainer container;
+};
+
+TEST_F(ColorConfigOverride, ChangesTheNamedMembersOfTheNamedSchemeOnly) {
+    Apply(R"({"colorConfigs": [{"name": "one", "tileForegroundColor": "#0000FF",
+                                "backgroundSprite": {"pattern": "waves"}}]})");
+    ASSERT_EQ(container.colorConfigs.size(), 1u);
+    const ColorConfig& one = container.colorConfigs[0];
+    EXPECT_EQ(one.tileForegroundColor, ParseColor("#0000FF"));
+    EXPECT_EQ(one.backgroundSprite.pattern, platform::BackgroundPattern::Waves);
+    // A sprite object given whole: its colour not named, so back to plain white.
+    EXPECT_EQ(one.backgroundSprite.color, platform::Color::white());
+    EXPECT_EQ(one.backgroundColor, ParseColor("#444444"));
+    EXPECT_EQ(one.tileDedicatedColors, (std::vector{ParseColor("#110000"), ParseColor("#220000")}));
+}
+
+TEST_F(ColorConfigOverride, AnUnknownNameAddsACompleteScheme) {
+    Apply(R"({"colorConfigs": [{"name": "two", "tileDedicatedColors": ["#00FF00"],
+              "tileForegroundColor": "#101010", "backgroundColor": "#000000"}]})");
+    ASSERT_EQ(container.colorConfigs.size(), 2u);
+    EXPECT_EQ(container.colorConfigs[1].name, "two");
+    EXPECT_EQ(container.colorConfigs[1].ColorOf(1), ParseColor("#00FF00"));
+    EXPECT_EQ(container.colorConfigs[1].backgroundSprite.pattern,
+              platform::BackgroundPattern::None);
+}
+
+TEST_F(ColorConfigOverride, ABrokenOverrideNamesTheMemberAtFault) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"([])", "expected an object"},
+        {R"({"colorConfigs": {"name": "one"}})", "colorConfigs: expected a list"},
+        {R"({"colorConfigs": [{"tileForegroundColor": "#000000"}]})", "colorConfigs[0].name:"},
+        {R"({"colorConfigs": [{"name": "one", "tileDedicatedColors": ["#000000", "blue"]}]})",
+         "colorConfigs[0].tileDedicatedColors[1]: \"blue\""},
+        {R"({"colorConfigs": [{"name": "one", "tileDedicatedColors": []}]})",
+         "colorConfigs[0].tileDedicatedColors: expected a non-empty list"},
+        {R"({"colorConfigs": [{"name": "one"}, {"name": "two", "tileDedicatedColors": ["#000000"]}]})",
+         "colorConfigs[1].tileForegroundColor: missing"},
+        {R"({"colorConfigs": [{"name": "one", "backgroundSprite": {"pattern": "plaid"}}]})",
+         "colorConfigs[0].backgroundSprite.pattern: expected one of \"none\", \"dots\""},
+        {R"({"colorConfigs": [{"name": "one", "backgroundSprite": "dots"}]})",
+         "colorConfigs[0].backgroundSprite: expected an object"},
+        {R"({"colorConfigs": [{"name": "one", "particles": [{"lifetime": "long"}]}]})",
+         "colorConfigs[0].particles[0].lifetime: expected a number"},
+    };
+    for (const Case& c : cases)
+        EXPECT_THAT(Error(c.text), HasSubstr(c.message)) << c.text;
+}
+
+// The framework's schemes win over the board's own; a change to them after the choice (a remote
+// value while a board is shown) leaves the scene's colours as they were.
+TEST(ColorConfigProvider, TakesTheBridgeSchemesAndKeepsItsCopyWhenTheyChange) {
+    const ColorConfigContainer own = ReadColorConfigContainer(SKINS);
+    ColorConfigContainer framework;
+    framework.colorConfigs.push_back(own.colorConfigs[0]);
+    framework.colorConfigs[0].name = "ocean";
+    framework.colorConfigs[0].tileDedicatedColors = {ParseColor("#00FF00")};
+    platform::TestFrames frames;
+    VarnApi::colorConfigContainer = &framework;
+    VarnApi::currentSkin = "ocean";
+    const auto& provider =
+        frames.scenes.CreateGameObject("P").AddComponent<ColorConfigProvider>(own);
+    EXPECT_EQ(provider.GetColorConfig().ColorOf(1), ParseColor("#00FF00"));
+
+    framework.colorConfigs = own.colorConfigs;
+    EXPECT_EQ(provider.GetColorConfig().ColorOf(1), ParseColor("#00FF00"));
+    VarnApi::colorConfigContainer = nullptr;
+    VarnApi::currentSkin.clear();
+}
 }  // namespace

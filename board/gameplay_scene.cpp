@@ -3,6 +3,7 @@
 #include "board/animation_sequencer.h"
 #include "board/audio_controller.h"
 #include "board/board_factories.h"
+#include "board/color_config_provider.h"
 #include "board/gameplay_camera.h"
 #include "board/gameplay_controller.h"
 #include "board/level_editor_controller.h"
@@ -12,6 +13,7 @@
 #include "board/play_recorder.h"
 #include "board/replay_driver.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_object.h"
 
 BoardContent LoadBoardContent(const std::filesystem::path& contentDir, bool withCatalogue) {
@@ -39,7 +41,10 @@ void RegisterGameplayScene(platform::SceneManager& scenes, const BoardContent& c
         board.AddComponent<HintFactory>();
         board.AddComponent<ConnectionFactory>(ConnectionTemplate(sprites));
         board.AddComponent<LevelViewFactory>(camera, BOARD_SCALE_CAP);
-        board.AddComponent<GameplayBackground>(camera);
+        platform::GameObject& background = scene.CreateGameObject("Background");
+        background.transform().SetParent(&board.transform());
+        board.AddComponent<GameplayBackground>(camera,
+                                               background.AddComponent<platform::SpriteRenderer>());
         board.AddComponent<AudioController>();
         board.AddComponent<LevelGeneratorDriver>(content.generatorParameters, content.clock);
         board.AddComponent<MovementAnimationController>();

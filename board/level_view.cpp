@@ -19,6 +19,9 @@ using Point2D = VarnFramework::Utils::Math::Point2D;
 
 namespace {
 
+// Behind the board: the picture, then the particles over it.
+constexpr int BACKGROUND_SORTING_ORDER = -2;
+
 std::unique_ptr<AnimationSequence> On(
     platform::Component* target,
     std::unique_ptr<VarnFramework::Utils::AnimationSequencer::IAnimation> step) {
@@ -136,10 +139,10 @@ LevelView& LevelViewFactory::CreateLevelView(const LevelModel& levelModel) {
     platform::GameObject& object = scenes.CreateGameObject("LevelView", &factory->transform());
     LevelView& view = object.AddComponent<LevelView>();
     factory->Fit(view, levelModel.FindRealContentSizeAndShift().first());
-    if (auto* background = scenes.FindObjectOfType<GameplayBackground>()) {
-        const ColorConfig& colors = ColorConfigProvider::GetColorConfig(scenes);
-        background->Configure(colors.backgroundColor, colors.particles);
-    }
+    const ColorConfig& colors = ColorConfigProvider::GetColorConfig(scenes);
+    factory->gameplayCamera->backgroundColor = colors.backgroundColor;
+    if (auto* background = scenes.FindObjectOfType<GameplayBackground>())
+        background->Configure(colors.backgroundSprite, colors.particles);
     return view;
 }
 
@@ -167,20 +170,48 @@ float LevelViewFactory::FitScale(Point2D size) const {
     return std::min({safe.w / pixelWidth / horizontal, safe.h / pixelHeight / vertical, scaleCap});
 }
 
-void GameplayBackground::Configure(platform::Color color,
+void GameplayBackground::Configure(const ColorConfigSprite& sprite,
                                    const std::vector<ColorConfigParticles>& skinParticles) {
-    particles = skinParticles;
-    camera->backgroundColor = color;
     const auto* sprites = scenes().FindObjectOfType<BoardSprites>();
-    const platform::Sprite sprite =
+    spriteRenderer->sprite = sprites && sprites->sprites
+                                 ? sprites->sprites->Background(sprite.pattern)
+                                 : platform::Sprite{};
+    spriteRenderer->color = sprite.color;
+    spriteRenderer->sortingOrder = BACKGROUND_SORTING_ORDER;
+    spriteRenderer->SetEnabled(sprite.pattern != platform::BackgroundPattern::None && sprites);
+    Cover();
+
+    for (platform::GameObject* object : particleObjects)
+        scenes().Destroy(*object);
+    particleObjects.clear();
+    particles = skinParticles;
+    const platform::Sprite dot =
         sprites ? sprites->Get(platform::SpriteShape::Circle) : platform::Sprite{};
     for (const ColorConfigParticles& config : particles) {
-        auto& system = scenes()
-                           .CreateGameObject("Particles", &transform())
-                           .AddComponent<platform::ParticleSystem>();
+        platform::GameObject& object = scenes().CreateGameObject("Particles", &transform());
+        auto& system = object.AddComponent<platform::ParticleSystem>();
         system.settings = config.settings;
         system.repeatEvery = config.repeatEvery;
-        system.sprite = sprite;
-        system.sortingOrder = -1;
+        system.sprite = dot;
+        system.sortingOrder = BACKGROUND_SORTING_ORDER + 1;
+        particleObjects.push_back(&object);
     }
+}
+
+void GameplayBackground::LateUpdate() {
+    Cover();
+}
+
+// The picture keeps its shape and covers the whole view, cut at the longer sides.
+void GameplayBackground::Cover() {
+    const platform::Sprite& sprite = spriteRenderer->sprite;
+    if (sprite.size.width <= 0 || sprite.size.height <= 0)
+        return;
+    const float viewHeight = 2 * camera->orthographicSize;
+    const float viewWidth = viewHeight * camera->aspect();
+    const float pictureAspect = static_cast<float>(sprite.size.width) / sprite.size.height;
+    const float height = std::max(viewHeight, viewWidth / pictureAspect);
+    spriteRenderer->size = {height * pictureAspect, height};
+    const platform::Vector3 centre = camera->transform().position();
+    spriteRenderer->transform().SetPosition({centre.x, centre.y, 0});
 }

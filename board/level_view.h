@@ -12,6 +12,7 @@
 
 #include "board/animation_sequencer.h"
 #include "board/color_config.h"
+#include "board/color_config_provider.h"
 #include "board/hint_view.h"
 #include "board/tile_views.h"
 #include "board/tip_view.h"
@@ -19,6 +20,7 @@
 #include "core/hint_data.h"
 #include "core/level_model.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/component.h"
 
 class LevelViewFactory;
@@ -72,14 +74,29 @@ class LevelViewFactory : public platform::Component {
     float scaleCap;
 };
 
-// The scene's background: the skin's colour behind everything and its ambient particles.
+// The scene's background: the skin's picture stretched to cover the camera's view (kept covering
+// when the window changes shape), drawn behind everything, and its ambient particles. The skin's
+// background colour is the camera's clear colour, set with it by the level view factory.
 class GameplayBackground : public platform::Component {
   public:
-    explicit GameplayBackground(platform::Camera& camera) : camera(&camera) {}
+    // `renderer` is the background's own, on its object or a child; it must live as long.
+    GameplayBackground(platform::Camera& camera, platform::SpriteRenderer& renderer)
+        : camera(&camera), spriteRenderer(&renderer) {}
 
-    void Configure(platform::Color color, const std::vector<ColorConfigParticles>& particles);
+    // Puts the picture on the sprite renderer (none for the plain pattern) and starts the
+    // particles, replacing those of an earlier call.
+    void Configure(const ColorConfigSprite& sprite,
+                   const std::vector<ColorConfigParticles>& particles);
 
     platform::Camera* camera;
+    platform::SpriteRenderer* spriteRenderer;
     // The skin's particle settings, as last configured.
     std::vector<ColorConfigParticles> particles;
+
+  protected:
+    void LateUpdate() override;
+
+  private:
+    void Cover();
+    std::vector<platform::GameObject*> particleObjects;
 };

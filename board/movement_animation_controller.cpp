@@ -87,6 +87,11 @@ std::optional<HintData> MovementAnimationController::ShownHint() const {
 // ---- Dragging ----
 
 void MovementAnimationController::OnSwipeStarted(int tipID) {
+    // The finger takes back a tip still catching up with where it was lifted.
+    if (currentTipView && currentTipView->id == tipID && released) {
+        released = false;
+        return;
+    }
     if (currentTipView || movementBlocked)
         return;
     currentTipView = levelView->GetTip(tipID);
@@ -95,20 +100,31 @@ void MovementAnimationController::OnSwipeStarted(int tipID) {
 
 void MovementAnimationController::OnSwipe(int tipID, platform::Vector2 point) {
     if (movementBlocked && currentTipView)
-        OnSwipeEnded(currentTipView->id, point);
-    if (!currentTipView || currentTipView->id != tipID)
+        EndDrag();
+    if (!currentTipView || currentTipView->id != tipID || released)
         return;
-    const TileView& tile = *currentTipView->currentTileView;
-    const platform::Vector2 centre = tile.rootTransform->position().xy();
+    pointer = point;
+    Aim();
+}
+
+MovementAnimationController::Bearing MovementAnimationController::BearingOf(
+    platform::Vector2 point) const {
+    const platform::Vector2 centre =
+        currentTipView->currentTileView->rootTransform->position().xy();
     const Point2D direction = VarnFramework::Utils::Math::QuantifyVector(
         {centre.x, centre.y}, {point.x, point.y},
         VarnFramework::Utils::Math::DirectionFamily::Tetra);
     const platform::Vector2 axis{static_cast<float>(direction.x), static_cast<float>(direction.y)};
     const platform::Vector2 along = point - centre;
-    const float reach = std::min(along.x * axis.x + along.y * axis.y, referenceDistance);
+    return {direction, std::min(along.x * axis.x + along.y * axis.y, referenceDistance),
+            AnswerDrag(*gameplayModel, currentTipView->id, direction)};
+}
+
+void MovementAnimationController::Aim() {
+    const auto [direction, reach, answer] = BearingOf(pointer);
+    const platform::Vector2 axis{static_cast<float>(direction.x), static_cast<float>(direction.y)};
     const Vector3 offset(axis * reach);
-    const Vector3 home = tile.transform().position();
-    const DragAnswer answer = AnswerDrag(*gameplayModel, tipID, direction);
+    const Vector3 home = currentTipView->currentTileView->transform().position();
     // No tile lies past a warp's edge for the tip to come over: crossing the edge, half a step
     // out, makes the step (or takes back the warp step the tip came in by).
     const bool overTheEdge = reach >= 0.5f * referenceDistance;
@@ -117,14 +133,14 @@ void MovementAnimationController::OnSwipe(int tipID, platform::Vector2 point) {
             FinishConnectionView();
             currentTipView->Move(home + offset, AnimationConstants::TIP_MOVEMENT_DURATION, 0);
             if (overTheEdge)
-                ApplyAndAnimate(tipID, direction);
+                ApplyAndAnimate(currentTipView->id, direction);
             break;
         case DragAnswer::Kind::Step:
         case DragAnswer::Kind::Undo:
             currentTipView->Move(home + offset, AnimationConstants::TIP_MOVEMENT_DURATION, 0);
             HandleConnection(answer, direction);
             if (answer.throughWarp && overTheEdge)
-                ApplyAndAnimate(tipID, direction);
+                ApplyAndAnimate(currentTipView->id, direction);
             break;
         default:
             currentTipView->Move(home + offset * CLOSED_DIRECTION_PUSH,
@@ -133,14 +149,69 @@ void MovementAnimationController::OnSwipe(int tipID, platform::Vector2 point) {
     }
 }
 
-void MovementAnimationController::OnSwipeEnded(int tipID, platform::Vector2) {
-    if (!currentTipView || currentTipView->id != tipID)
+bool MovementAnimationController::PointerIsPastTheTile() const {
+    const Bearing aim = BearingOf(pointer);
+    return aim.answer.kind != DragAnswer::Kind::Nothing &&
+           aim.answer.kind != DragAnswer::Kind::Push && aim.reach > 0.5f * referenceDistance;
+}
+
+// A fast finger can be lifted before the tip has caught up with it: the tip goes on, one legal
+// step at a time, to the tile the finger left it on, and only then lets go.
+void MovementAnimationController::OnSwipeEnded(int tipID, platform::Vector2 point) {
+    if (!currentTipView || currentTipView->id != tipID || released)
         return;
+    pointer = point;
+    if (movementBlocked || !PointerIsPastTheTile()) {
+        EndDrag();
+        return;
+    }
+    released = true;
+    Aim();
+}
+
+// One event may carry the finger more than a tile ahead of the tip, which steps only as its
+// centre comes over the next tile: after each step the tip aims again at where the finger is
+// now, so it catches up even when the finger stops.
+void MovementAnimationController::FollowPointer() {
+    if (!currentTipView)
+        return;
+    if (movementBlocked || (released && !PointerIsPastTheTile())) {
+        EndDrag();
+        return;
+    }
+    Aim();
+}
+
+void MovementAnimationController::LateUpdate() {
+    if (!currentTipView)
+        return;
+    // A tip that came to rest short of the lifted finger without making a step lets go.
+    if (released && !currentTipView->IsGliding()) {
+        EndDrag();
+        return;
+    }
+    // The tip glides on between drag events (and on its own after a step): its segment keeps up.
+    if (currentConnectionView)
+        currentConnectionView->SetLength(SegmentReach(*currentConnectionView));
+}
+
+// How far the tip has come along a segment from the segment's tile, in tile steps; never
+// negative, so that a tip still behind the tile it has just entered draws no segment ahead.
+float MovementAnimationController::SegmentReach(const ConnectionView& segment) const {
+    const platform::Vector2 along =
+        currentTipView->transform().position().xy() - segment.parent->transform().position().xy();
+    const float reach = along.x * static_cast<float>(segment.direction.x) +
+                        along.y * static_cast<float>(segment.direction.y);
+    return std::max(0.0f, reach) / referenceDistance;
+}
+
+void MovementAnimationController::EndDrag() {
     currentTipView->Move(currentTipView->currentTileView->transform().position(),
                          AnimationConstants::TIP_MOVEMENT_DURATION, 0);
     currentTipView->MovementEnded();
     FinishConnectionView();
     currentTipView = nullptr;
+    released = false;
 }
 
 // ---- Tile entered by the dragged tip ----
@@ -168,6 +239,9 @@ void MovementAnimationController::ApplyAndAnimate(int tipID, Point2D step) {
         SingleUndo(records.front());
     }
     HandleHints();
+    // A teleport, a warp or a chain has ended the drag; after a plain step or undo it goes on.
+    if (!records.empty())
+        FollowPointer();
 }
 
 void MovementAnimationController::AnimateStep(const GameplayEventData& record) {
@@ -337,9 +411,7 @@ void MovementAnimationController::HandleConnection(const DragAnswer& answer, Poi
         anchor->AddConnection(&fresh);
         currentConnectionView = &fresh;
     }
-    currentConnectionView->SetLength(
-        platform::Distance(currentTipView->transform().position(), anchor->transform().position()) /
-        referenceDistance);
+    currentConnectionView->SetLength(SegmentReach(*currentConnectionView));
 }
 
 void MovementAnimationController::FinishConnectionView() {

@@ -36,6 +36,7 @@ class MovementAnimationController : public platform::Component {
     std::optional<HintData> ShownHint() const;
 
   protected:
+    void LateUpdate() override;
     void OnDestroy() override;
 
   private:
@@ -43,12 +44,27 @@ class MovementAnimationController : public platform::Component {
     void OnSwipeStarted(int tipID);
     void OnSwipe(int tipID, platform::Vector2 point);
     void OnSwipeEnded(int tipID, platform::Vector2 point);
+    void EndDrag();
     void OnTileRaycastHit(int tileID);
     void OnTileClicked(int tileID);
     void OnGameplayWon();
     void OnTurnOnHints();
     void OnTurnOffHints();
     void DisableAnimating() { animating = false; }
+
+    // Where the pointer draws the tip from the centre of its tile: the grid direction, the reach
+    // along it (at most one step) and what the rules make of a step that way.
+    struct Bearing {
+        Point2D direction;
+        float reach;
+        DragAnswer answer;
+    };
+    Bearing BearingOf(platform::Vector2 point) const;
+    // Slides the tip toward `pointer` and grows its segment (or makes a warp step over an edge).
+    void Aim();
+    // The pointer lies over the next tile the tip may enter (or take back), or past a warp's edge.
+    bool PointerIsPastTheTile() const;
+    void FollowPointer();
 
     // Makes what the drag means under the rules and animates the records that come back.
     void ApplyAndAnimate(int tipID, Point2D step);
@@ -61,6 +77,7 @@ class MovementAnimationController : public platform::Component {
     void UndoWarp(const GameplayEventData& record);
     void HandleConnection(const DragAnswer& answer, Point2D direction);
     void FinishConnectionView();
+    float SegmentReach(const ConnectionView& segment) const;
     void HandleHints();
 
     TileView& ViewOf(const TileModel* tile) const { return *levelView->GetTile(tile->id); }
@@ -74,6 +91,10 @@ class MovementAnimationController : public platform::Component {
     std::unique_ptr<HintsModel> hintsModel;
     TipView* currentTipView = nullptr;
     ConnectionView* currentConnectionView = nullptr;
+    // The dragging pointer's last point, kept for the tip to catch up with after each step.
+    platform::Vector2 pointer;
+    // The finger is lifted but the tip has not yet reached the tile it was lifted over.
+    bool released = false;
     std::optional<HintData> previousHint;
     float referenceDistance = 1;
     bool movementBlocked = false;

@@ -57,6 +57,8 @@ class TipView : public platform::Component {
     float Move(platform::Vector3 target, float duration, float reportedDuration);
     float Teleport(platform::Vector3 target, float duration, float reportedDuration);
     void TileViewChanged(TileView& tileView) { currentTileView = &tileView; }
+    // Still on its way to the target of the last Move.
+    bool IsGliding() const { return gliding; }
     float AnimateWin();
     void EndCTAAnimation();
 

@@ -20,6 +20,8 @@
 #include "platform/render/geometry.h"
 #include "progression/level_pack_data.h"
 
+struct ColorConfigContainer;
+
 struct VarnApiHooks {
     // The level-lifecycle model's StarsChanged and GameplayWon.
     std::function<void(int stars, int totalStars)> starsChanged;
@@ -48,6 +50,9 @@ class VarnApi {
     // The level catalogue the framework plays from (its configuration asset, remote values
     // applied); null while none is handed over, and the board then reads its own.
     static inline const LevelPackCatalogue* levelPacksConfig = nullptr;
+    // The colour schemes the framework plays with (its configuration asset, remote values
+    // applied); null while none is handed over, and the board then reads its own.
+    static inline const ColorConfigContainer* colorConfigContainer = nullptr;
     // The daily puzzle as (seed, set) while it is played: the board plays it whenever no
     // catalogue level is current.
     static inline std::optional<BakedLevelConfig> dailyLevel;

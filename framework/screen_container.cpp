@@ -26,14 +26,19 @@ void ScreenContainer::RebuildLayout() {
         return;
     const platform::Vector2 size = canvas->size();
     const int count = transform().childCount();
+    // A child's slot from the left: its index, or counted from the right end.
+    const auto slot = [this, count](float index) {
+        return rightToLeft ? static_cast<float>(count - 1) - index : index;
+    };
     rect->sizeDelta = {size.x * static_cast<float>(count), size.y};
-    rect->anchoredPosition = {-position * size.x, 0};
+    rect->anchoredPosition = {-slot(position) * size.x, 0};
     for (int i = 0; i < count; ++i) {
         auto* child = transform().GetChild(i).gameObject().GetComponent<platform::RectTransform>();
         if (!child)
             continue;
-        child->anchorMin = {static_cast<float>(i) / count, 0};
-        child->anchorMax = {static_cast<float>(i + 1) / count, 1};
+        const float left = slot(static_cast<float>(i));
+        child->anchorMin = {left / static_cast<float>(count), 0};
+        child->anchorMax = {(left + 1) / static_cast<float>(count), 1};
         child->pivot = {0.5f, 0.5f};
         child->anchoredPosition = {};
         child->sizeDelta = {};

@@ -5,7 +5,9 @@
 // over `steps` screens lasts steps × 0.1 + 0.25 s (ease OutBack); a new slide stops the running
 // one, which then never reports completion. `currentIndex` changes when a slide starts;
 // OnTransitionComplete gets it when the slide ends (a slide without animation ends at the tweening
-// facility's next update).
+// facility's next update). With `rightToLeft` (set before the first frame) the row is laid out
+// mirrored, the first child on the right, so that a screen slides in from the side its tab stands
+// on in a mirrored tab bar; indices stay the children's order.
 #pragma once
 
 #include "framework/callback_list.h"
@@ -21,6 +23,7 @@ class ScreenContainer final : public platform::Component {
     static constexpr float BASE_DURATION = 0.25f;
 
     CallbackList<int> OnTransitionComplete;
+    bool rightToLeft = false;
 
     int CurrentIndex() const { return currentIndex; }
     // The length of a slide from the current screen to `index`.

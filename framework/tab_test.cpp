@@ -173,6 +173,33 @@ TEST_F(TabsTest, ASlideTakesATenthOfASecondPerScreenAndAQuarterMore) {
                             "shown LevelPacks", "showing Gameplay", "shown Gameplay"));
 }
 
+// Mirrored for right-to-left reading: the level packs screen stands right of the gameplay screen
+// and the marketplace left of it, so each slides in from the side its tab stands on.
+TEST_F(TabsTest, AMirroredRowHasTheFirstScreenOnTheRight) {
+    world.scenes.Find("Row")->GetComponent<ScreenContainer>()->rightToLeft = true;
+    StartOnGameplay();
+    const auto left = [this](TabType type) {
+        return world.scenes.Find(TabTypeName(type))
+            ->GetComponent<platform::RectTransform>()
+            ->ScreenRect()
+            .x;
+    };
+    EXPECT_FLOAT_EQ(left(TabType::Gameplay), 0);
+    EXPECT_FLOAT_EQ(left(TabType::LevelPacks), WIDTH);
+    EXPECT_FLOAT_EQ(left(TabType::Marketplace), -WIDTH);
+    struct Case {
+        TabType to;
+        float rowX;
+    };
+    for (const Case& c : {Case{TabType::LevelPacks, -2 * WIDTH}, Case{TabType::Marketplace, 0},
+                          Case{TabType::Gameplay, -WIDTH}}) {
+        Toggle(c.to).OnPointerClick({});
+        ASSERT_GT(FramesUntilShown(), 0) << TabTypeName(c.to);
+        EXPECT_FLOAT_EQ(RowX(), c.rowX) << TabTypeName(c.to);
+        EXPECT_FLOAT_EQ(left(c.to), 0) << TabTypeName(c.to);
+    }
+}
+
 // A window made narrower or wider, at rest or during a slide: the row ends with the current screen
 // exactly over the canvas, as wide as the canvas is now.
 TEST_F(TabsTest, TheShownScreenStaysInPlaceWhenTheScreenChangesSize) {

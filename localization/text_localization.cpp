@@ -15,9 +15,11 @@ void TextLocalization::SetText(std::string text) {
 }
 
 void TextLocalization::Refresh() {
-    const std::string current = Text();
-    if (current == lastHandledText)
+    // Compared in place: this runs every frame for every text and should not copy it.
+    const auto* element = gameObject().GetComponent<platform::Text>();
+    if ((element ? std::string_view(element->text) : std::string_view()) == lastHandledText)
         return;
+    const std::string current = Text();
     const LocalizationModel& model =
         localizationModel ? *localizationModel : LocalizationModel::Shared();
     SetText(model.GetString(useKey ? key : current, current));

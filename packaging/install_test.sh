@@ -20,7 +20,9 @@ grep -qxF "[App] Content from $share/varn" game.out || { cat game.out; fail "var
 grep -qF "[App] Opened with the link 'varn://open?origin=test'." game.out || fail "varn did not take the link"
 if grep -q "synthesising the clips" game.out; then fail "varn did not find its clip bank"; fi
 
-"$root/usr/bin/varn-levels" check >check.out 2>&1 || { cat check.out; fail "varn-levels check failed"; }
+# The records only: the rated curve of the same catalogue is catalogue_check's, and takes long.
+"$root/usr/bin/varn-levels" check --records-only >check.out 2>&1 ||
+  { cat check.out; fail "varn-levels check failed"; }
 grep -qE "^$share/varn/levels/catalogue.json: [0-9]+ levels, all sound$" check.out ||
   { cat check.out; fail "varn-levels checked something else than the installed catalogue"; }
 

@@ -269,7 +269,8 @@ TEST(VarnLevels, UsageErrorsExitWithTwo) {
 // Without a file, check reads the catalogue of the content folder: the build tree's own, or the
 // one --content names, wherever the option stands.
 TEST(VarnLevels, CheckWithoutAFileReadsTheContentFolder) {
-    const Outcome shipped = Tool({"check"});
+    // The records only: the shipped catalogue's rated curve is catalogue_check's, and takes long.
+    const Outcome shipped = Tool({"check", "--records-only"});
     EXPECT_EQ(shipped.status, 0) << shipped.err;
     EXPECT_NE(shipped.out.find("content/levels/catalogue.json: "), std::string::npos)
         << shipped.out;

@@ -1,13 +1,16 @@
 #include "apps/varn/app.h"
 
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -17,6 +20,7 @@
 #include "apps/varn/test_data_folder.h"
 #include "framework/preferences.h"
 #include "framework/scene_behaviours.h"
+#include "platform/text/font_library.h"
 
 namespace varn {
 namespace {
@@ -316,21 +320,26 @@ TEST(RunApp, TheBoardLiesClearOfTheHud) {
 }
 
 // One headless game of its own (one process draws one game's board) of level 1-1, for a player
-// who accepted the consent screen and is past the three tutorial levels (so the tab bar shows):
-// the script after a second of play; the last frame and the report it leaves.
+// who accepted the consent screen and is past the three tutorial levels (so the tab bar shows),
+// with `stored` values in the store besides: the script after a second of play; the last frame,
+// the report and the log it leaves.
 struct PlayedRun {
     Surface picture{nullptr, SDL_FreeSurface};
     nlohmann::json report;
+    std::string log;
 };
 
 PlayedRun PlayLevelOneOne(const std::string& name, const std::string& script,
-                          const std::string& options = "") {
+                          const std::string& options = "",
+                          const std::map<std::string, std::string>& stored = {}) {
     const TestDataFolder data;
     {
         const GamePreferences preferences;
         VarnFramework::Storage::Preferences().SetInt(VarnFramework::loading::CONSENT_KEY, 1);
         VarnFramework::Storage::Preferences().SetString(
             "LevelPacks.Save", R"({"packs":[{"levels":[{"stars":0},{"stars":0},{"stars":0}]}]})");
+        for (const auto& [key, value] : stored)
+            VarnFramework::Storage::Preferences().SetString(key, value);
     }
     const std::string base = std::string(VARN_TEST_OUTPUT_DIR "/") + name;
     const std::string file = base + ".script", shot = base + ".png", report = base + ".json";
@@ -350,6 +359,8 @@ PlayedRun PlayLevelOneOne(const std::string& name, const std::string& script,
     }
     run.picture.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     run.report = nlohmann::json::parse(std::ifstream(report));
+    std::ifstream log(data.Path() / "varn.log");
+    run.log.assign(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
     return run;
 }
 
@@ -432,6 +443,50 @@ TEST(RunApp, AResizedWindowLaysOutAnewAndTheBoardStillTakesDrags) {
     }
 }
 
+// The remote configuration recolours a skin while level 1-1 is shown (the answer comes from the
+// fetch cache, so it arrives a frame after start-up without a network): the board drawn after a
+// restart takes the new tip and background colours. A value that does not fit is refused with a
+// warning naming the member, and the restarted board keeps the shipped colours.
+TEST(RunApp, ARemoteSkinValueColoursTheNextBoardAndABrokenOneIsRefused) {
+    constexpr std::array<int, 3> SHIPPED_TIP{255, 51, 10}, REMOTE_TIP{16, 224, 160},
+        REMOTE_BACKGROUND{58, 16, 16};
+    struct Case {
+        const char* name;
+        const char* value;
+        std::array<int, 3> tip, otherTip;
+        const char* logged;
+    } cases[] = {
+        {"remote_skin",
+         R"({"colorConfigs": [{"name": "default", "tileDedicatedColors": ["#10E0A0"],
+             "backgroundColor": "#3A1010", "backgroundSprite": {"pattern": "none"}}]})",
+         REMOTE_TIP, SHIPPED_TIP, "[Config] Json applied to config: ColorConfigContainer."},
+        {"remote_skin_broken",
+         R"({"colorConfigs": [{"name": "default", "tileDedicatedColors": ["#10E0A0", "green"],
+             "backgroundColor": "#3A1010"}]})",
+         SHIPPED_TIP, REMOTE_TIP, "colorConfigs[0].tileDedicatedColors[1]: \"green\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string now =
+            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count());
+        const std::map<std::string, std::string> stored = {
+            {"RemoteConfig.Fetched", nlohmann::json{{"ColorConfigContainer", c.value}}.dump()},
+            {"RemoteConfig.FetchTime", now}};
+        setenv("VARN_REMOTE_CONFIG_URL", "http://127.0.0.1:9/remote", 1);
+        const PlayedRun run =
+            PlayLevelOneOne(c.name, "press RestartButton\nseconds 1\n", "", stored);
+        unsetenv("VARN_REMOTE_CONFIG_URL");
+        ASSERT_TRUE(run.picture);
+        EXPECT_FALSE(ColourBox(run.picture.get(), c.tip).Empty()) << "no tip drawn in its colour";
+        EXPECT_TRUE(ColourBox(run.picture.get(), c.otherTip).Empty());
+        EXPECT_NE(run.log.find(c.logged), std::string::npos) << run.log;
+        const SDL_Color background = PixelAt(run.picture.get(), 3, run.picture->h * 5 / 8);
+        EXPECT_EQ(Near(background, REMOTE_BACKGROUND), c.tip == REMOTE_TIP);
+    }
+}
+
 // On a screen with a notch above and a home indicator's band below, the tab bar stands on the
 // band and fills it with its colour; the level's name and the board lie between the notch and
 // the bar, the play screen's buttons above the bar. The report gives the buttons' rectangles, the
@@ -485,6 +540,149 @@ TEST(RunApp, TheTabBarAndThePlayScreenKeepClearOfTheUnsafeMargins) {
     }
     EXPECT_EQ(inkInNotch, 0);
     EXPECT_GT(inkBelow, 200);
+}
+
+// The drawn rectangle of each button the report names (the first of a name), in pixels.
+std::map<std::string, Box> ButtonBoxes(const PlayedRun& run) {
+    const float w = static_cast<float>(run.picture->w), h = static_cast<float>(run.picture->h);
+    std::map<std::string, Box> boxes;
+    for (const nlohmann::json& button : run.report["buttons"]) {
+        const auto& r = button["rect"];
+        const float x = r[0].get<float>() * w, y = r[1].get<float>() * h;
+        boxes.try_emplace(button["name"].get<std::string>(),
+                          Box{static_cast<int>(x), static_cast<int>(y),
+                              static_cast<int>(x + r[2].get<float>() * w),
+                              static_cast<int>(y + r[3].get<float>() * h)});
+    }
+    return boxes;
+}
+
+int MiddleX(const Box& box) {
+    return (box.left + box.right) / 2;
+}
+
+// Read right to left, the home screen stands mirrored with an open pack: the packs tab right of
+// the shop tab, the settings gear left of the daily card and the collected stars' gold star on
+// the right, the pack panel's close button in its top left corner. Read left to right, all as
+// before. Buttons are found where the report says they are drawn, the star in the picture.
+TEST(RunApp, ReadRightToLeftTheTabsTheTopRowAndThePackPanelStandMirrored) {
+    constexpr std::array<int, 3> GOLD{0xf5, 0xb8, 0x2e};
+    for (const std::string language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool mirrored = language == "ar";
+        const PlayedRun run = PlayLevelOneOne(
+            "mirrored_" + language,
+            "press TabToggle:LevelPacks\nseconds 0.8\npress LevelPackButton:0\nseconds 0.8\n",
+            "--lang " + language);
+        ASSERT_TRUE(run.picture);
+        std::map<std::string, Box> at = ButtonBoxes(run);
+        for (const char* name :
+             {"TabToggle:LevelPacks", "TabToggle:Gameplay", "TabToggle:Marketplace",
+              "SettingsButton", "DailyCard", "CloseLevelPackButton"})
+            ASSERT_TRUE(at.contains(name)) << name;
+        const int middle = run.picture->w / 2;
+        EXPECT_EQ(MiddleX(at["TabToggle:LevelPacks"]) > MiddleX(at["TabToggle:Marketplace"]),
+                  mirrored);
+        EXPECT_NEAR(MiddleX(at["TabToggle:Gameplay"]), middle, 2);
+        EXPECT_EQ(MiddleX(at["SettingsButton"]) < MiddleX(at["DailyCard"]), mirrored);
+        EXPECT_EQ(MiddleX(at["CloseLevelPackButton"]) < middle, mirrored);
+        // The gold star of the collected stars, in the row of the daily card.
+        long goldX = 0, golden = 0;
+        for (int y = 0; y < at["DailyCard"].bottom; ++y) {
+            for (int x = 0; x < run.picture->w; ++x) {
+                if (Near(PixelAt(run.picture.get(), x, y), GOLD)) {
+                    goldX += x;
+                    ++golden;
+                }
+            }
+        }
+        ASSERT_GT(golden, 100) << "no star drawn in the top row";
+        EXPECT_EQ(goldX / golden > middle, mirrored);
+    }
+}
+
+// With a home indicator's band below, the pack list ends on the tab bar's drawn top: its lowest
+// card (at rest, the list scrolled to its end) ends above the bar and close to it.
+TEST(RunApp, WithABottomMarginThePackListEndsOnTheRaisedTabBar) {
+    constexpr int BOTTOM = 60;  // pixels of the 540 x 960 screen
+    const PlayedRun run =
+        PlayLevelOneOne("packs_bottom_margin", "press TabToggle:LevelPacks\nseconds 1\n",
+                        "--safe-area 0,0,0," + std::to_string(BOTTOM));
+    ASSERT_TRUE(run.picture);
+    int barTop = run.picture->h, lowest = 0;
+    for (const auto& [name, box] : ButtonBoxes(run)) {
+        if (name.starts_with("TabToggle:"))
+            barTop = std::min(barTop, box.top);
+        if (name.starts_with("LevelPackButton:"))
+            lowest = std::max(lowest, box.bottom);
+    }
+    ASSERT_LT(barTop, run.picture->h - BOTTOM) << "no tab bar";
+    ASSERT_GT(lowest, 0) << "no pack card";
+    EXPECT_LE(lowest, barTop);
+    EXPECT_GT(lowest, barTop - 40) << "the list stops short of the bar";
+}
+
+// The consent screen's privacy link, drawn at its full size on the reference screen (its font's
+// pixel size is its canvas size there): every row of its glyphs reaches the picture, the lowest
+// strokes of Arabic letters below the font's descent too. The rows are counted in the picture,
+// inside the link's drawn rectangle, and in the font library's own drawing of the link's text.
+TEST(RunApp, TheConsentLinkIsDrawnWithEveryRowOfItsGlyphs) {
+    constexpr std::array<int, 3> BACKGROUND{0x1c, 0x20, 0x30};
+    constexpr int LINK_FONT_SIZE = 56;
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const TestDataFolder data;  // a first run: the consent screen
+        const std::string base = std::string(VARN_TEST_OUTPUT_DIR "/consent_") + language;
+        const std::string script = base + ".script", shot = base + ".png", report = base + ".json";
+        std::ofstream(script) << "frames 10\nscreenshot " << shot << "\n";
+        const std::string command = std::string(VARN_BINARY " --headless --script '") + script +
+                                    "' --report '" + report + "' --size 1080x1920 --lang " +
+                                    language + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+        Surface file(IMG_Load(shot.c_str()), SDL_FreeSurface);
+        ASSERT_TRUE(file) << IMG_GetError();
+        Surface picture(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                        SDL_FreeSurface);
+        const nlohmann::json shown = nlohmann::json::parse(std::ifstream(report));
+        // The link is the lower of the two buttons and the last text.
+        ASSERT_EQ(shown["buttons"].size(), 2u);
+        const auto& r = shown["buttons"][1]["rect"];
+        const float w = static_cast<float>(picture->w), h = static_cast<float>(picture->h);
+        const int left = static_cast<int>(r[0].get<float>() * w);
+        const int right = static_cast<int>((r[0].get<float>() + r[2].get<float>()) * w);
+        const int top = static_cast<int>(r[1].get<float>() * h);
+        const int bottom = static_cast<int>((r[1].get<float>() + r[3].get<float>()) * h);
+        std::string text = shown["texts"].back();
+        if (text.ends_with('\n'))
+            text.pop_back();
+
+        // Rows holding ink at more than half strength: in the picture, over the background.
+        int pictureRows = 0;
+        for (int y = std::max(0, top - 40); y < std::min(picture->h, bottom + 40); ++y) {
+            bool ink = false;
+            for (int x = left; x < right && !ink; ++x) {
+                const SDL_Color c = PixelAt(picture.get(), x, y);
+                ink = std::abs(c.r - BACKGROUND[0]) + std::abs(c.g - BACKGROUND[1]) +
+                          std::abs(c.b - BACKGROUND[2]) >
+                      160;
+            }
+            pictureRows += ink;
+        }
+        platform::FontLibrary fonts;
+        Surface alone(TTF_RenderUTF8_Blended(fonts.Get(platform::FontStyle::Bold, LINK_FONT_SIZE),
+                                             text.c_str(), {255, 255, 255, 255}),
+                      SDL_FreeSurface);
+        ASSERT_TRUE(alone) << text;
+        int fontRows = 0;
+        for (int y = 0; y < alone->h; ++y) {
+            bool ink = false;
+            for (int x = 0; x < alone->w && !ink; ++x)
+                ink = PixelAt(alone.get(), x, y).a > 128;
+            fontRows += ink;
+        }
+        ASSERT_GT(fontRows, 20);
+        EXPECT_NEAR(pictureRows, fontRows, 1) << text;
+    }
 }
 
 TEST(RunApp, AnUnwritableScreenshotFailsTheRun) {

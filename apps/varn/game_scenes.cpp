@@ -154,9 +154,13 @@ void RegisterGameScenes(SceneManager& scenes, const Graphics& graphics,
             BuildShell(scenes, graphics);
             AddDailyBonusRewardFactory(scenes, graphics);
             BuildMarketplace(scenes, graphics);
-            // The home screen: the level packs and the settings button.
-            BuildLevelPacksScreen(*scenes.Find("LevelPacksScreen"), graphics);
-            AddSettingsButton(*scenes.Find("LevelPacksScreen"), graphics);
+            // The home screen: the level packs and the settings button; read right to left, its
+            // top row stands mirrored (the stars on the right, the gear on the left).
+            GameObject& home = *scenes.Find("LevelPacksScreen");
+            BuildLevelPacksScreen(home, graphics);
+            AddSettingsButton(home, graphics);
+            if (RightToLeftLayout())
+                MirrorChildren(home);
             AddTryQuitGameButton(*scenes.Find("GameplayScreen"));
             AddBackToGameBanner(scenes, graphics);
             content(scene);

@@ -42,7 +42,6 @@ constexpr Color MUTED = ColorFromRgb(0x8d94ab);
 constexpr Color CARD_TEXT = ColorFromRgb(0x1b2030);
 
 constexpr Vector2 CARD_SIZE{960, 250};
-constexpr float TAB_BAR_HEIGHT = 360;
 constexpr float LIST_TOP = 360;  // below the screen's title (its box ends 340 down)
 constexpr Vector2 PANEL_SIZE{1000, 1180};
 constexpr Vector2 LEVEL_SIZE{164, 176};
@@ -226,6 +225,8 @@ void BuildHomeStars(GameObject& screen, const Look& look) {
     GameObject& count = Element(home, "Count", {1, 0.5f}, {-24, 0}, {230, 100});
     Label(count, "", 52, Color::white(), TextAnchor::MiddleRight, true);
     home.AddComponent<HomeStarsView>().counter = &count.AddComponent<IntCounter>();
+    if (RightToLeftLayout())  // the star on the right of its count
+        MirrorChildren(home);
 }
 
 // Between the stars and the settings gear, above the list (the pack panel covers it while open).
@@ -239,12 +240,13 @@ void BuildDailyCard(GameObject& screen, const Look& look) {
                           TextAnchor::MiddleCenter);
 }
 
-void BuildPackList(GameObject& screen, const Look& look) {
-    GameObject& viewport = Element(screen, "PackList", {0.5f, 0.5f}, {0, 0}, {0, 0});
+// The list, between the title and the tab bar.
+void BuildPackList(GameObject& screen, GameObject& aboveBar, const Look& look) {
+    GameObject& viewport = Element(aboveBar, "PackList", {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* rect = viewport.GetComponent<RectTransform>();
     rect->anchorMin = {0, 0};
     rect->anchorMax = {1, 1};
-    rect->SetOffsetMin({0, TAB_BAR_HEIGHT});
+    rect->SetOffsetMin({0, 0});
     rect->SetOffsetMax({0, -LIST_TOP});
     viewport.AddComponent<Image>().color = Color::clear();  // drags start anywhere on the list
     viewport.AddComponent<RectMask2D>();
@@ -268,9 +270,9 @@ void BuildPackList(GameObject& screen, const Look& look) {
                               [look](GameObject& card) { BuildCard(card, look); }};
 }
 
-void BuildPackPanel(GameObject& screen, const Look& look) {
-    GameObject& panel =
-        Element(screen, "LevelPackView", {0.5f, 0}, {0, TAB_BAR_HEIGHT + 30}, PANEL_SIZE);
+// The open pack's panel, its middle 30 above the tab bar.
+void BuildPackPanel(GameObject& screen, GameObject& aboveBar, const Look& look) {
+    GameObject& panel = Element(aboveBar, "LevelPackView", {0.5f, 0}, {0, 30}, PANEL_SIZE);
     auto* rect = panel.GetComponent<RectTransform>();
     rect->pivot = {0.5f, 0.5f};
     panel.AddComponent<CanvasGroup>();
@@ -299,6 +301,8 @@ void BuildPackPanel(GameObject& screen, const Look& look) {
     Picture(Element(close, "Icon", {0.5f, 0.5f}, {0, 0}, {60, 60}), look.close, Color::white());
     close.AddComponent<CloseLevelPackButton>();
     close.AddComponent<VarnFramework::Tabs::BackHandler>();  // the back key closes the open pack
+    if (RightToLeftLayout())  // the close button on the top left corner
+        MirrorChildren(panel);
 
     auto& view = panel.AddComponent<LevelPackView>();
     view.container = scroll.content;
@@ -375,8 +379,9 @@ void BuildLevelPacksScreen(GameObject& screen, const Graphics& graphics) {
             text->text = IDS_LEVEL_PACKS_TITLE;  // a localized text: the key is enough
     }
     BuildHomeStars(screen, look);
-    BuildPackList(screen, look);
-    BuildPackPanel(screen, look);
+    GameObject& aboveBar = MakeAboveTabBar(screen.manager(), screen);
+    BuildPackList(screen, aboveBar, look);
+    BuildPackPanel(screen, aboveBar, look);
     BuildDailyCard(screen, look);
     RegisterLockedWindows(look);
 }

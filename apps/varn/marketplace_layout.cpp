@@ -147,11 +147,10 @@ void BuildMarketplace(SceneManager& scenes, const Graphics& graphics) {
     const int count = ShippedSkinCount();
     for (int i = 0; i < count; ++i)
         AddSkinButton(scenes, graphics, list, i);
-    // The banner in the band between the cards and the tab bar.
-    const int rows = (count + COLUMNS - 1) / COLUMNS;
-    AddCrossPromoBanner(*screen, VarnFramework::CrossPromo::CrossPromoPlacement::Market, {0.5f, 1},
-                        {0.5f, 1}, {0, GRID_TOP - rows * (CARD_SIZE.y + GAP) - GAP / 2},
-                        MARKET_BANNER_SIZE, true);
+    // The banner in the band between the cards and the tab bar, standing on the bar's real top.
+    AddCrossPromoBanner(MakeAboveTabBar(scenes, *screen),
+                        VarnFramework::CrossPromo::CrossPromoPlacement::Market, {0.5f, 0},
+                        {0.5f, 0}, {0, GAP / 2}, MARKET_BANNER_SIZE, true);
 }
 
 }  // namespace varn

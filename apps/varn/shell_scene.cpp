@@ -38,7 +38,7 @@ constexpr Color HIGHLIGHT = ColorFromRgb(0x323a55);
 constexpr Color ACCENT = ColorFromRgb(0x2ec4b6);
 constexpr Color MUTED = ColorFromRgb(0x8d94ab);
 constexpr Color PANEL = ColorFromRgb(0x2b3146);
-constexpr float BAR_HEIGHT = 360;
+constexpr float BAR_HEIGHT = TabBar::MENU_HEIGHT;
 constexpr float ICON_SIZE = 120;
 // Reaches past any bottom safe margin (a home indicator's band is well under 200 units).
 constexpr float MARGIN_FILL_HEIGHT = 600;
@@ -105,7 +105,7 @@ struct Shell {
         GameplayScreen(row);
         SideScreen(row, "MarketplaceScreen", TabType::Marketplace, "IDS_MARKETPLACE",
                    "IDS_MARKETPLACE_COMING");
-        row.AddComponent<ScreenContainer>();
+        row.AddComponent<ScreenContainer>().rightToLeft = RightToLeftLayout();
         row.AddComponent<TabContainer>();
     }
 
@@ -158,7 +158,7 @@ struct Shell {
     }
 
     // The bar stands on the bottom safe margin (a home indicator's band), its colour filling the
-    // margin below it.
+    // margin below it. Read right to left, the tabs stand in mirrored order, as their screens do.
     void TabBarStrip() {
         GameObject& canvas = RootCanvas("TabBarCanvas", TAB_BAR_CANVAS_ORDER);
         GameObject& safe = Stretched("TabBarSafeArea", canvas);
@@ -182,6 +182,8 @@ struct Shell {
         Toggle(object, 0, TabType::LevelPacks, SpriteShape::PacksIcon, "IDS_TAB_PACKS");
         Toggle(object, 1, TabType::Gameplay, SpriteShape::PlayIcon, "IDS_TAB_PLAY");
         Toggle(object, 2, TabType::Marketplace, SpriteShape::ShopIcon, "IDS_TAB_SHOP");
+        if (RightToLeftLayout())
+            MirrorChildren(object);
         TabBar& bar = object.AddComponent<TabBar>();
         bar.background = &background;
         bar.marginFill = &marginFill;

@@ -1,6 +1,7 @@
 #include "apps/varn/ui_layout.h"
 
 #include "framework/safe_area.h"
+#include "framework/tab_bar.h"
 #include "localization/localization_model.h"
 #include "localization/text_localization.h"
 #include "platform/scene/game_object.h"
@@ -69,6 +70,14 @@ void MirrorChildren(GameObject& element) {
         if (auto* image = child.GetComponent<Image>())
             image->fillFromRight = !image->fillFromRight;
     }
+}
+
+GameObject& MakeAboveTabBar(SceneManager& scenes, GameObject& parent) {
+    GameObject& margin = MakeStretched(scenes, "AboveBottomMargin", parent);
+    margin.AddComponent<VarnFramework::UI::SafeArea>().ignoreTop = true;
+    GameObject& area = MakeStretched(scenes, "AboveTabBar", margin);
+    area.GetComponent<RectTransform>()->SetOffsetMin({0, VarnFramework::Tabs::TabBar::MENU_HEIGHT});
+    return area;
 }
 
 GameObject& MakeStretched(SceneManager& scenes, const char* name, GameObject& parent) {

@@ -25,6 +25,11 @@ platform::GameObject& MakeElement(platform::SceneManager& scenes, const char* na
 platform::GameObject& MakeStretched(platform::SceneManager& scenes, const char* name,
                                     platform::GameObject& parent);
 
+// An element under `parent` (a screen the size of the canvas) that fills it above the tab bar's
+// real top: above the bottom safe margin the bar stands on and the bar's menu height. It follows
+// the margin as it changes.
+platform::GameObject& MakeAboveTabBar(platform::SceneManager& scenes, platform::GameObject& parent);
+
 // A text on `object` showing the language files' text for `key`, touch-through.
 platform::Text& MakeLabel(platform::GameObject& object, const char* key, float size,
                           platform::Color color);

@@ -4,9 +4,11 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "core/log.h"
 
@@ -15,11 +17,35 @@ namespace {
 
 AudioSystem* current = nullptr;
 
-// 512 frames at 44.1 kHz are 12 ms: closing the device waits at most that for the sound thread,
-// less than a frame.
+// 512 frames at 44.1 kHz are 12 ms of sound a buffer.
 constexpr int DEVICE_BUFFER_FRAMES = 512;
 
+// Closing the device waits for SDL's sound thread to finish its buffer and then to let the sound
+// drain for two more (about 35 ms in all); a game that quits should not wait for that. So the
+// close runs on a thread of its own, and the next system to open waits for it and ends the audio
+// subsystem the close left running (SDL's subsystem counts belong to the main thread).
+std::atomic<bool> closing{false};
+bool subsystemLeftOpen = false;
+
+void CloseDeviceAside() {
+    closing = true;
+    subsystemLeftOpen = true;
+    std::thread([] {
+        Mix_CloseAudio();
+        closing = false;
+        closing.notify_all();
+    }).detach();
+}
+
+void FinishEarlierClose() {
+    closing.wait(true);
+    if (subsystemLeftOpen)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystemLeftOpen = false;
+}
+
 bool OpenDevice(AudioDriver driver) {
+    FinishEarlierClose();
     // The hint outlives the system: a device wanted after a dummy run must not stay on the dummy.
     if (driver == AudioDriver::Dummy)
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -99,11 +125,11 @@ AudioSystem::~AudioSystem() {
         current = nullptr;
     if (!open_)
         return;
+    // Once halted, no channel reads a clip's samples again.
     Mix_HaltChannel(-1);
     for (auto& [name, clip] : clips_)
         Mix_FreeChunk(clip->chunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    CloseDeviceAside();
 }
 
 const AudioClip* AudioSystem::AddClip(std::string name, std::span<const float> samples,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -119,9 +118,15 @@ void WriteClipBank(const std::filesystem::path& file, std::span<const StoredClip
 
 std::vector<StoredClip> ReadClipBank(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
-    if (!stream)
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (!stream || error)
         throw std::runtime_error("clip bank " + file.string() + ": cannot be opened");
-    Reader in(file, std::string(std::istreambuf_iterator<char>(stream), {}));
+    // In one read: the bank is megabytes, and start-up waits for it.
+    std::string bytes(size, '\0');
+    if (!stream.read(bytes.data(), static_cast<std::streamsize>(size)))
+        throw std::runtime_error("clip bank " + file.string() + ": cannot be read");
+    Reader in(file, std::move(bytes));
     if (in.Take(sizeof MAGIC, "its header") != std::string_view(MAGIC, sizeof MAGIC))
         in.Fail("it is not a clip bank");
     const uint32_t count = in.U32("the clip count");

@@ -57,20 +57,22 @@ size_t Samples(float seconds) {
 class ClipSynthTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        for (SynthesizedClip& clip : SynthesizeClips())
+        for (SynthesizedClip& clip : SynthesizeClips()) {
+            names_.push_back(clip.name);
             clips_.emplace(clip.name, std::move(clip));
+        }
     }
     static const SynthesizedClip& Clip(const std::string& name) { return clips_.at(name); }
 
+    static std::vector<std::string> names_;  // in the order made
     static std::map<std::string, SynthesizedClip> clips_;
 };
 
+std::vector<std::string> ClipSynthTest::names_;
 std::map<std::string, SynthesizedClip> ClipSynthTest::clips_;
 
 TEST_F(ClipSynthTest, MakesExactlyTheGamesClips) {
-    std::vector<std::string> names;
-    for (const SynthesizedClip& clip : SynthesizeClips())
-        names.push_back(clip.name);
+    const std::vector<std::string>& names = names_;
     std::vector<std::string> expected;
     for (const ClipShape& shape : SHAPES)
         expected.emplace_back(shape.name);

@@ -58,15 +58,14 @@ Camera* Camera::main(const SceneManager& scenes) {
     return FirstCamera(scenes, [](const Camera&) { return true; });
 }
 
-std::vector<Camera*> Camera::targetCameras(const SceneManager& scenes) {
-    std::vector<Camera*> found;
+void Camera::targetCameras(const SceneManager& scenes, std::vector<Camera*>& found) {
+    found.clear();
     FindCameras(
         scenes, [](const Camera& c) { return c.targetTexture.texture != 0; },
         [&](Camera* camera) {
             found.push_back(camera);
             return true;
         });
-    return found;
 }
 
 Camera* Camera::screenCamera(const SceneManager& scenes) {

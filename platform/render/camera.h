@@ -40,8 +40,9 @@ class Camera : public Component {
 
     // The first enabled camera on an active object, in creation order; null when there is none.
     static Camera* main(const SceneManager& scenes);
-    // Every enabled camera on an active object that draws into a texture, in creation order.
-    static std::vector<Camera*> targetCameras(const SceneManager& scenes);
+    // Every enabled camera on an active object that draws into a texture, in creation order, in
+    // place of what `found` held (its storage is kept: the frame asks every time).
+    static void targetCameras(const SceneManager& scenes, std::vector<Camera*>& found);
     // The first enabled camera on an active object that draws on screen; null when none does.
     static Camera* screenCamera(const SceneManager& scenes);
 };

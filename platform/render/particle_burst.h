@@ -20,6 +20,8 @@ struct ParticleSettings {
     float spread = 360;                   // degrees around `direction`
     float gravity = 0;                    // world units a second², downwards
     Color color = Color::white();         // alpha fades from this to 0
+
+    friend bool operator==(const ParticleSettings&, const ParticleSettings&) = default;
 };
 
 struct Particle {

@@ -39,6 +39,11 @@ SpriteSet::SpriteSet(Renderer& renderer, int height) : renderer_(renderer) {
             sprites_[i] = Describe(shape, {image.Width(), image.Height()});
             sprites_[i].texture = renderer_.CreateTexture(image);
         }
+        for (int i = 1; i < BACKGROUND_PATTERN_COUNT; ++i) {
+            const Bitmap image = DrawBackgroundPattern(static_cast<BackgroundPattern>(i));
+            backgrounds_[i] = Sprite{0, {image.Width(), image.Height()}, 0, {0.5f, 0.5f}};
+            backgrounds_[i].texture = renderer_.CreateTexture(image);
+        }
     } catch (...) {
         Release();
         throw;
@@ -51,6 +56,10 @@ SpriteSet::~SpriteSet() {
 
 void SpriteSet::Release() {
     for (Sprite& sprite : sprites_) {
+        renderer_.DestroyTexture(sprite.texture);
+        sprite.texture = 0;
+    }
+    for (Sprite& sprite : backgrounds_) {
         renderer_.DestroyTexture(sprite.texture);
         sprite.texture = 0;
     }

@@ -22,6 +22,12 @@ TEST(SpriteSet, UploadsEveryShapeAndFreesItAfterwards) {
         EXPECT_EQ(set.Get(SpriteShape::Connection).border, 8);  // its caps are half its width
         EXPECT_EQ(set.Get(SpriteShape::Arrow).pivot, (Vector2{0.5f, 0}));
         EXPECT_EQ(set.Get(SpriteShape::Arrow).border, 32);
+        EXPECT_EQ(set.Background(BackgroundPattern::None).texture, 0u);
+        for (int i = 1; i < BACKGROUND_PATTERN_COUNT; ++i) {
+            const Sprite& s = set.Background(static_cast<BackgroundPattern>(i));
+            EXPECT_EQ(renderer.TextureSize(s.texture), BACKGROUND_PATTERN_SIZE);
+            EXPECT_EQ(s.size, BACKGROUND_PATTERN_SIZE);
+        }
     }
     EXPECT_EQ(renderer.TextureSize(first), (PixelSize{}));
 }

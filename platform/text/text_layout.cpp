@@ -11,10 +11,20 @@
 namespace platform {
 namespace {
 
+struct LineSize {
+    int width = 0, height = 0;
+};
+
+// The size of the line's picture as the font library draws it: at least the font's height, and
+// taller where marks reach above its ascent or below its descent (Arabic ones do).
+LineSize MeasureLine(TTF_Font* font, const std::string& text) {
+    LineSize size;
+    TTF_SizeUTF8(font, text.c_str(), &size.width, &size.height);
+    return size;
+}
+
 int Measure(TTF_Font* font, const std::string& text) {
-    int w = 0, h = 0;
-    TTF_SizeUTF8(font, text.c_str(), &w, &h);
-    return w;
+    return MeasureLine(font, text).width;
 }
 
 std::vector<std::string> SplitWords(std::string_view line) {
@@ -78,12 +88,21 @@ TextLayout LayoutText(TTF_Font* font, std::string_view text, int maxWidth, float
         }
         start = end + 1;
     }
+    // Lines far enough apart that one's marks do not run into the next (Latin lines all fit the
+    // font's own skip), and the picture tall enough for the last one's overhang.
+    std::vector<int> heights;
+    int tallest = TTF_FontLineSkip(font);
     for (const std::string& line : layout.lines) {
-        layout.widths.push_back(Measure(font, line));
-        layout.width = std::max(layout.width, layout.widths.back());
+        const LineSize size = MeasureLine(font, line);
+        layout.widths.push_back(size.width);
+        layout.width = std::max(layout.width, size.width);
+        heights.push_back(std::max(size.height, TTF_FontHeight(font)));
+        tallest = std::max(tallest, heights.back());
     }
-    layout.height =
-        static_cast<int>(layout.lines.size() - 1) * layout.lineSkip + TTF_FontHeight(font);
+    layout.lineSkip = static_cast<int>(std::lround(tallest * lineSpacing));
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        layout.height = std::max(layout.height, static_cast<int>(i) * layout.lineSkip + heights[i]);
+    }
     return layout;
 }
 

@@ -22,10 +22,11 @@ struct TextLayout {
     std::vector<int> widths;  // of each line, in pixels
     int width = 0;            // of the widest line
     int height = 0;
-    int lineSkip = 0;  // from one line's top to the next
+    int lineSkip = 0;  // from one line's top to the next: the font's, or the tallest line's
 };
 
-// `maxWidth` <= 0 means no wrapping. `lineSpacing` scales the font's own line skip.
+// `maxWidth` <= 0 means no wrapping. `lineSpacing` scales the line skip: the font's own, or the
+// height of the tallest line's picture where marks reach past the font's ascent or descent.
 TextLayout LayoutText(TTF_Font* font, std::string_view text, int maxWidth, float lineSpacing = 1);
 
 // The lines in white on transparent, each aligned within the widest; empty for no lines.

@@ -3,6 +3,9 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "platform/text/font_library.h"
 #include "platform/text/right_to_left.h"
 
@@ -93,6 +96,51 @@ TEST_F(TextLayoutTest, AlignsShortLinesWithinTheWidest) {
         EXPECT_EQ(ink.r + ink.g + ink.b, 3 * 255);  // glyphs are white, to be tinted
     }
     EXPECT_TRUE(RasterizeText(font, LayoutText(font, "", 0), TextAlign::Left).Empty());
+}
+
+// The lowest row holding any ink, or -1.
+int LowestInkRow(const Bitmap& image) {
+    for (int y = image.Height() - 1; y >= 0; --y)
+        for (int x = 0; x < image.Width(); ++x)
+            if (image.At(x, y).a > 0)
+                return y;
+    return -1;
+}
+
+// Arabic marks and letters reach below the font's descent: the picture of the text still holds
+// the last line whole, down to the lowest ink of that line as the font library draws it alone,
+// and lines stand far enough apart not to run into each other.
+TEST_F(TextLayoutTest, KeepsTheLastLineWholeBelowTheFontsDescent) {
+    const std::string privacy = ShapeRightToLeft(
+        "\u0627\u0642\u0631\u0623 \u0646\u0635 \u0627\u0644\u062E\u0635\u0648\u0635\u064A\u0629");
+    const std::string contacts =
+        ShapeRightToLeft("\u0623\u064A \u0634\u064A\u0621 \u0645\u0646 \u062C\u0647\u0627\u062A");
+    struct Case {
+        std::string text, lastLine;
+    } cases[] = {{"gjpqy", "gjpqy"}, {privacy, privacy}, {"Varn\n" + contacts, contacts}};
+    for (TTF_Font* sized :
+         {font, fonts.Get(FontStyle::Regular, 46), fonts.Get(FontStyle::Bold, 56)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.lastLine + " at " + std::to_string(TTF_FontHeight(sized)));
+            const TextLayout layout = LayoutText(sized, c.text, 0);
+            const Bitmap image = RasterizeText(sized, layout, TextAlign::Left);
+            std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> alone(
+                TTF_RenderUTF8_Blended(sized, c.lastLine.c_str(), {255, 255, 255, 255}),
+                SDL_FreeSurface);
+            ASSERT_TRUE(alone);
+            ASSERT_EQ(alone->format->format, SDL_PIXELFORMAT_ARGB8888);
+            int lowest = -1;
+            for (int y = 0; y < alone->h; ++y)
+                for (int x = 0; x < alone->w; ++x)
+                    if (static_cast<const Uint32*>(alone->pixels)[y * alone->pitch / 4 + x] >> 24)
+                        lowest = y;
+            ASSERT_GE(lowest, 0);
+            const int lastTop = static_cast<int>(layout.lines.size() - 1) * layout.lineSkip;
+            EXPECT_EQ(LowestInkRow(image), lastTop + lowest);
+            EXPECT_GE(image.Height(), lastTop + alone->h);
+            EXPECT_GE(layout.lineSkip, alone->h) << "lines drawn into each other";
+        }
+    }
 }
 
 TEST(FontLibrary, NamesTheFileItCannotOpen) {

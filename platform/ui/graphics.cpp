@@ -38,7 +38,8 @@ void Graphics::Submit() {
 }
 
 void Graphics::DrawScene(const SceneManager& scenes) {
-    for (const Camera* camera : Camera::targetCameras(scenes)) {
+    Camera::targetCameras(scenes, targetCameras_);
+    for (const Camera* camera : targetCameras_) {
         AppendWorldQuads(scenes, camera->View(), quads_);
         Submit();
         renderer_.RenderToTexture(camera->targetTexture.texture, camera->backgroundColor);

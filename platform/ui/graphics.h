@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/render/renderer.h"
 #include "platform/sprites/sprite_set.h"
@@ -14,6 +15,7 @@
 
 namespace platform {
 
+class Camera;
 class SceneManager;
 
 class Graphics {
@@ -43,7 +45,8 @@ class Graphics {
     FontLibrary fonts_;
     TextCache texts_;
     TextureId white_;
-    std::vector<Quad> quads_;  // kept between frames to save allocations
+    std::vector<Quad> quads_;             // kept between frames to save allocations
+    std::vector<Camera*> targetCameras_;  // the same
 };
 
 }  // namespace platform
