@@ -56,19 +56,6 @@ Json StoredProperties(const std::string& text) {
     return Json::object();
 }
 
-std::string Describe(const platform::HttpResponse& answer) {
-    switch (answer.error) {
-        case platform::HttpError::Status:
-            return "HTTP " + std::to_string(answer.status);
-        case platform::HttpError::Timeout:
-            return "no answer in time";
-        case platform::HttpError::InvalidUrl:
-            return "the address is not a valid http or https address";
-        default:
-            return "network error";
-    }
-}
-
 }  // namespace
 
 HttpAnalyticsService::HttpAnalyticsService(HttpAnalyticsSettings settings,
@@ -189,7 +176,7 @@ platform::Routine HttpAnalyticsService::SendEvery() {
             failures = 0;
         } else {
             LogWarning("[Analytics] The analytics collector did not take " +
-                       std::to_string(inFlight) + " events (" + Describe(*answer) +
+                       std::to_string(inFlight) + " events (" + platform::DescribeFailure(*answer) +
                        "); they are kept for a later try.");
             inFlight = 0;
             ++failures;

@@ -5,12 +5,17 @@
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
+#include <type_traits>
 
 #include "core/json_text.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The most particles one particle entry of a skin may keep alive: the background must never cost
+// the board its frame rate, whatever a remote value says.
+constexpr int MAX_LIVE_PARTICLES = 1000;
 
 platform::Color ReadColor(const Json& json, const std::string& field) {
     if (!json.is_string())
@@ -22,13 +27,31 @@ platform::Color ReadColor(const Json& json, const std::string& field) {
     }
 }
 
+// A number that must be finite; whole when T is an integer type.
 template <class T>
 T ReadNumber(const Json& object, const char* name, T fallback, const std::string& path) {
     if (!object.contains(name))
         return fallback;
-    if (!object[name].is_number())
+    const Json& value = object[name];
+    if constexpr (std::is_integral_v<T>) {
+        if (!value.is_number_integer() || value.get<int64_t>() < 0 ||
+            value.get<int64_t>() > MAX_LIVE_PARTICLES)
+            throw std::runtime_error(path + "." + name + ": expected a whole number from 0 to " +
+                                     std::to_string(MAX_LIVE_PARTICLES));
+    } else if (!value.is_number() || !std::isfinite(static_cast<T>(value.get<double>()))) {
         throw std::runtime_error(path + "." + name + ": expected a number");
-    return object[name].get<T>();
+    }
+    return value.get<T>();
+}
+
+// How many particles the settings keep alive at once, at most: one burst's worth for each burst
+// that can still be alive (bursts come at most once a frame).
+double LiveParticles(const ColorConfigParticles& particles) {
+    const double count = particles.settings.count, lifetime = particles.settings.lifetime;
+    if (particles.repeatEvery <= 0)
+        return count;
+    const double bursts = std::ceil(lifetime / std::max(particles.repeatEvery, 1.0f / 60));
+    return count * std::max(bursts, 1.0);
 }
 
 ColorConfigParticles ReadParticles(const Json& json, const std::string& path) {
@@ -48,6 +71,13 @@ ColorConfigParticles ReadParticles(const Json& json, const std::string& path) {
     if (json.contains("color"))
         s.color = ReadColor(json["color"], path + ".color");
     particles.repeatEvery = ReadNumber(json, "repeatEvery", 0.0f, path);
+    if (s.lifetime < 0 || particles.repeatEvery < 0)
+        throw std::runtime_error(path + ": lifetime and repeatEvery cannot be negative");
+    if (const double live = LiveParticles(particles); live > MAX_LIVE_PARTICLES)
+        throw std::runtime_error(path + ": would keep " + std::to_string(std::lround(live)) +
+                                 " particles alive at once (count x lifetime / repeatEvery); at "
+                                 "most " +
+                                 std::to_string(MAX_LIVE_PARTICLES));
     return particles;
 }
 

@@ -100,7 +100,7 @@ TEST_F(SkinFolder, BrokenSchemesAreNamedByFileAndField) {
          "b.json: tileForegroundColor: missing"},
         {R"({"name": "x", "tileDedicatedColors": ["#000000"], "tileForegroundColor": "#000000",
             "backgroundColor": "#000000", "particles": [{"count": "many"}]})",
-         "b.json: particles[0].count: expected a number"},
+         "b.json: particles[0].count: expected a whole number"},
         {"{", "b.json: "},
     };
     for (const Case& c : cases) {
@@ -231,6 +231,18 @@ TEST_F(ColorConfigOverride, ABrokenOverrideNamesTheMemberAtFault) {
          "colorConfigs[0].backgroundSprite: expected an object"},
         {R"({"colorConfigs": [{"name": "one", "particles": [{"lifetime": "long"}]}]})",
          "colorConfigs[0].particles[0].lifetime: expected a number"},
+        {R"({"colorConfigs": [{"name": "one", "particles": [{"count": 2.5}]}]})",
+         "colorConfigs[0].particles[0].count: expected a whole number from 0 to 1000"},
+        {R"({"colorConfigs": [{"name": "one", "particles": [{"count": 1e12}]}]})",
+         "colorConfigs[0].particles[0].count: expected a whole number"},
+        {R"({"colorConfigs": [{"name": "one", "particles": [{"sizeStart": 1e300}]}]})",
+         "colorConfigs[0].particles[0].sizeStart: expected a number"},
+        {R"({"colorConfigs": [{"name": "one", "particles": [{"lifetime": -1}]}]})",
+         "colorConfigs[0].particles[0]: lifetime and repeatEvery cannot be negative"},
+        // 100 a burst, a burst a frame, each living 10 s: 60 000 alive at once.
+        {R"({"colorConfigs": [{"name": "one", "particles":
+              [{"count": 100, "lifetime": 10, "repeatEvery": 0.001}]}]})",
+         "colorConfigs[0].particles[0]: would keep 60000 particles alive at once"},
     };
     for (const Case& c : cases)
         EXPECT_THAT(Error(c.text), HasSubstr(c.message)) << c.text;

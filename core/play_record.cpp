@@ -24,22 +24,6 @@ constexpr std::pair<PlayOperation::Kind, const char*> KIND_NAMES[] = {
     {PlayOperation::Kind::Hint, "hint"},
 };
 
-const char* Compass(Point2D d) {
-    return d == Point2D::N ? "N" : d == Point2D::E ? "E" : d == Point2D::S ? "S" : "W";
-}
-
-std::optional<Point2D> FromCompass(const std::string& text) {
-    if (text == "N")
-        return Point2D::N;
-    if (text == "E")
-        return Point2D::E;
-    if (text == "S")
-        return Point2D::S;
-    if (text == "W")
-        return Point2D::W;
-    return std::nullopt;
-}
-
 // A member that must be there with the given type.
 const Json& Member(const Json& object, const char* name, Json::value_t type,
                    const std::string& where) {
@@ -111,7 +95,7 @@ PlayOperation ReadOperation(const Json& item, const std::string& where) {
                                             : ": only a step has a direction"));
     if (step) {
         const auto direction =
-            item[3].is_string() ? FromCompass(item[3].get<std::string>()) : std::nullopt;
+            item[3].is_string() ? CompassFromLetter(item[3].get<std::string>()) : std::nullopt;
         if (!direction)
             throw PlayRecordError(where + "[3]: expected a direction N, E, S or W");
         operation.direction = *direction;
@@ -202,7 +186,7 @@ Json WritePlayRecord(const PlayRecord& record) {
             std::ranges::find(KIND_NAMES, op.kind, [](const auto& k) { return k.first; });
         Json item = Json::array({op.frame, named->second, op.id});
         if (op.kind == PlayOperation::Kind::Step)
-            item.push_back(Compass(op.direction));
+            item.push_back(CompassLetter(op.direction));
         operations.push_back(item);
     }
     json["operations"] = operations;
@@ -344,6 +328,23 @@ PlayRecord DecodeShareCode(std::string_view code) {
     if (code.starts_with(LEVEL_PREFIX))
         return {.version = "", .level = DecodeLevelCode(code), .operations = {}};
     return DecodePlayRecordCode(code);
+}
+
+constexpr std::pair<const char*, Point2D> COMPASS[] = {
+    {"N", Point2D::N}, {"E", Point2D::E}, {"S", Point2D::S}, {"W", Point2D::W}};
+
+std::string CompassLetter(Point2D direction) {
+    for (const auto& [letter, point] : COMPASS)
+        if (point == direction)
+            return letter;
+    return direction.ToString();
+}
+
+std::optional<Point2D> CompassFromLetter(std::string_view letter) {
+    for (const auto& [name, point] : COMPASS)
+        if (letter == name)
+            return point;
+    return std::nullopt;
 }
 
 bool ApplyPlayOperation(GameplayModel& rules, const PlayOperation& operation) {

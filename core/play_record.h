@@ -95,3 +95,9 @@ struct ReplayOutcome {
 ReplayOutcome ReplayOnRules(GameplayModel& rules, const std::vector<PlayOperation>& operations);
 // Applies one operation; false when the rules refuse it (a hint switch is always taken).
 bool ApplyPlayOperation(GameplayModel& rules, const PlayOperation& operation);
+
+// A step's direction as records and the level tool write it: N, E, S or W (any other point as
+// its ToString, which no reader takes).
+std::string CompassLetter(VarnFramework::Utils::Math::Point2D direction);
+// N, E, S or W back to its direction; nothing for any other text.
+std::optional<VarnFramework::Utils::Math::Point2D> CompassFromLetter(std::string_view letter);

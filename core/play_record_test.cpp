@@ -187,3 +187,16 @@ TEST(PlayRecord, TheReplayStopsWhereTheRulesRefuse) {
 }
 
 }  // namespace
+
+TEST(PlayRecord, CompassLettersNameTheFourStepsOnly) {
+    const std::pair<const char*, Point2D> steps[] = {
+        {"N", {0, 1}}, {"E", {1, 0}}, {"S", {0, -1}}, {"W", {-1, 0}}};
+    for (const auto& [letter, direction] : steps) {
+        EXPECT_EQ(CompassLetter(direction), letter);
+        EXPECT_EQ(CompassFromLetter(letter), direction) << letter;
+    }
+    for (const char* text : {"n", "NE", "", "N "})
+        EXPECT_EQ(CompassFromLetter(text), std::nullopt) << "'" << text << "'";
+    // A diagonal is no step: its name must not read back as one.
+    EXPECT_EQ(CompassFromLetter(CompassLetter({1, 1})), std::nullopt);
+}

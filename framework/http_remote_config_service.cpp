@@ -53,21 +53,6 @@ std::map<std::string, std::string> ReadStored(const std::string& text, const cha
     return ParseValues(*json);
 }
 
-std::string Describe(const platform::HttpResponse& answer) {
-    switch (answer.error) {
-        case platform::HttpError::Status:
-            return "HTTP " + std::to_string(answer.status);
-        case platform::HttpError::Timeout:
-            return "no answer in time";
-        case platform::HttpError::TooLarge:
-            return "the answer is too large";
-        case platform::HttpError::InvalidUrl:
-            return "the address is not a valid http or https address";
-        default:
-            return "network error";
-    }
-}
-
 int64_t SecondsSinceEpoch(platform::WallTime time) {
     return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
 }
@@ -146,7 +131,8 @@ bool HttpRemoteConfigService::CacheIsFresh() const {
 
 void HttpRemoteConfigService::TakeAnswer(const platform::HttpResponse& answer) {
     if (!answer.Ok()) {
-        LogWarning("[Config] Remote config fetch failed: " + Describe(answer) + ".");
+        LogWarning("[Config] Remote config fetch failed: " + platform::DescribeFailure(answer) +
+                   ".");
         return;
     }
     std::string fault;

@@ -113,13 +113,8 @@ void TabToggle::Refresh() {
 }
 
 void TabToggleMediator::OnRegister() {
-    tabShowing->AddListener<&TabToggleMediator::OnTabShowing>(this);
+    KeepConnection(tabShowing->Connect<&TabToggleMediator::OnTabShowing>(this));
     VarnButtonMediator::OnRegister();
-}
-
-void TabToggleMediator::OnRemove() {
-    tabShowing->RemoveListener<&TabToggleMediator::OnTabShowing>(this);
-    VarnButtonMediator::OnRemove();
 }
 
 void TabToggleMediator::OnTabShowing(TabType tab) {

@@ -71,7 +71,6 @@ class TabToggle : public VarnButton {
 class TabToggleMediator final : public VarnButtonMediator<TabToggle> {
   public:
     void OnRegister() override;
-    void OnRemove() override;
 
   protected:
     void OnClick() override;

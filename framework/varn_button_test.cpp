@@ -158,11 +158,19 @@ TEST_F(ButtonTest, AToggleFlipsOnClickOnlyWhenAskedButAlwaysCallsTheOtherCallbac
     EXPECT_EQ(clicks, 2);
 }
 
-// A button in a running context: its mediator's action runs on each click until the button goes.
+// A button in a running context: its mediator's action runs on each click until the button goes,
+// and so does its answer to a model's news (a connection it keeps).
 struct PlayButton : VarnButton {};
 int plays = 0;
+int news = 0;
+CallbackList<> newsCallbacks;
 struct PlayButtonMediator : VarnButtonMediator<PlayButton> {
+    void OnRegister() override {
+        VarnButtonMediator::OnRegister();
+        KeepConnection(newsCallbacks.Connect<&PlayButtonMediator::OnNews>(this));
+    }
     void OnClick() override { ++plays; }
+    void OnNews() { ++news; }
 };
 struct PlayModule : Context::ContextModule {
     void MapBindings() override { mediationBinder->Bind<PlayButton>().To<PlayButtonMediator>(); }
@@ -176,15 +184,20 @@ struct PlayContext : Context::VarnContext<NoSteps> {
 
 TEST_F(ButtonTest, AButtonMediatorRunsItsActionOnEveryClickWhileTheButtonLives) {
     plays = 0;
+    news = 0;
     world.scenes.CreateGameObject("Context").AddComponent<VarnContextView<PlayContext>>();
     world.Step();
     PlayButton& button = world.scenes.CreateGameObject("Play").AddComponent<PlayButton>();
     button.OnPointerClick(tap);
     button.OnPointerClick(tap);
+    newsCallbacks.Raise();
     EXPECT_EQ(plays, 2);
+    EXPECT_EQ(news, 1);
     world.scenes.Destroy(button.gameObject());
     world.Step();
+    newsCallbacks.Raise();
     EXPECT_EQ(plays, 2);
+    EXPECT_EQ(news, 1);
 }
 
 struct Token : platform::Component {};

@@ -43,6 +43,16 @@ WindowTemplate MakeWindowTemplate(std::string name,
 // The game's built-in window templates, cached by every factory after the scene's own.
 std::vector<WindowTemplate>& ResourceWindowTemplates();
 
+// Makes `build` T's one built-in template, in place of any earlier one: the game registers its
+// windows again whenever it draws them anew, and a second template of a class would be refused.
+template <class T>
+void ReplaceResourceWindowTemplate(std::string name,
+                                   std::function<void(platform::GameObject&)> build) {
+    auto& templates = ResourceWindowTemplates();
+    std::erase_if(templates, [](const WindowTemplate& entry) { return entry.type == typeid(T); });
+    templates.push_back(MakeWindowTemplate<T>(std::move(name), std::move(build)));
+}
+
 template <class T>
 class IWindowConstructor : public Context::Injectable {
   public:

@@ -94,6 +94,11 @@ void WindowModel::Hide() {
 }
 
 void WindowModel::HideNow(Window& window) {
+    // Still drawn while it leaves, it still takes the touches that land on it, but presses nothing.
+    platform::CanvasGroup* group = window.CanvasGroup();
+    if (!group)
+        group = &window.gameObject().AddComponent<platform::CanvasGroup>();
+    group->interactable = false;
     const float duration = window.AnimateHide();
     window.scenes().Destroy(window.gameObject(), duration);
     windowHidden->Dispatch(&window);

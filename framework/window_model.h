@@ -5,7 +5,9 @@
 // Show(window, delay) puts a window on the stack (after `delay` seconds of game time, keeping it
 // inactive until then; a window destroyed meanwhile is not shown) and sends WindowShownSignal;
 // Hide(window) takes it off, starts its hide animation, sends WindowHiddenSignal and destroys it
-// once the animation has ended. Hiding a window that is not on the stack does nothing.
+// once the animation has ended; while it leaves, its canvas group (one is added to a window
+// without) is not interactable, so a touch on it presses none of its buttons (and reaches nothing
+// beneath it either). Hiding a window that is not on the stack does nothing.
 #pragma once
 
 #include <utility>

@@ -27,6 +27,7 @@ class AWindow : public Window {};
 class BWindow : public Window {};
 class SpecialAWindow : public AWindow {};
 class MissingWindow : public Window {};
+class BareWindow : public Window {};  // its template gives it no canvas group
 
 struct NoStartUp final : Context::IContextInitializer {
     void InitializeContext() override {}
@@ -47,7 +48,8 @@ template <class T>
 WindowTemplate Template(std::string name, Look look = {}) {
     return MakeWindowTemplate<T>(name, [look](GameObject& object) {
         object.AddComponent<platform::RectTransform>().sizeDelta = {600, 400};
-        object.AddComponent<platform::CanvasGroup>();
+        if (!std::is_same_v<T, BareWindow>)
+            object.AddComponent<platform::CanvasGroup>();
         object.AddComponent<platform::Image>();
         T& window = object.AddComponent<T>();
         window.hideOnFadeClick = look.hideOnFadeClick;
@@ -93,7 +95,8 @@ class WindowsTest : public ::testing::Test {
         factory = &world.scenes.CreateGameObject("Factory").AddComponent<WindowFactory>();
         factory->windowTemplates = {Template<AWindow>("A", {.hideOnFadeClick = true}),
                                     Template<BWindow>("B", {.fadeMode = WindowFadeMode::Full}),
-                                    Template<SpecialAWindow>("SpecialA")};
+                                    Template<SpecialAWindow>("SpecialA"),
+                                    Template<BareWindow>("Bare")};
         world.scenes.CreateGameObject("Context").AddComponent<VarnContextView<WindowsContext>>();
     }
 
@@ -195,6 +198,37 @@ TEST_F(WindowsTest, AWindowThatBlocksInputKeepsTouchesFromWhatLiesBeneath) {
     model->Hide(&Open<BWindow>());  // refreshes the fade for A again
     world.Step(30);
     EXPECT_EQ(TouchAtCentre(), &screen);
+}
+
+// Through the exit animation the window is still drawn and still takes touches, so that none
+// reaches what lies beneath it, but its buttons are no longer pressed.
+TEST_F(WindowsTest, AWindowOnItsWayOutPressesNothing) {
+    const auto closeButtonHit = [](Window& window) {
+        const platform::RectF drawn = window.gameObject()
+                                          .transform()
+                                          .Find("Close")
+                                          ->gameObject()
+                                          .GetComponent<platform::RectTransform>()
+                                          ->ScreenRect();
+        return platform::HitTestUi(window.scenes(), {drawn.x + drawn.w / 2, drawn.y + drawn.h / 2});
+    };
+    const auto closeDuringExit = [&](Window& window) {
+        SCOPED_TRACE(window.ClassName());
+        world.Step(30);
+        const platform::UiHit shown = closeButtonHit(window);
+        ASSERT_NE(shown.target, nullptr);
+        EXPECT_EQ(shown.target->name(), "Close");
+        EXPECT_TRUE(shown.interactable);
+        model->Hide(&window);
+        world.Step(2);
+        const platform::UiHit leaving = closeButtonHit(window);
+        ASSERT_NE(leaving.target, nullptr);
+        EXPECT_EQ(leaving.target->name(), "Close");
+        EXPECT_FALSE(leaving.interactable);
+        world.Step(30);
+    };
+    closeDuringExit(Open<AWindow>());
+    closeDuringExit(Open<BareWindow>());
 }
 
 TEST_F(WindowsTest, ADelayedWindowStaysInvisibleAndUnannouncedUntilItsTime) {
@@ -313,6 +347,19 @@ TEST_F(BuiltInWindowsTest, ASceneTemplateWinsOverABuiltInOneAndTheDuplicateIsNam
                              "duplicates."));
     EXPECT_EQ(Open<AWindow>().gameObject().name(), "A");
     EXPECT_EQ(Open<MissingWindow>().gameObject().name(), "BuiltInMissing");
+}
+
+TEST_F(BuiltInWindowsTest, AReplacedBuiltInTemplateIsTheClassesOnlyOne) {
+    const auto build = Template<MissingWindow>("").objectTemplate.build;
+    ReplaceResourceWindowTemplate<MissingWindow>("Again", build);
+    ReplaceResourceWindowTemplate<MissingWindow>("Latest", build);
+    std::vector<std::string> names;
+    for (const WindowTemplate& entry : ResourceWindowTemplates())
+        if (entry.type == typeid(MissingWindow))
+            names.push_back(entry.objectTemplate.name);
+    EXPECT_EQ(names, std::vector<std::string>{"Latest"});
+    // The other class's built-in template stays.
+    EXPECT_EQ(ResourceWindowTemplates()[kept].objectTemplate.name, "BuiltInA");
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameplayModel rules(*model);
     std::vector<int> refused;
     for (size_t i = 0; i < operations.size(); ++i) {
-        if (!Apply(rules, operations[i]))
+        if (!ApplyPlayOperation(rules, operations[i]))
             refused.push_back(static_cast<int>(i));
     }
     BoardJson(rules, refused).dump();

@@ -8,13 +8,8 @@ namespace VarnFramework::Daily {
 
 void DailyCardMediator::OnRegister() {
     VarnButtonMediator::OnRegister();
-    refresh = dailyModel->OnRefresh.Connect<&DailyCardMediator::Refresh>(this);
+    KeepConnection(dailyModel->OnRefresh.Connect<&DailyCardMediator::Refresh>(this));
     Refresh();
-}
-
-void DailyCardMediator::OnRemove() {
-    refresh = {};
-    VarnButtonMediator::OnRemove();
 }
 
 void DailyCardMediator::Refresh() {

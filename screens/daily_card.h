@@ -23,7 +23,6 @@ class DailyCard final : public VarnButton {
 class DailyCardMediator final : public VarnButtonMediator<DailyCard> {
   public:
     void OnRegister() override;
-    void OnRemove() override;
 
   protected:
     void OnClick() override;
@@ -35,7 +34,6 @@ class DailyCardMediator final : public VarnButtonMediator<DailyCard> {
     Context::Inject<platform::IClock> clock{this};
     Context::Inject<Gameplay::GameplayModel> gameplayModel{this};
     Context::Inject<Tabs::ShowTabSignal> showTab{this};
-    ScopedConnection refresh;
 };
 
 }  // namespace VarnFramework::Daily

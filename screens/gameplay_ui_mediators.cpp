@@ -25,18 +25,12 @@ void GameplayStarsMediator::OnGameplayLoaded(const Level& level) {
 }
 
 void HintsButtonMediator::OnRegister() {
-    connections.push_back(
-        economyModel->OnHintsRefresh.Connect<&HintsButtonMediator::RefreshCount>(this));
-    connections.push_back(gameplayLoaded->Connect<&HintsButtonMediator::OnGameplayLoaded>(this));
-    connections.push_back(hintsCTARefresh->Connect<&HintsButtonMediator::OnCTA>(this));
+    KeepConnection(economyModel->OnHintsRefresh.Connect<&HintsButtonMediator::RefreshCount>(this));
+    KeepConnection(gameplayLoaded->Connect<&HintsButtonMediator::OnGameplayLoaded>(this));
+    KeepConnection(hintsCTARefresh->Connect<&HintsButtonMediator::OnCTA>(this));
     VarnButtonMediator::OnRegister();
     RefreshCount();
     RefreshActive();
-}
-
-void HintsButtonMediator::OnRemove() {
-    connections.clear();
-    VarnButtonMediator::OnRemove();
 }
 
 void HintsButtonMediator::OnGameplayLoaded(const Level& level) {

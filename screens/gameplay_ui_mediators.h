@@ -61,7 +61,6 @@ class GameplayStarsMediator final : public Context::VarnMediator<GameplayStarsVi
 class HintsButtonMediator final : public VarnButtonMediator<HintsButton> {
   public:
     void OnRegister() override;
-    void OnRemove() override;
 
   protected:
     void OnClick() override;
@@ -79,7 +78,6 @@ class HintsButtonMediator final : public VarnButtonMediator<HintsButton> {
     Context::Inject<ToggleHintSignal> toggleHint{this};
     Context::Inject<GameplayLoadedSignal> gameplayLoaded{this};
     Context::Inject<HintsCTARefreshSignal> hintsCTARefresh{this};
-    std::vector<ScopedConnection> connections;
 };
 
 class LevelNumberMediator final : public Context::VarnMediator<LevelNumberView> {

@@ -32,12 +32,11 @@ void WatchAdButton::Update() {
 void WatchAdButtonMediator::OnRegister() {
     VarnButtonMediator::OnRegister();
     view->isReady = [this] { return adsModel->CanShow(Ads::AdPlacement::Hints, false); };
-    adComplete = adCompleteSignal->Connect<&WatchAdButtonMediator::OnAdComplete>(this);
+    KeepConnection(adCompleteSignal->Connect<&WatchAdButtonMediator::OnAdComplete>(this));
 }
 
 void WatchAdButtonMediator::OnRemove() {
     view->isReady = nullptr;
-    adComplete = {};
     VarnButtonMediator::OnRemove();
 }
 

@@ -47,7 +47,6 @@ class WatchAdButtonMediator final : public VarnButtonMediator<WatchAdButton> {
   private:
     void OnAdComplete(const Ads::AdResultData& result);
 
-    ScopedConnection adComplete;
     Context::Inject<Ads::IAdsModel> adsModel{this};
     Context::Inject<Ads::TryShowAdSignal> tryShowAd{this};
     Context::Inject<Ads::AdCompleteSignal> adCompleteSignal{this};

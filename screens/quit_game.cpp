@@ -8,13 +8,8 @@ namespace VarnFramework::Quit {
 
 void TryQuitGameButtonMediator::OnRegister() {
     VarnButtonMediator::OnRegister();
-    tabShowingConnection = tabShowing->Connect<&TryQuitGameButtonMediator::OnTabShowing>(this);
+    KeepConnection(tabShowing->Connect<&TryQuitGameButtonMediator::OnTabShowing>(this));
     OnTabShowing(tabModel->currentTab);
-}
-
-void TryQuitGameButtonMediator::OnRemove() {
-    tabShowingConnection = {};
-    VarnButtonMediator::OnRemove();
 }
 
 void TryQuitGameButtonMediator::OnClick() {

@@ -26,7 +26,6 @@ class TryQuitGameButon final : public VarnButton {};
 class TryQuitGameButtonMediator final : public VarnButtonMediator<TryQuitGameButon> {
   public:
     void OnRegister() override;
-    void OnRemove() override;
 
   protected:
     void OnClick() override;
@@ -37,7 +36,6 @@ class TryQuitGameButtonMediator final : public VarnButtonMediator<TryQuitGameBut
     Context::Inject<Windows::WindowFactory> windowFactory{this};
     Context::Inject<Tabs::TabModel> tabModel{this};
     Context::Inject<Tabs::TabShowingSignal> tabShowing{this};
-    ScopedConnection tabShowingConnection;
 };
 
 class CloseAppButton final : public VarnButton {};

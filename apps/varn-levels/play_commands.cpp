@@ -44,7 +44,7 @@ Replay ReplayFromArguments(const CommandContext& context) {
     replay.rules = std::make_unique<GameplayModel>(*replay.level);
     replay.rules->Initialize();
     for (size_t i = 0; i < operations.size(); ++i)
-        if (!Apply(*replay.rules, operations[i]))
+        if (!ApplyPlayOperation(*replay.rules, operations[i]))
             replay.refused.push_back(static_cast<int>(i));
     return replay;
 }

@@ -17,18 +17,6 @@ std::optional<int> ParseId(std::string_view text) {
     return value;
 }
 
-std::optional<Point2D> ParseCompass(std::string_view text) {
-    if (text == "N")
-        return Point2D::N;
-    if (text == "E")
-        return Point2D::E;
-    if (text == "S")
-        return Point2D::S;
-    if (text == "W")
-        return Point2D::W;
-    return std::nullopt;
-}
-
 nlohmann::ordered_json Pair(Point2D p) {
     return nlohmann::ordered_json::array({p.x, p.y});
 }
@@ -49,16 +37,15 @@ Operation ParseOperation(const std::string& text) {
         const auto id = ParseId(tail);
         if (!id)
             throw bad("does not end in an id");
-        return {head == "undo" ? Operation::Kind::Undo : Operation::Kind::Click, *id,
-                Point2D::zero};
+        return {.kind = head == "undo" ? Operation::Kind::Undo : Operation::Kind::Cut, .id = *id};
     }
     const auto tip = ParseId(head);
     if (!tip)
         throw bad("does not start with a tip id");
-    const auto direction = ParseCompass(tail);
+    const auto direction = CompassFromLetter(tail);
     if (!direction)
         throw bad("has no direction N, E, S or W");
-    return {Operation::Kind::Step, *tip, *direction};
+    return {.kind = Operation::Kind::Step, .id = *tip, .direction = *direction};
 }
 
 std::vector<Operation> ParseOperations(const std::string& list) {
@@ -79,21 +66,6 @@ std::vector<Operation> ParseOperations(const std::string& list) {
             return operations;
         start = comma + 1;
     }
-}
-
-bool Apply(GameplayModel& rules, const Operation& operation) {
-    switch (operation.kind) {
-        case Operation::Kind::Step:
-            if (!rules.CanPlayerMove(operation.id, operation.direction))
-                return false;
-            rules.HandlePlayerMove(operation.id, operation.direction);
-            return true;
-        case Operation::Kind::Undo:
-            return !rules.HandlePlayerUndo(operation.id).empty();
-        case Operation::Kind::Click:
-            return rules.CanChainUndo(operation.id) && !rules.HandleChainUndo(operation.id).empty();
-    }
-    return false;
 }
 
 nlohmann::ordered_json BoardJson(const GameplayModel& rules, const std::vector<int>& refused) {

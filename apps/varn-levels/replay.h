@@ -13,22 +13,15 @@
 
 #include "core/gameplay_model.h"
 #include "core/hint_data.h"
+#include "core/play_record.h"
 
-struct Operation {
-    enum class Kind { Step, Undo, Click };
-    Kind kind;
-    // Tip id for a step or undo, tile id for a click.
-    int id;
-    VarnFramework::Utils::Math::Point2D direction;
-};
+// The tool's operations are a play record's, at frame 0 (a click is a cut).
+using Operation = PlayOperation;
 
 // One operation; throws UsageError naming what is wrong.
 Operation ParseOperation(const std::string& text);
 // A comma-separated list; throws UsageError naming the operation by its position.
 std::vector<Operation> ParseOperations(const std::string& list);
-
-// Applies the operation if the rules allow it; returns whether it did.
-bool Apply(GameplayModel& rules, const Operation& operation);
 
 // {"won":..,"points":[covered,total],"tips":[..],"tiles":[..],"refused":[..]}
 nlohmann::ordered_json BoardJson(const GameplayModel& rules, const std::vector<int>& refused);

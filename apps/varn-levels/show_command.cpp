@@ -20,18 +20,6 @@ constexpr std::string_view COMMANDS_HELP =
     "commands: TIP:D step a tip (D is N, E, S or W, e.g. 0:E)   undo:TIP take its last step back\n"
     "          click:ID cut a path back to tile ID   ids show tile ids   hint   quit\n";
 
-std::string CompassName(Point2D direction) {
-    if (direction == Point2D::N)
-        return "N";
-    if (direction == Point2D::E)
-        return "E";
-    if (direction == Point2D::S)
-        return "S";
-    if (direction == Point2D::W)
-        return "W";
-    return direction.ToString();
-}
-
 // Why CanPlayerMove said no, in the player's words.
 std::string ExplainRefusedStep(const GameplayModel& rules, const Operation& step) {
     const LevelModel& level = rules.levelModel();
@@ -43,7 +31,7 @@ std::string ExplainRefusedStep(const GameplayModel& rules, const Operation& step
     if (here && here->tileType == TileType::Destination)
         return who + " has reached its destination; undo:" + std::to_string(step.id) +
                " takes its last step back.";
-    const std::string where = who + " cannot step " + CompassName(step.direction) + ": ";
+    const std::string where = who + " cannot step " + CompassLetter(step.direction) + ": ";
     if (here && here->tileType == TileType::Warp &&
         static_cast<const WarpTileModel*>(here)->warpDirection == step.direction)
         return where + "the other end of the warp is taken.";
@@ -63,7 +51,7 @@ std::string ExplainRefusal(const GameplayModel& rules, const Operation& operatio
             return rules.levelModel().GetTip(operation.id)
                        ? "Tip " + std::to_string(operation.id) + " has no step to take back."
                        : "There is no tip " + std::to_string(operation.id) + ".";
-        case Operation::Kind::Click: {
+        case Operation::Kind::Cut: {
             const TileModel* tile = rules.levelModel().GetTile(operation.id);
             if (!tile)
                 return "There is no tile " + std::to_string(operation.id) +
@@ -73,6 +61,8 @@ std::string ExplainRefusal(const GameplayModel& rules, const Operation& operatio
             return "Tip " + std::to_string(tile->LastTipID()) + " stands on tile " +
                    std::to_string(operation.id) + "; click a tile behind it.";
         }
+        case Operation::Kind::Hint:  // the rules take every hint switch
+            break;
     }
     return "Not allowed.";
 }
@@ -87,10 +77,10 @@ std::string DescribeHint(const GameplayModel& rules, const std::optional<HintDat
                " cuts it back.";
     for (const auto& [tipID, tip] : rules.levelModel().tips)
         if (tile && tip->position == tile->position)
-            return "Hint: " + std::to_string(tipID) + ":" + CompassName(hint->direction) +
-                   " (step tip " + std::to_string(tipID) + at + " " + CompassName(hint->direction) +
-                   ").";
-    return "Hint: step " + CompassName(hint->direction) + " from tile " +
+            return "Hint: " + std::to_string(tipID) + ":" + CompassLetter(hint->direction) +
+                   " (step tip " + std::to_string(tipID) + at + " " +
+                   CompassLetter(hint->direction) + ").";
+    return "Hint: step " + CompassLetter(hint->direction) + " from tile " +
            std::to_string(hint->targetTileID) + at + ".";
 }
 
@@ -142,7 +132,7 @@ int ShowCommand(const CommandContext& context) {
             out << "Unknown command " << error.what() << "\n" << COMMANDS_HELP;
             continue;
         }
-        if (!Apply(rules, operation)) {
+        if (!ApplyPlayOperation(rules, operation)) {
             out << ExplainRefusal(rules, operation) << "\n";
             continue;
         }

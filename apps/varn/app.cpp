@@ -136,8 +136,19 @@ std::filesystem::path CustomLevelFolder() {
     return DataFolder() / "levels" / "custom";
 }
 
+// The language files' words for a record that cannot be played back.
+constexpr const char* REPLAY_REFUSED_TITLE = "IDS_REPLAY_REFUSED_TITLE";
+constexpr const char* REPLAY_REFUSED_TEXT = "IDS_REPLAY_REFUSED_TEXT";
+
+// A record the run cannot play back: the log says why, and the game starts as usual and tells
+// the player in a message window.
+void RefuseReplay(const std::string& why) {
+    LogError("[App] " + why + "; the game starts instead.");
+    FrameworkContextInitializer::startMessage = {REPLAY_REFUSED_TITLE, REPLAY_REFUSED_TEXT};
+}
+
 // The play record --replay names (a file or a share code), or a varn://replay?record=CODE link;
-// none otherwise. Throws std::runtime_error naming what is wrong with it.
+// none otherwise, and none (refused) when it cannot be read.
 std::optional<PlayRecord> ReplayRecord(const AppOptions& options) {
     std::string source = options.replay;
     constexpr std::string_view LINK = "varn://replay?";
@@ -157,20 +168,22 @@ std::optional<PlayRecord> ReplayRecord(const AppOptions& options) {
         std::ifstream in(source, std::ios::binary);
         return ParsePlayRecord(std::string(std::istreambuf_iterator<char>(in), {}));
     } catch (const PlayRecordError& e) {
-        throw std::runtime_error("--replay " + Printable(source.substr(0, 80)) + ": " + e.what());
+        RefuseReplay("--replay " + Printable(source.substr(0, 80)) + ": " + e.what());
+        return std::nullopt;
     }
 }
 
 // Only the board scene, on the record's level, with the record playing: no framework, so the
-// replay stores nothing.
-void SetUpReplay(PlayRecord record, SceneManager& scenes, BoardContent& board) {
+// replay stores nothing. False (refused) for a catalogue place the catalogue does not have.
+bool SetUpReplay(PlayRecord record, SceneManager& scenes, BoardContent& board) {
     if (const auto& place = record.level.catalogue) {
-        board.levelPacksConfig =
-            ReadLevelPackCatalogue(ContentFolder() / "levels" / "catalogue.json");
-        if (!board.levelPacksConfig.GetLevel(place->first, place->second))
-            throw std::runtime_error("--replay: the level catalogue has no pack " +
-                                     std::to_string(place->first) + ", level " +
-                                     std::to_string(place->second));
+        auto catalogue = ReadLevelPackCatalogue(ContentFolder() / "levels" / "catalogue.json");
+        if (!catalogue.GetLevel(place->first, place->second)) {
+            RefuseReplay("--replay: the level catalogue has no pack " +
+                         std::to_string(place->first) + ", level " + std::to_string(place->second));
+            return false;
+        }
+        board.levelPacksConfig = std::move(catalogue);
         VarnApi::currentLevel = {place->first, place->second};
     }
     VarnApi::currentSkin = "default";
@@ -179,6 +192,7 @@ void SetUpReplay(PlayRecord record, SceneManager& scenes, BoardContent& board) {
     ReplayDriver::record = std::move(record);
     RegisterGameplayScene(scenes, board);
     scenes.LoadScene(GAMEPLAY_SCENE);
+    return true;
 }
 
 // The game's scenes, from the first one on.
@@ -269,9 +283,7 @@ int RunApp(const AppOptions& options) {
                 options.language;
         if (panel) {
             SetUpEditor(options, engine.scenes(), board, *panel);
-        } else if (replay) {
-            SetUpReplay(std::move(*replay), engine.scenes(), board);
-        } else {
+        } else if (!replay || !SetUpReplay(std::move(*replay), engine.scenes(), board)) {
             StartGame(engine.scenes(), display, board);
         }
         if (!options.script.empty()) {

@@ -23,15 +23,16 @@
 // record NAME when it exists; 960x720 by default) with a grid of --grid cells (5x9), and --force
 // lets its saves replace a record of the same name without asking. --replay plays a play record
 // (a file, or its share code; a varn://replay?record=CODE link does the same) back on its level,
-// at its own pace, in the board scene alone: nothing is stored.
+// at its own pace, in the board scene alone: nothing is stored. A record that cannot be read (or
+// names a level the catalogue lacks) is refused: the game starts as usual and says so.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/device/clock.h"
 #include "core/point2d.h"
+#include "platform/device/clock.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "progression/daily_level.h"

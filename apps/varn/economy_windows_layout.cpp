@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apps/varn/ui_layout.h"
+#include "apps/varn/ui_palette.h"
 #include "framework/window_factory.h"
 #include "localization/text_localization.h"
 #include "platform/scene/scene_manager.h"
@@ -20,12 +21,11 @@ using namespace platform;
 namespace DailyBonus = VarnFramework::DailyBonus;
 namespace NoHints = VarnFramework::NoHints;
 
-constexpr Color PANEL = ColorFromRgb(0x2b3146);
-constexpr Color ACCENT = ColorFromRgb(0x2ec4b6);
-constexpr Color SECONDARY = ColorFromRgb(0x4a5168);
-constexpr Color MUTED = ColorFromRgb(0xb4bacb);
+constexpr Color ACCENT = palette::ACCENT;
+constexpr Color SECONDARY = palette::SECONDARY;
+constexpr Color MUTED = palette::MUTED;
 constexpr Color BAR = ColorFromRgb(0x40475e);
-constexpr Color DARK_TEXT = ColorFromRgb(0x1c2030);
+constexpr Color DARK_TEXT = palette::BACKGROUND;
 constexpr Color HINT_YELLOW = ColorFromRgb(0xffd166);
 
 constexpr float PANEL_WIDTH = 900;
@@ -45,11 +45,6 @@ Look LookOf(const Graphics& graphics) {
             graphics.sprite(SpriteShape::HintBulb)};
 }
 
-GameObject& Element(GameObject& parent, const char* name, Vector2 anchor, Vector2 at,
-                    Vector2 size) {
-    return MakeElement(parent.manager(), name, parent, anchor, at, size);
-}
-
 Image& Picture(GameObject& object, const Sprite& sprite, Color color) {
     Image& image = object.AddComponent<Image>();
     image.sprite = sprite;
@@ -58,31 +53,12 @@ Image& Picture(GameObject& object, const Sprite& sprite, Color color) {
     return image;
 }
 
-Image& Panel(GameObject& object, const Look& look, Color color) {
-    Image& image = Picture(object, look.panel, color);
-    image.type = ImageType::Sliced;
-    image.catchesTouches = true;
-    return image;
-}
-
 // A text the code fills in (a number), not a key of the language files.
 Text& Number(GameObject& object, float size, Color color) {
-    Text& label = object.AddComponent<Text>();
-    label.fontSize = size;
-    label.color = color;
+    Text& label = MakeText(object, "", size, color);
     label.fontStyle = FontStyle::Bold;
     label.catchesTouches = false;
     return label;
-}
-
-// The window's panel, `height` tall, with its title.
-void WindowPanel(GameObject& window, const Look& look, float height, const char* title) {
-    window.AddComponent<RectTransform>().sizeDelta = {PANEL_WIDTH, height};
-    window.AddComponent<CanvasGroup>();
-    Panel(window, look, PANEL);
-    MakeLabel(Element(window, "Title", {0.5f, 1}, {0, -60}, {PANEL_WIDTH - 120, 130}), title, 76,
-              Color::white())
-        .fontStyle = FontStyle::Bold;
 }
 
 // A labelled button of kind T at the bottom of a window, `x` from the centre. It has a canvas
@@ -90,21 +66,21 @@ void WindowPanel(GameObject& window, const Look& look, float height, const char*
 template <class T>
 T& BottomButton(GameObject& window, const Look& look, const char* name, float x, Vector2 size,
                 const char* text, Color color, Color textColor) {
-    GameObject& object = Element(window, name, {0.5f, 0}, {x, 60}, size);
+    GameObject& object = MakeElement(window, name, {0.5f, 0}, {x, 60}, size);
     object.AddComponent<CanvasGroup>();
-    Panel(object, look, color);
+    MakePanel(object, look.panel, color);
     // A margin inside the button, so that a long label shrinks before it touches the edges.
-    MakeLabel(Element(object, "Label", {0.5f, 0.5f}, {0, 0}, {size.x - 30, size.y}), text, 50,
+    MakeLabel(MakeElement(object, "Label", {0.5f, 0.5f}, {0, 0}, {size.x - 30, size.y}), text, 50,
               textColor)
         .fontStyle = FontStyle::Bold;
     return object.AddComponent<T>();
 }
 
 DailyBonus::DailyBonusTimeline& Timeline(GameObject& window, const Look& look) {
-    GameObject& bar = Element(window, "Timeline", {0.5f, 1}, {0, -500}, {BAR_WIDTH, 18});
-    Panel(bar, look, BAR).catchesTouches = false;
+    GameObject& bar = MakeElement(window, "Timeline", {0.5f, 1}, {0, -500}, {BAR_WIDTH, 18});
+    MakePanel(bar, look.panel, BAR).catchesTouches = false;
     GameObject& fill = MakeElement(window.manager(), "Fill", bar, {0, 0.5f}, {0, 0}, {0, 18});
-    Panel(fill, look, ACCENT).catchesTouches = false;
+    MakePanel(fill, look.panel, ACCENT).catchesTouches = false;
     GameObject& markers = MakeStretched(window.manager(), "Markers", bar);
     auto& timeline = bar.AddComponent<DailyBonus::DailyBonusTimeline>();
     timeline.bar = bar.GetComponent<RectTransform>();
@@ -116,15 +92,15 @@ DailyBonus::DailyBonusTimeline& Timeline(GameObject& window, const Look& look) {
 }
 
 void BuildDailyBonusWindow(GameObject& window, const Look& look) {
-    WindowPanel(window, look, 1120, "IDS_DAILY_BONUS_TITLE");
+    MakeWindowPanel(window, look.panel, {PANEL_WIDTH, 1120}, "IDS_DAILY_BONUS_TITLE");
     auto& bonus = window.AddComponent<DailyBonus::DailyBonusWindow>();
-    MakeLabel(Element(window, "DayCaption", {0.5f, 1}, {0, -200}, {400, 70}), "IDS_DAILY_BONUS_DAY",
-              48, MUTED);
+    MakeLabel(MakeElement(window, "DayCaption", {0.5f, 1}, {0, -200}, {400, 70}),
+              "IDS_DAILY_BONUS_DAY", 48, MUTED);
     bonus.dayText =
-        &Number(Element(window, "Day", {0.5f, 1}, {0, -270}, {300, 150}), 120, Color::white());
+        &Number(MakeElement(window, "Day", {0.5f, 1}, {0, -270}, {300, 150}), 120, Color::white());
     bonus.timeline = &Timeline(window, look);
     GameObject& reward =
-        Element(window, "Reward", {0.5f, 1}, {0, -600}, {REWARD_SIZE, REWARD_SIZE});
+        MakeElement(window, "Reward", {0.5f, 1}, {0, -600}, {REWARD_SIZE, REWARD_SIZE});
     bonus.rewardContainer = reward.GetComponent<RectTransform>();
     // The circle comes first among the reward's children, so the picture is drawn over it.
     bonus.circle =
@@ -135,8 +111,8 @@ void BuildDailyBonusWindow(GameObject& window, const Look& look) {
 }
 
 void BuildNoHintsWindow(GameObject& window, const Look& look) {
-    WindowPanel(window, look, 680, "IDS_NO_HINTS_TITLE");
-    MakeLabel(Element(window, "Body", {0.5f, 1}, {0, -210}, {PANEL_WIDTH - 140, 190}),
+    MakeWindowPanel(window, look.panel, {PANEL_WIDTH, 680}, "IDS_NO_HINTS_TITLE");
+    MakeLabel(MakeElement(window, "Body", {0.5f, 1}, {0, -210}, {PANEL_WIDTH - 140, 190}),
               "IDS_NO_HINTS_BODY", 48, MUTED);
     auto& noHints = window.AddComponent<NoHints::NoHintsWindow>();
     noHints.hideOnFadeClick = true;
@@ -147,21 +123,14 @@ void BuildNoHintsWindow(GameObject& window, const Look& look) {
                                          "IDS_NO_HINTS_WATCH", ACCENT, DARK_TEXT);
 }
 
-template <class T>
-void Register(const char* name, void (*build)(GameObject&, const Look&), const Look& look) {
-    using namespace VarnFramework::Windows;
-    auto& templates = ResourceWindowTemplates();
-    std::erase_if(templates, [](const WindowTemplate& entry) { return entry.type == typeid(T); });
-    templates.push_back(
-        MakeWindowTemplate<T>(name, [look, build](GameObject& window) { build(window, look); }));
-}
-
 }  // namespace
 
 void RegisterEconomyWindows(const Graphics& graphics) {
     const Look look = LookOf(graphics);
-    Register<DailyBonus::DailyBonusWindow>("DailyBonusWindow", &BuildDailyBonusWindow, look);
-    Register<NoHints::NoHintsWindow>("NoHintsWindow", &BuildNoHintsWindow, look);
+    VarnFramework::Windows::ReplaceResourceWindowTemplate<DailyBonus::DailyBonusWindow>(
+        "DailyBonusWindow", [look](GameObject& window) { BuildDailyBonusWindow(window, look); });
+    VarnFramework::Windows::ReplaceResourceWindowTemplate<NoHints::NoHintsWindow>(
+        "NoHintsWindow", [look](GameObject& window) { BuildNoHintsWindow(window, look); });
 }
 
 void AddDailyBonusRewardFactory(SceneManager& scenes, const Graphics& graphics) {

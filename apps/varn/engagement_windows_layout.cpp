@@ -4,6 +4,7 @@
 
 #include "apps/varn/shell_scene.h"
 #include "apps/varn/ui_layout.h"
+#include "apps/varn/ui_palette.h"
 #include "engagement/cross_promo_views.h"
 #include "framework/back_handler.h"
 #include "framework/close_window_button.h"
@@ -27,11 +28,11 @@ namespace {
 using namespace platform;
 namespace Texts = VarnFramework::Engagement::Texts;
 
-constexpr Color PANEL = ColorFromRgb(0x2b3146);
-constexpr Color ACCENT = ColorFromRgb(0x2ec4b6);
-constexpr Color SECONDARY = ColorFromRgb(0x4a5168);
-constexpr Color MUTED = ColorFromRgb(0xb4bacb);
-constexpr Color DARK_TEXT = ColorFromRgb(0x1c2030);
+constexpr Color PANEL = palette::PANEL;
+constexpr Color ACCENT = palette::ACCENT;
+constexpr Color SECONDARY = palette::SECONDARY;
+constexpr Color MUTED = palette::MUTED;
+constexpr Color DARK_TEXT = palette::BACKGROUND;
 
 constexpr float PANEL_WIDTH = 900;
 // The banner stands on the tab bar (360 high), over the screens but under the bar.
@@ -46,29 +47,11 @@ struct Look {
     Sprite cross;
 };
 
-GameObject& Element(GameObject& parent, const char* name, Vector2 anchor, Vector2 at,
-                    Vector2 size) {
-    return MakeElement(parent.manager(), name, parent, anchor, at, size);
-}
-
-Image& Panel(GameObject& object, const Look& look, Color color) {
-    Image& image = object.AddComponent<Image>();
-    image.sprite = look.panel;
-    image.type = ImageType::Sliced;
-    image.color = color;
-    return image;
-}
-
 // The window's panel with its title and its line of text, `height` tall.
 void WindowPanel(GameObject& window, const Look& look, float height, const char* title,
                  const char* body) {
-    window.AddComponent<RectTransform>().sizeDelta = {PANEL_WIDTH, height};
-    window.AddComponent<CanvasGroup>();
-    Panel(window, look, PANEL);
-    MakeLabel(Element(window, "Title", {0.5f, 1}, {0, -60}, {PANEL_WIDTH - 120, 130}), title, 76,
-              Color::white())
-        .fontStyle = FontStyle::Bold;
-    MakeLabel(Element(window, "Body", {0.5f, 1}, {0, -210}, {PANEL_WIDTH - 140, 150}), body, 50,
+    MakeWindowPanel(window, look.panel, {PANEL_WIDTH, height}, title);
+    MakeLabel(MakeElement(window, "Body", {0.5f, 1}, {0, -210}, {PANEL_WIDTH - 140, 150}), body, 50,
               MUTED);
 }
 
@@ -76,9 +59,9 @@ void WindowPanel(GameObject& window, const Look& look, float height, const char*
 template <class T>
 T& BottomButton(GameObject& window, const Look& look, const char* name, float x, const char* text,
                 Color color, Color textColor) {
-    GameObject& object = Element(window, name, {0.5f, 0}, {x, 60}, BUTTON_SIZE);
-    Panel(object, look, color);
-    MakeLabel(Element(object, "Label", {0.5f, 0.5f}, {0, 0}, BUTTON_SIZE), text, 54, textColor)
+    GameObject& object = MakeElement(window, name, {0.5f, 0}, {x, 60}, BUTTON_SIZE);
+    MakePanel(object, look.panel, color);
+    MakeLabel(MakeElement(object, "Label", {0.5f, 0.5f}, {0, 0}, BUTTON_SIZE), text, 54, textColor)
         .fontStyle = FontStyle::Bold;
     return object.AddComponent<T>();
 }
@@ -110,29 +93,20 @@ void BuildCrossPromoWindow(GameObject& window, const Look& look) {
     constexpr Vector2 SIZE{PANEL_WIDTH, 1400};
     window.AddComponent<RectTransform>().sizeDelta = SIZE;
     window.AddComponent<CanvasGroup>();
-    Panel(window, look, PANEL);
+    MakePanel(window, look.panel, PANEL);
     window.AddComponent<CrossPromo::CrossPromoWindow>();
-    GameObject& picture =
-        Element(window, "CrossPromoPicture", {0.5f, 0.5f}, {0, -40}, {SIZE.x - 60, SIZE.y - 200});
+    GameObject& picture = MakeElement(window, "CrossPromoPicture", {0.5f, 0.5f}, {0, -40},
+                                      {SIZE.x - 60, SIZE.y - 200});
     Image& image = picture.AddComponent<Image>();
     image.preserveAspect = true;
     auto& view = picture.AddComponent<CrossPromo::CrossPromoPlacementView>();
     view.placement = CrossPromo::CrossPromoPlacement::Interstitial;
     view.image = &image;
-    GameObject& close = Element(window, "Close", {1, 1}, {-30, -30}, {130, 130});
+    GameObject& close = MakeElement(window, "Close", {1, 1}, {-30, -30}, {130, 130});
     Image& cross = close.AddComponent<Image>();
     cross.sprite = look.cross;
     cross.preserveAspect = true;
     close.AddComponent<Windows::CloseWindowButton>();
-}
-
-template <class T>
-void Register(const char* name, void (*build)(GameObject&, const Look&), const Look& look) {
-    using namespace VarnFramework::Windows;
-    auto& templates = ResourceWindowTemplates();
-    std::erase_if(templates, [](const WindowTemplate& entry) { return entry.type == typeid(T); });
-    templates.push_back(
-        MakeWindowTemplate<T>(name, [look, build](GameObject& window) { build(window, look); }));
 }
 
 }  // namespace
@@ -140,10 +114,13 @@ void Register(const char* name, void (*build)(GameObject&, const Look&), const L
 void RegisterEngagementWindows(const Graphics& graphics) {
     const Look look{graphics.sprite(SpriteShape::RoundedSquare),
                     graphics.sprite(SpriteShape::Close)};
-    Register<VarnFramework::Quit::QuitGameWindow>("QuitGameWindow", &BuildQuitWindow, look);
-    Register<VarnFramework::Rater::RaterWindow>("RaterWindow", &BuildRaterWindow, look);
-    Register<VarnFramework::CrossPromo::CrossPromoWindow>("CrossPromoWindow",
-                                                          &BuildCrossPromoWindow, look);
+    VarnFramework::Windows::ReplaceResourceWindowTemplate<VarnFramework::Quit::QuitGameWindow>(
+        "QuitGameWindow", [look](GameObject& window) { BuildQuitWindow(window, look); });
+    VarnFramework::Windows::ReplaceResourceWindowTemplate<VarnFramework::Rater::RaterWindow>(
+        "RaterWindow", [look](GameObject& window) { BuildRaterWindow(window, look); });
+    VarnFramework::Windows::ReplaceResourceWindowTemplate<
+        VarnFramework::CrossPromo::CrossPromoWindow>(
+        "CrossPromoWindow", [look](GameObject& window) { BuildCrossPromoWindow(window, look); });
 }
 
 void AddBackToGameBanner(SceneManager& scenes, const Graphics& graphics) {
@@ -154,24 +131,26 @@ void AddBackToGameBanner(SceneManager& scenes, const Graphics& graphics) {
     canvas.AddComponent<RectTransform>();
     canvas.AddComponent<Canvas>().sortingOrder = BACK_TO_GAME_CANVAS_ORDER;
     canvas.AddComponent<CanvasScaler>();
-    GameObject& banner = Element(canvas, "BackToGameBanner", {0.5f, 0}, {0, BANNER_Y}, BANNER_SIZE);
+    GameObject& banner =
+        MakeElement(canvas, "BackToGameBanner", {0.5f, 0}, {0, BANNER_Y}, BANNER_SIZE);
     auto& view = banner.AddComponent<BackToGameView>();
     view.rect = banner.GetComponent<RectTransform>();
     view.group = &banner.AddComponent<CanvasGroup>();
     // The whole banner is the button back, but for the cross at its right end.
     GameObject& back = MakeStretched(scenes, "BackToGameButton", banner);
-    Panel(back, look, ACCENT);
+    MakePanel(back, look.panel, ACCENT);
     back.AddComponent<BackToGameButton>();
-    GameObject& icon = Element(back, "Icon", {0, 0.5f}, {70, 0}, {100, 100});
+    GameObject& icon = MakeElement(back, "Icon", {0, 0.5f}, {70, 0}, {100, 100});
     Image& play = icon.AddComponent<Image>();
     play.sprite = graphics.sprite(SpriteShape::PlayIcon);
     play.color = DARK_TEXT;
     play.preserveAspect = true;
     play.catchesTouches = false;
-    MakeLabel(Element(back, "Label", {0.5f, 0.5f}, {-20, 0}, {640, 150}), Texts::BACK_TO_GAME, 58,
-              DARK_TEXT)
+    MakeLabel(MakeElement(back, "Label", {0.5f, 0.5f}, {-20, 0}, {640, 150}), Texts::BACK_TO_GAME,
+              58, DARK_TEXT)
         .fontStyle = FontStyle::Bold;
-    GameObject& close = Element(banner, "CloseBackToGameButton", {1, 0.5f}, {-30, 0}, {130, 130});
+    GameObject& close =
+        MakeElement(banner, "CloseBackToGameButton", {1, 0.5f}, {-30, 0}, {130, 130});
     Image& cross = close.AddComponent<Image>();
     cross.sprite = graphics.sprite(SpriteShape::Close);
     cross.color = DARK_TEXT;
@@ -183,7 +162,7 @@ void AddCrossPromoBanner(GameObject& parent,
                          VarnFramework::CrossPromo::CrossPromoPlacement placement, Vector2 anchor,
                          Vector2 pivot, Vector2 at, Vector2 size, bool market) {
     using namespace VarnFramework::CrossPromo;
-    GameObject& banner = Element(parent, "CrossPromoBanner", anchor, at, size);
+    GameObject& banner = MakeElement(parent, "CrossPromoBanner", anchor, at, size);
     banner.GetComponent<RectTransform>()->pivot = pivot;
     Image& image = banner.AddComponent<Image>();
     image.preserveAspect = true;
@@ -194,7 +173,7 @@ void AddCrossPromoBanner(GameObject& parent,
 }
 
 void AddTryQuitGameButton(GameObject& gameplayScreen) {
-    GameObject& object = Element(gameplayScreen, "TryQuitGameButon", {0.5f, 0.5f}, {}, {});
+    GameObject& object = MakeElement(gameplayScreen, "TryQuitGameButon", {0.5f, 0.5f}, {}, {});
     object.AddComponent<VarnFramework::Quit::TryQuitGameButon>();
     object.AddComponent<VarnFramework::Tabs::BackHandler>().SetEnabled(false);
 }

@@ -1,5 +1,7 @@
 #include "apps/varn/framework_context.h"
 
+#include <utility>
+
 #include "analytics/analytics_module.h"
 #include "apps/varn/desktop_keys.h"
 #include "core/log.h"
@@ -9,6 +11,7 @@
 #include "engagement/deep_links_module.h"
 #include "engagement/local_notifications_module.h"
 #include "framework/config_module.h"
+#include "framework/message_window.h"
 #include "framework/tab_module.h"
 #include "framework/window_module.h"
 #include "localization/localization_module.h"
@@ -49,6 +52,10 @@ void FrameworkContextInitializer::InitializeContext() {
     else if (level)
         loadGameplay->Dispatch(*level);
     OfferDailyBonus();
+    if (const std::optional<StartMessage> message = std::exchange(startMessage, std::nullopt)) {
+        VarnFramework::Windows::MessageWindowConstructor words(message->title, message->text);
+        windowFactory->CreateWindow<VarnFramework::Windows::MessageWindow>(words).Show();
+    }
     audioPlayerModel->PlayMusic(platform::MUSIC_CLIP, 1);
 }
 

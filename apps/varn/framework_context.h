@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "analytics/analytics_service.h"
 #include "economy/daily_bonus_model.h"
@@ -43,12 +44,18 @@ class FrameworkContextInitializer final : public VarnFramework::Context::IContex
 
     // Set by the app before the main scene loads.
     static inline StartLevel startLevel;
+    // A message window (title and text keys of the language files) the start shows the player
+    // once, such as why the record the run was to play back is refused.
+    struct StartMessage {
+        std::string title, text;
+    };
+    static inline std::optional<StartMessage> startMessage;
 
     // Logs "AppStart", asks for 60 frames per second, reserves the tweening capacity, hands the
     // container to the bridge, shows the gameplay screen without a slide, loads the current level,
     // opens the daily bonus window DAILY_BONUS_DELAY later when a bonus is due (and a reward is
-    // left to give: none when every remaining one is a skin owned already, which is logged) and
-    // starts the music.
+    // left to give: none when every remaining one is a skin owned already, which is logged),
+    // shows the start message if there is one and starts the music.
     void InitializeContext() override;
 
     // After the first level is asked for: the daily bonus window, when a bonus is due.

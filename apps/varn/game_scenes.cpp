@@ -10,6 +10,7 @@
 #include "apps/varn/settings_window_layout.h"
 #include "apps/varn/shell_scene.h"
 #include "apps/varn/ui_layout.h"
+#include "apps/varn/ui_palette.h"
 #include "core/log.h"
 #include "framework/preferences.h"
 #include "framework/scene_behaviours.h"
@@ -28,10 +29,10 @@ namespace {
 using namespace platform;
 using VarnFramework::VarnButton;
 
-constexpr Color BACKGROUND = ColorFromRgb(0x1c2030);
-constexpr Color PANEL = ColorFromRgb(0x2b3146);
-constexpr Color ACCENT = ColorFromRgb(0x2ec4b6);
-constexpr Color MUTED = ColorFromRgb(0xb4bacb);
+constexpr Color BACKGROUND = palette::BACKGROUND;
+constexpr Color PANEL = palette::PANEL;
+constexpr Color ACCENT = palette::ACCENT;
+constexpr Color MUTED = palette::MUTED;
 
 // The consent screen's behaviour: accept, or read the privacy text and come back.
 class ConsentScreen final : public Component {
@@ -71,20 +72,13 @@ struct Layout {
     Text& Label(GameObject& parent, std::string text, float size, Color color, FontStyle style) {
         GameObject& object = scenes.CreateGameObject("Label", &parent.transform());
         object.AddComponent<RectTransform>().Stretch();
-        Text& label = object.AddComponent<Text>();
-        label.text = std::move(text);
-        label.fontSize = size;
-        label.color = color;
+        Text& label = MakeText(object, std::move(text), size, color);
         label.fontStyle = style;
         return VarnFramework::Localization::Localize(label);
     }
 
     Image& Panel(GameObject& object, Color color) {
-        Image& image = object.AddComponent<Image>();
-        image.sprite = graphics.sprite(SpriteShape::RoundedSquare);
-        image.type = ImageType::Sliced;
-        image.color = color;
-        return image;
+        return MakePanel(object, graphics.sprite(SpriteShape::RoundedSquare), color);
     }
 
     VarnButton& Button(const char* name, GameObject& parent, Vector2 anchor, Vector2 at,

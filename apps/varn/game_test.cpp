@@ -39,6 +39,15 @@
 namespace varn {
 namespace {
 
+// Stands in for the device's browser and store: keeps the addresses it is asked to open.
+struct RecordingOpener final : platform::IUrlOpener {
+    bool Open(std::string_view url) override {
+        opened.emplace_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
 class GameTest : public ::testing::Test {
   protected:
     GameTest() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
@@ -165,6 +174,33 @@ TEST_F(GameTest, TheSoundSwitchesChangeWhatIsHeardAndStayChangedAfterARestart) {
     }
 }
 
+// A window on its way out is still drawn for its 0.3 s exit, but its switches are no longer
+// pressed: a tap where one is drawn then changes nothing, in the mixer or in the store.
+TEST_F(GameTest, AClosingWindowTakesNoPressDuringItsExit) {
+    using platform::MixerSnapshot;
+    {
+        GameRun run({}, true);
+        run.TapOn("TabToggle:LevelPacks");
+        run.driver.StepSeconds(0.5);
+        run.TapOn("SettingsButton");
+        run.driver.StepSeconds(0.5);
+        run.TapOn("Close");
+        run.driver.StepFrames(1);
+        ASSERT_NE(run.driver.Find("SettingsWindow"), nullptr);  // still leaving
+        const platform::RectF drawn =
+            run.driver.Find("MusicToggle")->GetComponent<platform::RectTransform>()->ScreenRect();
+        ASSERT_GT(drawn.y, 0);  // still on the screen
+        ASSERT_LT(drawn.MaxY(), HEIGHT);
+        run.TapOn("MusicToggle");
+        run.driver.StepSeconds(0.5);
+        EXPECT_EQ(run.driver.Find("SettingsWindow"), nullptr);
+        EXPECT_EQ(run.audio.GetMixer().Current(), (MixerSnapshot{.effects = 1, .music = 1}));
+    }
+    const auto store = platform::SqlitePreferenceStore::Open(data.Path() / "preferences.db");
+    ASSERT_NE(store, nullptr);
+    EXPECT_NE(store->Get("VarnFramework.Audio.MusicEnabled"), platform::PreferenceValue{0});
+}
+
 // The back key on the gameplay screen asks before quitting; quitting from the window ends the run,
 // and a save still waiting for its second is in the store afterwards.
 TEST_F(GameTest, QuittingFromTheQuitWindowEndsTheRunWithEverySaveWritten) {
@@ -209,13 +245,7 @@ TEST_F(GameTest, TheBackKeyOpensTheQuitWindowOnlyOnTheGameplayScreen) {
 // The rating prompt's rate button, pressed where it is drawn, opens the game's store address,
 // closes the prompt, logs the click and is remembered in the store.
 TEST_F(GameTest, TheRateButtonOpensTheStoreAndIsRemembered) {
-    struct RecordingOpener final : platform::IUrlOpener {
-        bool Open(std::string_view url) override {
-            opened.emplace_back(url);
-            return true;
-        }
-        std::vector<std::string> opened;
-    } opener;
+    RecordingOpener opener;
     VarnFramework::Utils::SetGameUrlOpener(&opener);
     {
         GameRun run({}, true);
@@ -254,13 +284,7 @@ TEST_F(GameTest, ThePromotionWindowOpensTheGameWhereItsPictureIsDrawn) {
         << server.Url("/orrin/big.png") << R"("},"banner":{"imageUrl":")"
         << server.Url("/orrin/banner.png") << R"("}}]})";
     setenv("VARN_CONTENT_DIR", content.Path().c_str(), 1);
-    struct RecordingOpener final : platform::IUrlOpener {
-        bool Open(std::string_view url) override {
-            opened.emplace_back(url);
-            return true;
-        }
-        std::vector<std::string> opened;
-    } opener;
+    RecordingOpener opener;
     VarnFramework::Utils::SetGameUrlOpener(&opener);
     {
         GameRun run({}, true);

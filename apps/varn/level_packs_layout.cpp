@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "apps/varn/ui_layout.h"
+#include "apps/varn/ui_palette.h"
 #include "framework/back_handler.h"
 #include "framework/close_window_button.h"
 #include "framework/ui_texts.h"
@@ -32,13 +33,13 @@ using namespace VarnFramework::LevelPacks;
 using VarnFramework::UI::IntCounter;
 using VarnFramework::UI::RomanInt;
 
-constexpr Color PANEL = ColorFromRgb(0x2b3146);
+constexpr Color PANEL = palette::PANEL;
 constexpr Color LEVEL = ColorFromRgb(0x3b4362);
 constexpr Color LOCKED_LEVEL = ColorFromRgb(0x252a3b);
 constexpr Color DISABLED = ColorFromRgb(0x454c63);
 constexpr Color GOLD = ColorFromRgb(0xf5b82e);
-constexpr Color ACCENT = ColorFromRgb(0x2ec4b6);
-constexpr Color MUTED = ColorFromRgb(0x8d94ab);
+constexpr Color ACCENT = palette::ACCENT;
+constexpr Color MUTED = palette::DIM;
 constexpr Color CARD_TEXT = ColorFromRgb(0x1b2030);
 
 constexpr Vector2 CARD_SIZE{960, 250};
@@ -110,10 +111,7 @@ Image& Picture(GameObject& object, const Sprite& sprite, Color color, bool slice
 
 Text& Label(GameObject& object, std::string text, float size, Color color,
             TextAnchor alignment = TextAnchor::MiddleCenter, bool bold = false) {
-    Text& label = object.AddComponent<Text>();
-    label.text = std::move(text);
-    label.fontSize = size;
-    label.color = color;
+    Text& label = MakeText(object, std::move(text), size, color);
     label.alignment = alignment;
     label.wrap = false;
     if (bold)
@@ -343,12 +341,7 @@ Image& BuildLockedWindow(GameObject& window, const Look& look, Color color, cons
 
 void RegisterLockedWindows(const Look& look) {
     using namespace VarnFramework::Windows;
-    auto& templates = ResourceWindowTemplates();
-    std::erase_if(templates, [](const WindowTemplate& entry) {
-        return entry.type == typeid(LevelPackLockedWindow) ||
-               entry.type == typeid(StarPackLockedWindow);
-    });
-    templates.push_back(MakeWindowTemplate<LevelPackLockedWindow>(
+    ReplaceResourceWindowTemplate<LevelPackLockedWindow>(
         "LevelPackLockedWindow", [look](GameObject& window) {
             Image& background =
                 BuildLockedWindow(window, look, Color::white(), look.lock, Color::white(),
@@ -356,8 +349,8 @@ void RegisterLockedWindows(const Look& look) {
             auto& locked = window.AddComponent<LevelPackLockedWindow>();
             locked.background = &background;
             locked.hideOnFadeClick = true;
-        }));
-    templates.push_back(MakeWindowTemplate<StarPackLockedWindow>(
+        });
+    ReplaceResourceWindowTemplate<StarPackLockedWindow>(
         "StarPackLockedWindow", [look](GameObject& window) {
             BuildLockedWindow(window, look, PANEL, look.star, GOLD, IDS_STAR_PACK_LOCKED_TITLE,
                               IDS_STAR_PACK_LOCKED_TEXT);
@@ -365,7 +358,7 @@ void RegisterLockedWindows(const Look& look) {
             auto& locked = window.AddComponent<StarPackLockedWindow>();
             locked.counterText = &Label(counter, "", 64, GOLD, TextAnchor::MiddleCenter, true);
             locked.hideOnFadeClick = true;
-        }));
+        });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "apps/varn/engagement_windows_layout.h"
 #include "apps/varn/ui_layout.h"
+#include "apps/varn/ui_palette.h"
 #include "board/color_config.h"
 #include "core/content_folder.h"
 #include "core/json_text.h"
@@ -31,10 +32,10 @@ using namespace VarnFramework::Marketplace;
 // The screen's own words (keys of content/languages/).
 constexpr const char* HINT_TEXT = "IDS_MARKETPLACE_HINT";
 
-constexpr Color CARD = ColorFromRgb(0x2b3146);
-constexpr Color ACCENT = ColorFromRgb(0x2ec4b6);
-constexpr Color TRACK_OFF = ColorFromRgb(0x4a5168);
-constexpr Color MUTED = ColorFromRgb(0x8d94ab);
+constexpr Color CARD = palette::PANEL;
+constexpr Color ACCENT = palette::ACCENT;
+constexpr Color TRACK_OFF = palette::SECONDARY;
+constexpr Color MUTED = palette::DIM;
 
 constexpr int COLUMNS = 3;
 constexpr Vector2 CARD_SIZE{310, 430};

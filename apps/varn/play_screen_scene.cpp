@@ -2,6 +2,7 @@
 
 #include "apps/varn/engagement_windows_layout.h"
 #include "apps/varn/ui_layout.h"
+#include "apps/varn/ui_palette.h"
 #include "framework/safe_area.h"
 #include "framework/tab_bar.h"
 #include "localization/text_localization.h"
@@ -26,12 +27,12 @@ using namespace VarnFramework::Gameplay::UI;
 using VarnFramework::Gameplay::GameplaySafeArea;
 using namespace VarnFramework::Result;
 
-constexpr Color PANEL = ColorFromRgb(0x2b3146);
-constexpr Color ACCENT = ColorFromRgb(0x2ec4b6);
-constexpr Color MUTED = ColorFromRgb(0xb4bacb);
+constexpr Color PANEL = palette::PANEL;
+constexpr Color ACCENT = palette::ACCENT;
+constexpr Color MUTED = palette::MUTED;
 constexpr Color STAR_LIT = ColorFromRgb(0xf7c948);
 constexpr Color STAR_DIM = ColorFromRgb(0x59607a);
-constexpr Color BAR_BACK = ColorFromRgb(0x1c2030);
+constexpr Color BAR_BACK = palette::BACKGROUND;
 // The tab bar's height on the gameplay screen in canvas units; the button bar stands on it.
 constexpr float TAB_BAR_HEIGHT = VarnFramework::Tabs::TabBar::GAMEPLAY_HEIGHT;
 constexpr int MAX_STARS = 5;
@@ -52,10 +53,8 @@ struct Builder {
     }
     Text& Label(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size,
                 std::string text, float fontSize, Color color, FontStyle style) {
-        Text& label = Element(name, parent, anchor, at, size).AddComponent<Text>();
-        label.text = std::move(text);
-        label.fontSize = fontSize;
-        label.color = color;
+        Text& label =
+            MakeText(Element(name, parent, anchor, at, size), std::move(text), fontSize, color);
         label.fontStyle = style;
         // Captions are keys; the texts views write later (names, counts) are the same in every
         // language and stay as written.
@@ -71,11 +70,7 @@ struct Builder {
         return image;
     }
     Image& Panel(GameObject& object, Color color) {
-        Image& image = object.AddComponent<Image>();
-        image.sprite = graphics.sprite(SpriteShape::RoundedSquare);
-        image.type = ImageType::Sliced;
-        image.color = color;
-        return image;
+        return MakePanel(object, graphics.sprite(SpriteShape::RoundedSquare), color);
     }
     template <class B>
     B& Button(const char* name, GameObject& parent, Vector2 anchor, Vector2 at, Vector2 size,
@@ -275,7 +270,7 @@ struct Builder {
         // A veil only: touches go on, so a level is playable the moment it is there.
         window.AddComponent<CanvasGroup>().catchesTouches = false;
         Image& veil = window.AddComponent<Image>();
-        veil.color = ColorFromRgb(0x1c2030);
+        veil.color = palette::BACKGROUND;
         veil.catchesTouches = false;
         Label(window, "Loading", {0.5f, 0.5f}, {0, 0}, {800, 120}, "IDS_LOADING", 56, MUTED,
               FontStyle::Regular);

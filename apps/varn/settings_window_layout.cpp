@@ -5,6 +5,7 @@
 
 #include "apps/varn/engagement_windows_layout.h"
 #include "apps/varn/ui_layout.h"
+#include "apps/varn/ui_palette.h"
 #include "framework/close_window_button.h"
 #include "framework/window_factory.h"
 #include "localization/text_localization.h"
@@ -24,10 +25,10 @@ namespace {
 using namespace platform;
 using namespace VarnFramework::Settings;
 
-constexpr Color PANEL = ColorFromRgb(0x2b3146);
-constexpr Color ACCENT = ColorFromRgb(0x2ec4b6);
-constexpr Color TRACK_OFF = ColorFromRgb(0x4a5168);
-constexpr Color MUTED = ColorFromRgb(0xb4bacb);
+constexpr Color PANEL = palette::PANEL;
+constexpr Color ACCENT = palette::ACCENT;
+constexpr Color TRACK_OFF = palette::SECONDARY;
+constexpr Color MUTED = palette::MUTED;
 
 constexpr float PANEL_WIDTH = 900;
 constexpr float HEADER_HEIGHT = 240;
@@ -41,11 +42,6 @@ struct Look {
     Sprite panel, knob, close;
 };
 
-GameObject& Element(GameObject& parent, const char* name, Vector2 anchor, Vector2 at,
-                    Vector2 size) {
-    return MakeElement(parent.manager(), name, parent, anchor, at, size);
-}
-
 Image& Picture(GameObject& object, const Sprite& sprite, Color color, bool sliced) {
     Image& image = object.AddComponent<Image>();
     image.sprite = sprite;
@@ -55,13 +51,9 @@ Image& Picture(GameObject& object, const Sprite& sprite, Color color, bool slice
 }
 
 Text& Label(GameObject& object, const char* text, float size, Color color, TextAnchor alignment) {
-    Text& label = object.AddComponent<Text>();
-    label.text = text;
-    label.fontSize = size;
-    label.color = color;
-    label.alignment = alignment;
-    label.catchesTouches = false;
-    return VarnFramework::Localization::Localize(label);
+    Text& label = MakeLabel(object, text, size, color);
+    label.alignment = alignment;  // mirrored for right-to-left reading on the first frame
+    return label;
 }
 
 // One row: its label, and the switch of kind T (a VarnButton with an inner `toggle`) that the
@@ -70,16 +62,17 @@ template <class T>
 void AddSwitchRow(GameObject& panel, const Look& look, int index, const char* name,
                   const char* label) {
     const float y = -HEADER_HEIGHT - ROW_HEIGHT * static_cast<float>(index);
-    GameObject& row = Element(panel, name, {0.5f, 1}, {0, y}, {PANEL_WIDTH - 80, ROW_HEIGHT});
+    GameObject& row = MakeElement(panel, name, {0.5f, 1}, {0, y}, {PANEL_WIDTH - 80, ROW_HEIGHT});
     Picture(row, look.panel, Color::clear(), true);  // the whole row takes the touch
-    Label(Element(row, "Label", {0, 0.5f}, {30, 0}, {520, ROW_HEIGHT}), label, 56, Color::white(),
-          TextAnchor::MiddleLeft);
+    Label(MakeElement(row, "Label", {0, 0.5f}, {30, 0}, {520, ROW_HEIGHT}), label, 56,
+          Color::white(), TextAnchor::MiddleLeft);
 
-    GameObject& track = Element(row, "Switch", {1, 0.5f}, {-30, 0}, TRACK_SIZE);
+    GameObject& track = MakeElement(row, "Switch", {1, 0.5f}, {-30, 0}, TRACK_SIZE);
     Image& background = Picture(track, look.panel, TRACK_OFF, true);
     background.catchesTouches = false;
-    GameObject& knob = Element(track, "Knob", {0.5f, 0.5f},
-                               {-(TRACK_SIZE.x - KNOB_SIZE) / 2 + 10, 0}, {KNOB_SIZE, KNOB_SIZE});
+    GameObject& knob =
+        MakeElement(track, "Knob", {0.5f, 0.5f}, {-(TRACK_SIZE.x - KNOB_SIZE) / 2 + 10, 0},
+                    {KNOB_SIZE, KNOB_SIZE});
     Picture(knob, look.knob, Color::white(), false).catchesTouches = false;
     auto& toggle = track.AddComponent<VarnFramework::VarnToggle>();
     toggle.background = &background;
@@ -114,13 +107,13 @@ void BuildSettingsWindow(GameObject& window, const Look& look) {
     window.AddComponent<CanvasGroup>();
     Picture(window, look.panel, PANEL, true);
     window.AddComponent<SettingsWindow>();
-    Label(Element(window, "Title", {0.5f, 1}, {0, -50}, {PANEL_WIDTH - 240, 140}), "IDS_SETTINGS",
-          80, Color::white(), TextAnchor::MiddleCenter)
+    Label(MakeElement(window, "Title", {0.5f, 1}, {0, -50}, {PANEL_WIDTH - 240, 140}),
+          "IDS_SETTINGS", 80, Color::white(), TextAnchor::MiddleCenter)
         .fontStyle = FontStyle::Bold;
     for (size_t i = 0; i < ROWS.size(); ++i)
         ROWS[i].add(window, look, static_cast<int>(i), ROWS[i].name, ROWS[i].label);
 
-    GameObject& close = Element(window, "Close", {1, 1}, {-30, -30}, {130, 130});
+    GameObject& close = MakeElement(window, "Close", {1, 1}, {-30, -30}, {130, 130});
     Picture(close, look.close, MUTED, false);
     close.AddComponent<VarnFramework::Windows::CloseWindowButton>();
     AddCrossPromoBanner(window, VarnFramework::CrossPromo::CrossPromoPlacement::Settings, {0.5f, 0},
@@ -133,15 +126,12 @@ void RegisterSettingsWindow(const Graphics& graphics) {
     using namespace VarnFramework::Windows;
     const Look look{graphics.sprite(SpriteShape::RoundedSquare),
                     graphics.sprite(SpriteShape::Circle), graphics.sprite(SpriteShape::Close)};
-    auto& templates = ResourceWindowTemplates();
-    std::erase_if(templates,
-                  [](const WindowTemplate& entry) { return entry.type == typeid(SettingsWindow); });
-    templates.push_back(MakeWindowTemplate<SettingsWindow>(
-        "SettingsWindow", [look](GameObject& window) { BuildSettingsWindow(window, look); }));
+    ReplaceResourceWindowTemplate<SettingsWindow>(
+        "SettingsWindow", [look](GameObject& window) { BuildSettingsWindow(window, look); });
 }
 
 void AddSettingsButton(GameObject& parent, const Graphics& graphics) {
-    GameObject& button = Element(parent, "SettingsButton", {1, 1}, {-30, -30}, {140, 140});
+    GameObject& button = MakeElement(parent, "SettingsButton", {1, 1}, {-30, -30}, {140, 140});
     Picture(button, graphics.sprite(SpriteShape::Gear), MUTED, false);
     button.AddComponent<VarnFramework::Home::SettingsButton>();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "apps/varn/ui_layout.h"
+#include "apps/varn/ui_palette.h"
 #include "framework/back_handler.h"
 #include "framework/close_window_button.h"
 #include "framework/gameplay_view.h"
@@ -32,12 +33,12 @@ using namespace VarnFramework::Tabs;
 using namespace VarnFramework::Windows;
 
 constexpr Color FADE_COLOR{0.02f, 0.03f, 0.06f, 1};
-constexpr Color SCREEN_BACKGROUND = ColorFromRgb(0x1c2030);
+constexpr Color SCREEN_BACKGROUND = palette::BACKGROUND;
 constexpr Color BAR_COLOR = ColorFromRgb(0x262b3d);
 constexpr Color HIGHLIGHT = ColorFromRgb(0x323a55);
-constexpr Color ACCENT = ColorFromRgb(0x2ec4b6);
-constexpr Color MUTED = ColorFromRgb(0x8d94ab);
-constexpr Color PANEL = ColorFromRgb(0x2b3146);
+constexpr Color ACCENT = palette::ACCENT;
+constexpr Color MUTED = palette::DIM;
+constexpr Color PANEL = palette::PANEL;
 constexpr float BAR_HEIGHT = TabBar::MENU_HEIGHT;
 constexpr float ICON_SIZE = 120;
 // Reaches past any bottom safe margin (a home indicator's band is well under 200 units).
@@ -61,11 +62,8 @@ struct Shell {
 
     Text& Label(GameObject& parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size,
                 std::string text, float fontSize, Color color) {
-        Text& label = MakeElement(scenes, name, parent, anchor, at, size).AddComponent<Text>();
-        label.text = std::move(text);
-        label.fontSize = fontSize;
-        label.color = color;
-        return VarnFramework::Localization::Localize(label);
+        return VarnFramework::Localization::Localize(MakeText(
+            MakeElement(scenes, name, parent, anchor, at, size), std::move(text), fontSize, color));
     }
 
     // A side screen: an opaque background that keeps touches from the board, a title and a line.
@@ -198,8 +196,9 @@ struct Shell {
         panel.type = ImageType::Sliced;
         panel.color = PANEL;
         auto& window = object.AddComponent<MessageWindow>();
+        // As wide as leaves the close button in the corner clear on both sides.
         window.title =
-            &Label(object, "Title", {0.5f, 1}, {0, -70}, {700, 120}, "", 72, Color::white());
+            &Label(object, "Title", {0.5f, 1}, {0, -70}, {560, 120}, "", 72, Color::white());
         window.title->fontStyle = FontStyle::Bold;
         window.body = &Label(object, "Body", {0.5f, 1}, {0, -220}, {780, 620}, "", 48, MUTED);
         window.body->alignment = TextAnchor::UpperLeft;

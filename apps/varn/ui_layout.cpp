@@ -1,5 +1,7 @@
 #include "apps/varn/ui_layout.h"
 
+#include "apps/varn/ui_palette.h"
+
 #include "framework/safe_area.h"
 #include "framework/tab_bar.h"
 #include "localization/localization_model.h"
@@ -7,6 +9,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -16,13 +19,40 @@ namespace varn {
 
 using namespace platform;
 
-Text& MakeLabel(GameObject& object, const char* key, float size, Color color) {
+Text& MakeText(GameObject& object, std::string text, float size, Color color) {
     Text& label = object.AddComponent<Text>();
-    label.text = key;
+    label.text = std::move(text);
     label.fontSize = size;
     label.color = color;
+    return label;
+}
+
+Text& MakeLabel(GameObject& object, const char* key, float size, Color color) {
+    Text& label = MakeText(object, key, size, color);
     label.catchesTouches = false;
     return VarnFramework::Localization::Localize(label);
+}
+
+GameObject& MakeElement(GameObject& parent, const char* name, Vector2 anchor, Vector2 at,
+                        Vector2 size) {
+    return MakeElement(parent.manager(), name, parent, anchor, at, size);
+}
+
+Image& MakePanel(GameObject& object, const Sprite& sprite, Color color) {
+    Image& image = object.AddComponent<Image>();
+    image.sprite = sprite;
+    image.type = ImageType::Sliced;
+    image.color = color;
+    return image;
+}
+
+void MakeWindowPanel(GameObject& window, const Sprite& panel, Vector2 size, const char* titleKey) {
+    window.AddComponent<RectTransform>().sizeDelta = size;
+    window.AddComponent<CanvasGroup>();
+    MakePanel(window, panel, palette::PANEL);
+    MakeLabel(MakeElement(window, "Title", {0.5f, 1}, {0, -60}, {size.x - 120, 130}), titleKey, 76,
+              Color::white())
+        .fontStyle = FontStyle::Bold;
 }
 
 GameObject& MakeSafeAreaCanvas(SceneManager& scenes) {

@@ -2,11 +2,15 @@
 // reference screen.
 #pragma once
 
+#include <string>
+
 #include "platform/scene/math.h"
 
 namespace platform {
 class GameObject;
+class Image;
 class SceneManager;
+struct Sprite;
 class Text;
 }  // namespace platform
 
@@ -21,6 +25,20 @@ platform::GameObject& MakeElement(platform::SceneManager& scenes, const char* na
                                   platform::GameObject& parent, platform::Vector2 anchor,
                                   platform::Vector2 at, platform::Vector2 size);
 
+// The same in `parent`'s scene.
+platform::GameObject& MakeElement(platform::GameObject& parent, const char* name,
+                                  platform::Vector2 anchor, platform::Vector2 at,
+                                  platform::Vector2 size);
+
+// A panel on `object`: `sprite` stretched by its nine-slice borders, tinted `color`.
+platform::Image& MakePanel(platform::GameObject& object, const platform::Sprite& sprite,
+                           platform::Color color);
+
+// A window's own rectangle of `size` on `window`, its canvas group (the exit fades it), its
+// panel and its title (a language files' key) at the top.
+void MakeWindowPanel(platform::GameObject& window, const platform::Sprite& panel,
+                     platform::Vector2 size, const char* titleKey);
+
 // An element under `parent` that fills it.
 platform::GameObject& MakeStretched(platform::SceneManager& scenes, const char* name,
                                     platform::GameObject& parent);
@@ -29,6 +47,10 @@ platform::GameObject& MakeStretched(platform::SceneManager& scenes, const char* 
 // real top: above the bottom safe margin the bar stands on and the bar's menu height. It follows
 // the margin as it changes.
 platform::GameObject& MakeAboveTabBar(platform::SceneManager& scenes, platform::GameObject& parent);
+
+// A text on `object` showing `text` as written, in `size` and `color`.
+platform::Text& MakeText(platform::GameObject& object, std::string text, float size,
+                         platform::Color color);
 
 // A text on `object` showing the language files' text for `key`, touch-through.
 platform::Text& MakeLabel(platform::GameObject& object, const char* key, float size,

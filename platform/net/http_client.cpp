@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/log.h"
 #include "platform/log/printable.h"
+#include "platform/net/http_request_check.h"
 
 namespace platform {
 namespace {
@@ -190,29 +190,11 @@ HttpClient::HttpClient() {
 
 HttpClient::~HttpClient() = default;
 
-void HttpClient::Get(HttpRequest request, Callback onDone) {
-    Queue(std::move(request), false, std::move(onDone));
-}
-
-void HttpClient::Post(HttpRequest request, Callback onDone) {
-    Queue(std::move(request), true, std::move(onDone));
-}
-
 void HttpClient::Queue(HttpRequest request, bool post, Callback onDone) {
     ++pending_;
-    if (!IsWebAddress(request.url)) {
-        const std::string shown = Printable(request.url);
-        HttpResponse refused{
-            HttpError::InvalidUrl, 0, {}, "'" + shown + "' is not an http or https address"};
-        worker_->Finish(std::move(onDone), std::move(refused));
+    if (std::optional<HttpResponse> refused = CheckRequest(request)) {
+        worker_->Finish(std::move(onDone), std::move(*refused));
         return;
-    }
-    if (request.timeout <= std::chrono::milliseconds::zero()) {
-        const std::string shown = Printable(request.url);
-        LogWarning("[Net] The request for '" + shown +
-                   "' had no time limit; it gets the default of " +
-                   std::to_string(HttpRequest::DEFAULT_TIMEOUT.count()) + " ms.");
-        request.timeout = HttpRequest::DEFAULT_TIMEOUT;
     }
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::move(request);

@@ -45,6 +45,9 @@ struct HttpResponse {
 // An http or https address without spaces or control characters: the only kind fetched.
 bool IsWebAddress(std::string_view url);
 
+// A failed answer in a few words for a log line ("HTTP 404", "no answer in time", ...).
+std::string DescribeFailure(const HttpResponse& answer);
+
 class HttpClient {
   public:
     using Callback = std::function<void(HttpResponse)>;

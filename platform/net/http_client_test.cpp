@@ -128,6 +128,19 @@ TEST_F(HttpClientTest, EachAnswerIsHandedBackOnTheMainThread) {
     EXPECT_EQ(answers["LoopbackFile"].body, picture_);
 }
 
+// The words the analytics and remote config warnings give for a failed answer.
+TEST(HttpResponse, AFailureIsDescribedByItsKind) {
+    const std::pair<HttpResponse, const char*> cases[] = {
+        {{HttpError::Status, 503, {}, "x"}, "HTTP 503"},
+        {{HttpError::Timeout, 0, {}, "x"}, "no answer in time"},
+        {{HttpError::TooLarge, 200, {}, "x"}, "the answer is too large"},
+        {{HttpError::InvalidUrl, 0, {}, "x"}, "the address is not a valid http or https address"},
+        {{HttpError::Network, 0, {}, "x"}, "network error"},
+    };
+    for (const auto& [answer, words] : cases)
+        EXPECT_EQ(DescribeFailure(answer), words);
+}
+
 TEST_F(HttpClientTest, AddressesThatAreNotWebAddressesAreRefusedAtTheNextPoll) {
     HttpClient client;
     std::vector<HttpResponse> answers;

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/log.h"
 #include "platform/log/printable.h"
 #include "platform/net/http_client.h"
+#include "platform/net/http_request_check.h"
 
 namespace platform {
 namespace {
@@ -118,28 +118,11 @@ HttpClient::HttpClient() : worker_(std::make_unique<Worker>()) {}
 
 HttpClient::~HttpClient() = default;
 
-void HttpClient::Get(HttpRequest request, Callback onDone) {
-    Queue(std::move(request), false, std::move(onDone));
-}
-
-void HttpClient::Post(HttpRequest request, Callback onDone) {
-    Queue(std::move(request), true, std::move(onDone));
-}
-
 void HttpClient::Queue(HttpRequest request, bool post, Callback onDone) {
     ++pending_;
-    if (!IsWebAddress(request.url)) {
-        const std::string shown = Printable(request.url);
-        worker_->finished.push_back(
-            {std::move(onDone),
-             {HttpError::InvalidUrl, 0, {}, "'" + shown + "' is not an http or https address"}});
+    if (std::optional<HttpResponse> refused = CheckRequest(request)) {
+        worker_->finished.push_back({std::move(onDone), std::move(*refused)});
         return;
-    }
-    if (request.timeout <= std::chrono::milliseconds::zero()) {
-        LogWarning("[Net] The request for '" + Printable(request.url) +
-                   "' had no time limit; it gets the default of " +
-                   std::to_string(HttpRequest::DEFAULT_TIMEOUT.count()) + " ms.");
-        request.timeout = HttpRequest::DEFAULT_TIMEOUT;
     }
     worker_->Start(std::move(request), post, std::move(onDone));
 }

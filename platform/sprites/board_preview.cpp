@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/sprites/cairo_bitmap.h"
+#include "platform/sprites/cairo_paths.h"
 
 namespace platform {
 namespace {
@@ -28,15 +29,6 @@ const std::array<std::vector<Cell>, 3> PATHS = {{
 
 void SetColor(cairo_t* cr, Color c, double alpha = 1) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha);
-}
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, PI / 2, PI);
-    cairo_arc(cr, x + r, y + r, r, PI, 3 * PI / 2);
-    cairo_close_path(cr);
 }
 
 // The grid is drawn in units of one cell; `pad` is the gap around the grid.

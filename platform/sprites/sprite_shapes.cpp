@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/sprites/cairo_bitmap.h"
+#include "platform/sprites/cairo_paths.h"
 
 namespace platform {
 namespace {
@@ -17,15 +18,6 @@ constexpr double PI = 3.14159265358979323846;
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, PI / 2, PI);
-    cairo_arc(cr, x + r, y + r, r, PI, 3 * PI / 2);
-    cairo_close_path(cr);
-}
 
 void Disc(cairo_t* cr, double x, double y, double r) {
     cairo_new_sub_path(cr);
