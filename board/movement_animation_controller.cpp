@@ -96,6 +96,9 @@ void MovementAnimationController::OnSwipeStarted(int tipID) {
         return;
     currentTipView = levelView->GetTip(tipID);
     currentTipView->MovementStarted();
+    // A teleport, a warp or a chain may have ended the last drag halfway along its trail.
+    trail.clear();
+    released = false;
 }
 
 void MovementAnimationController::OnSwipe(int tipID, platform::Vector2 point) {
@@ -103,8 +106,30 @@ void MovementAnimationController::OnSwipe(int tipID, platform::Vector2 point) {
         EndDrag();
     if (!currentTipView || currentTipView->id != tipID || released)
         return;
-    pointer = point;
+    AddToTrail(point);
     Aim();
+}
+
+MovementAnimationController::Point2D MovementAnimationController::CellUnder(
+    platform::Vector2 point) const {
+    const TileView& tile = *currentTipView->currentTileView;
+    const platform::Vector2 along = point - tile.rootTransform->position().xy();
+    return levelModel->GetTile(tile.id)->position +
+           Point2D(static_cast<int>(std::lround(along.x / referenceDistance)),
+                   static_cast<int>(std::lround(along.y / referenceDistance)));
+}
+
+// A finger back on a cell of its trail drops the loop it made since: the tip need not lay and
+// take back steps the finger has already taken back.
+void MovementAnimationController::AddToTrail(platform::Vector2 point) {
+    const Point2D cell = CellUnder(point);
+    const auto again = std::ranges::find(trail, cell, &TrailPoint::cell);
+    if (again == trail.end()) {
+        trail.push_back({cell, point});
+        return;
+    }
+    trail.erase(again + 1, trail.end());
+    trail.back().point = point;
 }
 
 MovementAnimationController::Bearing MovementAnimationController::BearingOf(
@@ -120,8 +145,24 @@ MovementAnimationController::Bearing MovementAnimationController::BearingOf(
             AnswerDrag(*gameplayModel, currentTipView->id, direction)};
 }
 
+// The finger's first cell past the tip's tile that the tip may go on toward; the finger's last
+// point once the tip has caught up (or nothing else is open to it).
+MovementAnimationController::TrailPoint MovementAnimationController::NextOnTrail() {
+    const Point2D here = levelModel->GetTile(currentTipView->currentTileView->id)->position;
+    if (trail.empty())
+        return {here, currentTipView->currentTileView->rootTransform->position().xy()};
+    while (trail.size() > 1) {
+        const DragAnswer::Kind kind = BearingOf(trail.front().point).answer.kind;
+        if (trail.front().cell != here && kind != DragAnswer::Kind::Nothing &&
+            kind != DragAnswer::Kind::Push)
+            break;
+        trail.erase(trail.begin());
+    }
+    return trail.front();
+}
+
 void MovementAnimationController::Aim() {
-    const auto [direction, reach, answer] = BearingOf(pointer);
+    const auto [direction, reach, answer] = BearingOf(NextOnTrail().point);
     const platform::Vector2 axis{static_cast<float>(direction.x), static_cast<float>(direction.y)};
     const Vector3 offset(axis * reach);
     const Vector3 home = currentTipView->currentTileView->transform().position();
@@ -149,10 +190,11 @@ void MovementAnimationController::Aim() {
     }
 }
 
-bool MovementAnimationController::PointerIsPastTheTile() const {
-    const Bearing aim = BearingOf(pointer);
-    return aim.answer.kind != DragAnswer::Kind::Nothing &&
-           aim.answer.kind != DragAnswer::Kind::Push && aim.reach > 0.5f * referenceDistance;
+bool MovementAnimationController::FingerIsAhead() {
+    const TrailPoint next = NextOnTrail();
+    const DragAnswer::Kind kind = BearingOf(next.point).answer.kind;
+    return next.cell != levelModel->GetTile(currentTipView->currentTileView->id)->position &&
+           kind != DragAnswer::Kind::Nothing && kind != DragAnswer::Kind::Push;
 }
 
 // A fast finger can be lifted before the tip has caught up with it: the tip goes on, one legal
@@ -160,8 +202,8 @@ bool MovementAnimationController::PointerIsPastTheTile() const {
 void MovementAnimationController::OnSwipeEnded(int tipID, platform::Vector2 point) {
     if (!currentTipView || currentTipView->id != tipID || released)
         return;
-    pointer = point;
-    if (movementBlocked || !PointerIsPastTheTile()) {
+    AddToTrail(point);
+    if (movementBlocked || !FingerIsAhead()) {
         EndDrag();
         return;
     }
@@ -170,12 +212,12 @@ void MovementAnimationController::OnSwipeEnded(int tipID, platform::Vector2 poin
 }
 
 // One event may carry the finger more than a tile ahead of the tip, which steps only as its
-// centre comes over the next tile: after each step the tip aims again at where the finger is
-// now, so it catches up even when the finger stops.
-void MovementAnimationController::FollowPointer() {
+// centre comes over the next tile: after each step the tip aims again along the finger's trail,
+// so it catches up, through every turn the finger took, even when the finger stops.
+void MovementAnimationController::FollowFinger() {
     if (!currentTipView)
         return;
-    if (movementBlocked || (released && !PointerIsPastTheTile())) {
+    if (movementBlocked || (released && !FingerIsAhead())) {
         EndDrag();
         return;
     }
@@ -241,7 +283,7 @@ void MovementAnimationController::ApplyAndAnimate(int tipID, Point2D step) {
     HandleHints();
     // A teleport, a warp or a chain has ended the drag; after a plain step or undo it goes on.
     if (!records.empty())
-        FollowPointer();
+        FollowFinger();
 }
 
 void MovementAnimationController::AnimateStep(const GameplayEventData& record) {

@@ -3,9 +3,11 @@
 //
 // Dragging a tip slides it along one grid direction, at most one step from the centre of its
 // tile, with a segment growing behind it; a move (or an undo) is made when the tip's centre comes
-// over another tile, so one continuous drag lays a path tile by tile. Touching a filled tile cuts
-// its path back to it in one animated chain. After each change the next hint is shown while hints
-// are on; once the level is won nothing moves any more.
+// over another tile, so one continuous drag lays a path tile by tile. A finger faster than the
+// tip leaves a trail of cells the tip then follows, a step at a time, even after the finger has
+// stopped or lifted; the winning step ends the drag. Touching a filled tile cuts its path back to
+// it in one animated chain. After each change the next hint is shown while hints are on; once the
+// level is won nothing moves any more.
 //
 // One per board scene, set up once per level by the board controller. It lives in the same object
 // tree as the level view and the rules model's owner, so that everything it listens to still
@@ -52,7 +54,7 @@ class MovementAnimationController : public platform::Component {
     void OnTurnOffHints();
     void DisableAnimating() { animating = false; }
 
-    // Where the pointer draws the tip from the centre of its tile: the grid direction, the reach
+    // Where a point draws the tip from the centre of its tile: the grid direction, the reach
     // along it (at most one step) and what the rules make of a step that way.
     struct Bearing {
         Point2D direction;
@@ -60,11 +62,20 @@ class MovementAnimationController : public platform::Component {
         DragAnswer answer;
     };
     Bearing BearingOf(platform::Vector2 point) const;
-    // Slides the tip toward `pointer` and grows its segment (or makes a warp step over an edge).
+    // A cell the finger has passed through during the drag, with its last point in it.
+    struct TrailPoint {
+        Point2D cell;
+        platform::Vector2 point;
+    };
+    Point2D CellUnder(platform::Vector2 point) const;
+    void AddToTrail(platform::Vector2 point);
+    TrailPoint NextOnTrail();
+    // Slides the tip toward the next point of the finger's trail and grows its segment (or
+    // makes a warp step over an edge).
     void Aim();
-    // The pointer lies over the next tile the tip may enter (or take back), or past a warp's edge.
-    bool PointerIsPastTheTile() const;
-    void FollowPointer();
+    // The trail goes on past the tip's tile in a way the tip may follow.
+    bool FingerIsAhead();
+    void FollowFinger();
 
     // Makes what the drag means under the rules and animates the records that come back.
     void ApplyAndAnimate(int tipID, Point2D step);
@@ -91,8 +102,9 @@ class MovementAnimationController : public platform::Component {
     std::unique_ptr<HintsModel> hintsModel;
     TipView* currentTipView = nullptr;
     ConnectionView* currentConnectionView = nullptr;
-    // The dragging pointer's last point, kept for the tip to catch up with after each step.
-    platform::Vector2 pointer;
+    // The cells the finger has passed through ahead of the tip, the finger's own last: what the
+    // tip catches up with after each step.
+    std::vector<TrailPoint> trail;
     // The finger is lifted but the tip has not yet reached the tile it was lifted over.
     bool released = false;
     std::optional<HintData> previousHint;
