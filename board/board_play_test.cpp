@@ -390,6 +390,32 @@ TEST_F(BoardPlay, TheSegmentKeepsUpWithTheTipAfterTheFingerRests) {
     }
 }
 
+// Pressed again while it still catches up with a lifted finger, the tip is the new finger's:
+// the new drag goes on from wherever the tip has got to.
+TEST_F(BoardPlay, ATipCatchingUpIsTakenByTheNextPress) {
+    Load("corridor");
+    board.PointerDown(board.CellCentre({0, 0}));
+    board.StepFrames(1);
+    board.PointerMove(board.CellCentre({3, 0}));
+    board.PointerUp(board.CellCentre({3, 0}));
+    board.StepFrames(1);
+    ASSERT_LT(Moves(0), 3);  // still on its way
+    const platform::Vector2 tip =
+        Centre(board.DrawnRect(*board.levelView().GetTip(0)->spriteRenderer));
+    board.PointerDown(tip);
+    board.StepFrames(1);
+    const platform::Vector2 on = board.CellCentre({5, 0});
+    for (int i = 1; i <= 2 * BoardTestDriver::STEPS_PER_CELL; ++i) {
+        board.PointerMove(
+            platform::Lerp(tip, on, static_cast<float>(i) / (2 * BoardTestDriver::STEPS_PER_CELL)));
+        board.StepFrames(1);
+    }
+    board.PointerUp(on);
+    board.StepFrames(30);
+    EXPECT_EQ(board.levelModel().GetTip(0)->position, Point2D(5, 0));
+    EXPECT_EQ(Moves(0), 5);
+}
+
 TEST_F(BoardPlay, GameplayWonComesOnceAfterTheVictoryWaveWithTheStars) {
     Load("stars");
     board.PlaySolution();
