@@ -1,6 +1,6 @@
-// The off-screen back end: SDL's software renderer painting into a picture in memory. Headless
-// runs, tests and the level tool draw with it; it needs no video driver, and its frames are the
-// same bytes on every run.
+// The off-screen back end: a picture in memory that we paint ourselves (SDL's software renderer
+// only reads it back). Headless runs, tests and the level tool draw with it; it needs no video
+// driver, and its frames are the same bytes on every run.
 #pragma once
 
 #include <memory>
@@ -21,6 +21,9 @@ class OffscreenRenderer : public SdlRenderer {
     // Paints on a new picture of this size from now on, as a resized window does; textures stay.
     // Throws as the constructor does.
     void Resize(int width, int height);
+
+  protected:
+    SDL_Surface* Canvas() const override { return surface_.get(); }
 
   private:
     struct FreeSurface {

@@ -108,6 +108,22 @@ TEST_F(OffscreenRendererTest, SkipsWhatCannotBeSeen) {
     EXPECT_EQ(renderer.ReadPixels().At(32, 24), kBackgroundPixel);
 }
 
+// Texture coordinates that round a hair past the edge (an atlas part ending at 1) show the texture
+// up to its edge and read nothing beyond it.
+TEST_F(OffscreenRendererTest, ASourcePastTheTexturesEdgeStopsAtTheEdge) {
+    for (const RectF source : {RectF{0, 0, 1.0001f, 1.0001f}, RectF{-0.0001f, -0.0001f, 1, 1},
+                               RectF{0.5f, 0, 0.5001f, 1}}) {
+        Quad quad = Box(white, {8, 8, 16, 16}, ColorFromRgb(0xff0000));
+        quad.source = source;
+        renderer.Draw(quad);
+        renderer.RenderFrame(kBackground);
+        const Bitmap frame = renderer.ReadPixels();
+        EXPECT_EQ(frame.At(8, 8), (Pixel{255, 0, 0, 255})) << source.x << " " << source.w;
+        EXPECT_EQ(frame.At(23, 23), (Pixel{255, 0, 0, 255})) << source.x << " " << source.w;
+        EXPECT_EQ(frame.At(24, 24), kBackgroundPixel);
+    }
+}
+
 TEST_F(OffscreenRendererTest, ReusesTheIdsOfDestroyedTextures) {
     const TextureId second = renderer.CreateTexture(Solid(4, 2));
     EXPECT_EQ(renderer.TextureSize(second), (PixelSize{4, 2}));

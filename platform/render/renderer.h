@@ -1,7 +1,7 @@
 // The renderer interface: owns textures and turns a frame's quads into pixels. Two back ends
 // implement it, a window (WindowRenderer) and an off-screen picture in memory
-// (OffscreenRenderer); both draw through the same SDL code path, so a frame looks the same on
-// either.
+// (OffscreenRenderer); both share SdlRenderer, and where both draw in software they paint alike
+// (PixelPainter), so a frame is the same bytes on either.
 //
 // A frame: Draw() any number of quads, RenderFrame() to paint them sorted, optionally
 // ReadPixels() or SaveScreenshot(), then Present(). Quads may first be painted into a render

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -43,6 +44,14 @@ SDL_FRect QuarterTurned(const SDL_FRect& rect, SDL_FPoint pivot, int quarterTurn
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
+// Clockwise quarter turns, 0 to 3, of an angle that is a whole number of them; else 0.
+int QuarterTurns(float angle) {
+    const float turns = angle / 90;
+    return std::abs(turns - std::round(turns)) < 1e-4f
+               ? (static_cast<int>(std::lround(turns)) % 4 + 4) % 4
+               : 0;
+}
+
 Uint32 PackTint(Color tint) {
     return Uint32{ToByte(tint.r)} << 24 | Uint32{ToByte(tint.g)} << 16 |
            Uint32{ToByte(tint.b)} << 8 | ToByte(tint.a);
@@ -61,6 +70,7 @@ void SdlRenderer::Attach(SDL_Renderer* renderer) {
         throw std::runtime_error(std::string("Cannot create an SDL renderer: ") + SDL_GetError());
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    paintsPixels_ = Canvas() != nullptr;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -115,6 +125,12 @@ void SdlRenderer::MoveTo(SDL_Renderer* renderer) {
     if (!renderer) {
         throw std::runtime_error(std::string("Cannot create an SDL renderer: ") + SDL_GetError());
     }
+    if (paintsPixels_) {  // the textures are ours
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        Attach(renderer);
+        return;
+    }
     for (Copy& copy : copies_) {
         Drop(copy);
     }
@@ -166,9 +182,15 @@ TextureId SdlRenderer::CreateTexture(const Bitmap& bitmap) {
     if (bitmap.Empty()) {
         throw std::runtime_error("Cannot make a texture from an empty bitmap");
     }
-    std::vector<Uint8> pixels(static_cast<size_t>(bitmap.Pitch()) * bitmap.Height());
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(bitmap.Width()) * bitmap.Height());
     SDL_ConvertPixels(bitmap.Width(), bitmap.Height(), SDL_PIXELFORMAT_RGBA32, bitmap.Data(),
                       bitmap.Pitch(), TEXTURE_FORMAT, pixels.data(), bitmap.Pitch());
+    const bool opaque =
+        std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return p >> 24 == 0xff; });
+    const PixelSize size{bitmap.Width(), bitmap.Height()};
+    if (paintsPixels_) {
+        return Add({nullptr, size, false, opaque, std::move(pixels)});
+    }
     SDL_Texture* sdl = SDL_CreateTexture(renderer_, TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC,
                                          bitmap.Width(), bitmap.Height());
     if (!sdl || SDL_UpdateTexture(sdl, nullptr, pixels.data(), bitmap.Pitch()) != 0) {
@@ -181,10 +203,14 @@ TextureId SdlRenderer::CreateTexture(const Bitmap& bitmap) {
     }
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
-    return Add({sdl, {bitmap.Width(), bitmap.Height()}});
+    return Add({sdl, size, false, opaque, {}});
 }
 
 TextureId SdlRenderer::CreateRenderTarget(PixelSize size) {
+    if (paintsPixels_ && size.width > 0 && size.height > 0) {
+        return Add({nullptr, size, true, false,
+                    std::vector<std::uint32_t>(static_cast<size_t>(size.width) * size.height)});
+    }
     SDL_Texture* sdl = size.width > 0 && size.height > 0
                            ? SDL_CreateTexture(renderer_, TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET,
                                                size.width, size.height)
@@ -195,22 +221,22 @@ TextureId SdlRenderer::CreateRenderTarget(PixelSize size) {
     }
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
-    return Add({sdl, size, true});
+    return Add({sdl, size, true, false, {}});
 }
 
 TextureId SdlRenderer::Add(Texture texture) {
     auto free = std::find_if(textures_.begin(), textures_.end(),
-                             [](const Texture& t) { return t.sdl == nullptr; });
+                             [](const Texture& t) { return !t.Live(); });
     if (free != textures_.end()) {
-        *free = texture;
+        *free = std::move(texture);
         return static_cast<TextureId>(free - textures_.begin()) + 1;
     }
-    textures_.push_back(texture);
+    textures_.push_back(std::move(texture));
     return static_cast<TextureId>(textures_.size());
 }
 
 const SdlRenderer::Texture* SdlRenderer::Find(TextureId id) const {
-    if (id <= 0 || id > static_cast<TextureId>(textures_.size()) || !textures_[id - 1].sdl) {
+    if (id <= 0 || id > static_cast<TextureId>(textures_.size()) || !textures_[id - 1].Live()) {
         return nullptr;
     }
     return &textures_[id - 1];
@@ -219,7 +245,9 @@ const SdlRenderer::Texture* SdlRenderer::Find(TextureId id) const {
 void SdlRenderer::DestroyTexture(TextureId id) {
     if (const Texture* t = Find(id)) {
         DropCopiesOf(id);
-        SDL_DestroyTexture(t->sdl);
+        if (t->sdl) {
+            SDL_DestroyTexture(t->sdl);
+        }
         textures_[id - 1] = {};
     }
 }
@@ -235,7 +263,11 @@ void SdlRenderer::Draw(const Quad& quad) {
 
 // Copies count frames shown, not render-target paintings, which come and go with the scene.
 void SdlRenderer::RenderFrame(Color background) {
-    PaintQueue(background);
+    if (paintsPixels_) {
+        PaintFrameSurface(background);
+    } else {
+        PaintQueue(background);
+    }
     if (overlay_)
         overlay_(renderer_);
     ++frame_;
@@ -250,31 +282,77 @@ void SdlRenderer::RenderToTexture(TextureId target, Color background) {
         queue_.clear();
         return;
     }
-    textures_[target - 1].opaque = background.a >= 1;
+    Texture& texture = textures_[target - 1];
+    texture.opaque = background.a >= 1;
+    if (paintsPixels_) {
+        const auto [w, h] = texture.size;
+        PaintPixels({texture.texels.data(), w, h, w}, background);
+        return;
+    }
     SDL_SetRenderTarget(renderer_, t->sdl);
     PaintQueue(background);
     SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void SdlRenderer::SortQueue() {
+    std::sort(queue_.begin(), queue_.end(), [](const Queued& a, const Queued& b) {
+        return std::tie(a.quad.layer, a.quad.order, a.place) <
+               std::tie(b.quad.layer, b.quad.order, b.place);
+    });
 }
 
 void SdlRenderer::PaintQueue(Color background) {
     SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
                            ToByte(background.b), ToByte(background.a));
     SDL_RenderClear(renderer_);
-    std::sort(queue_.begin(), queue_.end(), [](const Queued& a, const Queued& b) {
-        return std::tie(a.quad.layer, a.quad.order, a.place) <
-               std::tie(b.quad.layer, b.quad.order, b.place);
-    });
+    SortQueue();
     for (const Queued& queued : queue_) {
         Paint(queued.quad);
     }
     queue_.clear();
 }
 
-SDL_Texture* SdlRenderer::PreparedCopy(const Texture& texture, const CopyKey& key) {
+void SdlRenderer::PaintFrameSurface(Color background) {
+    SDL_Surface* canvas = Canvas();
+    // What SDL was asked to paint before (an overlay) lands first.
+    SDL_RenderFlush(renderer_);
+    if (!canvas || SDL_LockSurface(canvas) != 0) {
+        LogError(std::string("[Render] The frame cannot be painted: ") + SDL_GetError());
+        queue_.clear();
+        return;
+    }
+    PaintPixels(
+        {static_cast<std::uint32_t*>(canvas->pixels), canvas->w, canvas->h, canvas->pitch / 4},
+        background);
+    SDL_UnlockSurface(canvas);
+}
+
+void SdlRenderer::PaintPixels(const PixelSpan& pixels, Color background) {
+    SortQueue();
+    if (!CoversOpaquely(pixels, queue_.empty() ? nullptr : &queue_.front().quad)) {
+        PixelPainter::Fill(pixels, Uint32{ToByte(background.a)} << 24 |
+                                       Uint32{ToByte(background.r)} << 16 |
+                                       Uint32{ToByte(background.g)} << 8 | ToByte(background.b));
+    }
+    for (const Queued& queued : queue_) {
+        Texture* t = queued.quad.texture > 0 && Find(queued.quad.texture)
+                         ? &textures_[queued.quad.texture - 1]
+                         : nullptr;
+        const std::optional<Placement> at = t ? Place(queued.quad, t->size) : std::nullopt;
+        // A render target never shows in itself.
+        if (!at || t->texels.data() == pixels.pixels) {
+            continue;
+        }
+        PaintTexels(pixels, queued.quad.texture, *t, *at, queued.quad);
+    }
+    queue_.clear();
+}
+
+SdlRenderer::Copy& SdlRenderer::Counted(const CopyKey& key) {
     auto at = std::lower_bound(copies_.begin(), copies_.end(), key,
                                [](const Copy& copy, const CopyKey& k) { return copy.key < k; });
     if (at == copies_.end() || at->key != key) {
-        at = copies_.insert(at, Copy{key, nullptr, frame_, 0});
+        at = copies_.insert(at, Copy{key, nullptr, {}, frame_, 0});
     }
     Copy& copy = *at;
     if (copy.lastFrame != frame_) {
@@ -283,6 +361,15 @@ SDL_Texture* SdlRenderer::PreparedCopy(const Texture& texture, const CopyKey& ke
     } else if (copy.framesInARow == 0) {
         copy.framesInARow = 1;
     }
+    return copy;
+}
+
+bool SdlRenderer::Affordable(const CopyKey& key) const {
+    return copyBytes_ + 4L * key.drawnW * key.drawnH <= COPY_BUDGET_BYTES;
+}
+
+SDL_Texture* SdlRenderer::PreparedCopy(const Texture& texture, const CopyKey& key) {
+    Copy& copy = Counted(key);
     if (!copy.sdl && copy.framesInARow >= COPY_AFTER_FRAMES) {
         copy.sdl = MakeCopy(texture, key);
         if (copy.sdl) {
@@ -292,8 +379,30 @@ SDL_Texture* SdlRenderer::PreparedCopy(const Texture& texture, const CopyKey& ke
     return copy.sdl;
 }
 
+const std::vector<std::uint32_t>* SdlRenderer::PreparedTexels(Texture& texture,
+                                                              const CopyKey& key) {
+    Copy& copy = Counted(key);
+    if (copy.texels.empty() && copy.framesInARow >= COPY_AFTER_FRAMES && Affordable(key)) {
+        MakeTexels(texture, key, copy.texels);
+        copyBytes_ += 4L * key.drawnW * key.drawnH;
+    }
+    return copy.texels.empty() ? nullptr : &copy.texels;
+}
+
+void SdlRenderer::MakeTexels(Texture& texture, const CopyKey& key,
+                             std::vector<std::uint32_t>& out) {
+    const auto [w, h] = texture.size;
+    const PixelQuad quad{{key.x, key.y, key.w, key.h}, {0, 0, key.drawnW, key.drawnH}, key.tint};
+    if (key.quarterTurns == 0) {
+        painter_.Prepare({texture.texels.data(), w, h, w}, quad, out);
+        return;
+    }
+    painter_.Prepare({texture.texels.data(), w, h, w}, quad, upright_);
+    Turn(upright_, key.drawnW, key.drawnH, key.quarterTurns, out);
+}
+
 SDL_Texture* SdlRenderer::MakeCopy(const Texture& texture, const CopyKey& key) {
-    if (copyBytes_ + 4L * key.drawnW * key.drawnH > COPY_BUDGET_BYTES) {
+    if (!Affordable(key)) {
         return nullptr;
     }
     SDL_Texture* copy = SDL_CreateTexture(renderer_, TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET,
@@ -316,8 +425,22 @@ SDL_Texture* SdlRenderer::MakeCopy(const Texture& texture, const CopyKey& key) {
     return made;
 }
 
+void SdlRenderer::Turn(const std::vector<std::uint32_t>& upright, int w, int h, int quarterTurns,
+                       std::vector<std::uint32_t>& turned) {
+    turned.resize(upright.size());
+    const int tw = quarterTurns % 2 == 1 ? h : w;
+    // Clockwise on the screen, y down: a quarter turn takes (x, y) to (h - 1 - y, x).
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int u = quarterTurns == 1 ? h - 1 - y : quarterTurns == 2 ? w - 1 - x : y;
+            const int v = quarterTurns == 1 ? x : quarterTurns == 2 ? h - 1 - y : w - 1 - x;
+            turned[static_cast<size_t>(v) * tw + u] = upright[static_cast<size_t>(y) * w + x];
+        }
+    }
+}
+
 SDL_Texture* SdlRenderer::Turned(SDL_Texture* copy, int w, int h, int quarterTurns) {
-    std::vector<Uint32> upright(static_cast<size_t>(w) * h), turned(upright.size());
+    std::vector<Uint32> upright(static_cast<size_t>(w) * h);
     const bool read =
         SDL_RenderReadPixels(renderer_, nullptr, TEXTURE_FORMAT, upright.data(), w * 4) == 0;
     SDL_DestroyTexture(copy);
@@ -329,32 +452,30 @@ SDL_Texture* SdlRenderer::Turned(SDL_Texture* copy, int w, int h, int quarterTur
     if (!result) {
         return nullptr;
     }
-    // Clockwise on the screen, y down: a quarter turn takes (x, y) to (h - 1 - y, x).
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const int u = quarterTurns == 1 ? h - 1 - y : quarterTurns == 2 ? w - 1 - x : y;
-            const int v = quarterTurns == 1 ? x : quarterTurns == 2 ? h - 1 - y : w - 1 - x;
-            turned[static_cast<size_t>(v) * tw + u] = upright[static_cast<size_t>(y) * w + x];
-        }
-    }
+    std::vector<std::uint32_t> turned;
+    Turn(upright, w, h, quarterTurns, turned);
     SDL_UpdateTexture(result, nullptr, turned.data(), tw * 4);
     SDL_SetTextureBlendMode(result, SDL_BLENDMODE_BLEND);
     return result;
 }
 
 void SdlRenderer::Drop(Copy& copy) {
+    if (copy.sdl || !copy.texels.empty()) {
+        copyBytes_ -= 4L * copy.key.drawnW * copy.key.drawnH;
+    }
     if (copy.sdl) {
         SDL_DestroyTexture(copy.sdl);
-        copyBytes_ -= 4L * copy.key.drawnW * copy.key.drawnH;
         copy.sdl = nullptr;
     }
+    std::vector<std::uint32_t>().swap(copy.texels);
 }
 
 // A part without a copy that was not drawn this frame starts counting again anyway.
 void SdlRenderer::DropUnusedCopies() {
     std::erase_if(copies_, [this](Copy& copy) {
         const long unused = frame_ - copy.lastFrame;
-        const bool drop = copy.sdl ? unused > KEEP_UNUSED_FRAMES : unused > 1;
+        const bool made = copy.sdl || !copy.texels.empty();
+        const bool drop = made ? unused > KEEP_UNUSED_FRAMES : unused > 1;
         if (drop) {
             Drop(copy);
         }
@@ -372,37 +493,57 @@ void SdlRenderer::DropCopiesOf(TextureId id) {
     });
 }
 
-void SdlRenderer::Paint(const Quad& quad) {
-    const Texture* t = Find(quad.texture);
-    if (!t || quad.tint.a <= 0 || quad.dest.w <= 0 || quad.dest.h <= 0) {
-        return;
+std::optional<SdlRenderer::Placement> SdlRenderer::Place(const Quad& quad, PixelSize size) {
+    if (quad.tint.a <= 0 || quad.dest.w <= 0 || quad.dest.h <= 0) {
+        return std::nullopt;
     }
-    // Source rectangles are whole pixels in SDL; round outwards from the fractions.
-    const float x0 = quad.source.x * t->size.width, y0 = quad.source.y * t->size.height;
-    const float x1 = quad.source.MaxX() * t->size.width;
-    const float y1 = quad.source.MaxY() * t->size.height;
-    SDL_Rect src{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+    // Source rectangles are whole pixels; round outwards from the fractions.
+    const float x0 = quad.source.x * size.width, y0 = quad.source.y * size.height;
+    const float x1 = quad.source.MaxX() * size.width;
+    const float y1 = quad.source.MaxY() * size.height;
+    PixelRect src{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
     // A band of no width (the middle of a capsule sliced at its caps) stretches one texel.
     src.w = std::max(static_cast<int>(std::ceil(x1)) - src.x, 1);
     src.h = std::max(static_cast<int>(std::ceil(y1)) - src.y, 1);
-    src.x = std::min(src.x, t->size.width - src.w);
-    src.y = std::min(src.y, t->size.height - src.h);
+    src.x = std::min(src.x, size.width - src.w);
+    src.y = std::min(src.y, size.height - src.h);
+    // Within the texture, as SDL keeps it: a fraction that rounds past the edge (1.0000001)
+    // must not reach the texel beyond.
+    const int right = std::min(src.x + src.w, size.width);
+    const int bottom = std::min(src.y + src.h, size.height);
+    src.x = std::max(src.x, 0);
+    src.y = std::max(src.y, 0);
+    src.w = right - src.x;
+    src.h = bottom - src.y;
+    if (src.w <= 0 || src.h <= 0) {
+        return std::nullopt;
+    }
     // Whole pixels for the edges and the turning point: pieces of a cut sprite then meet without
     // seams, also when turned, and the software renderer (which truncates) draws the same.
     const float left = std::round(quad.dest.x), top = std::round(quad.dest.y);
-    const SDL_FRect dst{left, top, std::round(quad.dest.MaxX()) - left,
-                        std::round(quad.dest.MaxY()) - top};
+    const PixelRect dst{static_cast<int>(left), static_cast<int>(top),
+                        static_cast<int>(std::round(quad.dest.MaxX()) - left),
+                        static_cast<int>(std::round(quad.dest.MaxY()) - top)};
     if (dst.w <= 0 || dst.h <= 0) {
+        return std::nullopt;
+    }
+    return Placement{src, dst, std::round(quad.dest.x + quad.pivot.x) - left,
+                     std::round(quad.dest.y + quad.pivot.y) - top};
+}
+
+void SdlRenderer::Paint(const Quad& quad) {
+    const Texture* t = Find(quad.texture);
+    const std::optional<Placement> at = t ? Place(quad, t->size) : std::nullopt;
+    if (!at) {
         return;
     }
-    const SDL_FPoint pivot{std::round(quad.dest.x + quad.pivot.x) - left,
-                           std::round(quad.dest.y + quad.pivot.y) - top};
+    SDL_Rect src{at->src.x, at->src.y, at->src.w, at->src.h};
+    const SDL_FRect dst{static_cast<float>(at->dst.x), static_cast<float>(at->dst.y),
+                        static_cast<float>(at->dst.w), static_cast<float>(at->dst.h)};
+    const SDL_FPoint pivot{at->pivotX, at->pivotY};
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
     const Uint32 tint = PackTint(quad.tint);
-    const float turns = quad.angle / 90;
-    const int quarterTurns = std::abs(turns - std::round(turns)) < 1e-4f
-                                 ? (static_cast<int>(std::lround(turns)) % 4 + 4) % 4
-                                 : 0;
+    const int quarterTurns = QuarterTurns(quad.angle);
     SDL_Texture* texture = t->sdl;
     if (t->opaque && tint == WHITE && quad.angle == 0 && src.w == w && src.h == h) {
         SetTint(texture, WHITE);
@@ -436,6 +577,49 @@ void SdlRenderer::Paint(const Quad& quad) {
     }
     SetTint(texture, tint);
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, quad.angle, &pivot, SDL_FLIP_NONE);
+}
+
+bool SdlRenderer::CoversOpaquely(const PixelSpan& pixels, const Quad* quad) const {
+    const Texture* t = quad ? Find(quad->texture) : nullptr;
+    if (!t || !t->opaque || quad->angle != 0 || (PackTint(quad->tint) & 0xff) != 0xff) {
+        return false;
+    }
+    const std::optional<Placement> at = Place(*quad, t->size);
+    return at && at->dst.x <= 0 && at->dst.y <= 0 && at->dst.x + at->dst.w >= pixels.width &&
+           at->dst.y + at->dst.h >= pixels.height;
+}
+
+void SdlRenderer::PaintTexels(const PixelSpan& pixels, TextureId id, Texture& texture,
+                              const Placement& at, const Quad& quad) {
+    const Uint32 tint = PackTint(quad.tint);
+    const int quarterTurns = QuarterTurns(quad.angle);
+    const bool upright = quad.angle == 0;
+    const bool resized = at.src.w != at.dst.w || at.src.h != at.dst.h;
+    if ((upright || quarterTurns != 0) && (resized || tint != WHITE || quarterTurns != 0)) {
+        const CopyKey key{id,       at.src.x, at.src.y, at.src.w,    at.src.h,
+                          at.dst.w, at.dst.h, tint,     quarterTurns};
+        const std::vector<std::uint32_t>* copy = PreparedTexels(texture, key);
+        // A quarter turn is always painted as its copy would be, so that the copy, once made,
+        // shows the very same pixels.
+        if (!copy && quarterTurns != 0) {
+            MakeTexels(texture, key, scratch_);
+            copy = &scratch_;
+        }
+        if (copy) {
+            const SDL_FRect turned =
+                QuarterTurned({static_cast<float>(at.dst.x), static_cast<float>(at.dst.y),
+                               static_cast<float>(at.dst.w), static_cast<float>(at.dst.h)},
+                              {at.pivotX, at.pivotY}, quarterTurns);
+            const int w = static_cast<int>(turned.w), h = static_cast<int>(turned.h);
+            painter_.Paint(
+                pixels, {const_cast<std::uint32_t*>(copy->data()), w, h, w},
+                {{0, 0, w, h}, {static_cast<int>(turned.x), static_cast<int>(turned.y), w, h}});
+            return;
+        }
+    }
+    const auto [w, h] = texture.size;
+    painter_.Paint(pixels, {texture.texels.data(), w, h, w},
+                   {at.src, at.dst, tint, quad.angle, at.pivotX, at.pivotY, texture.opaque});
 }
 
 Bitmap SdlRenderer::ReadPixels() {

@@ -8,19 +8,28 @@
 // and colours a tween passes through are never copied), is dropped after two seconds unused or
 // with its texture, and all copies together stay within COPY_BUDGET_BYTES. Subclasses only make
 // the SDL_Renderer (on a window or on a surface in memory) and decide what presenting means.
+//
+// Where SDL paints in software on a 32-bit RGB picture we can reach (off-screen, or a window
+// without a graphics card), SDL's blitter is left out: textures and render targets are kept as
+// pixels of our own and every quad is painted by a PixelPainter, which tints, scales and blends
+// in one pass and needs no prepared copies. SDL then only reads the frame back, shows it and
+// paints the overlay.
 #pragma once
 
 #include <functional>
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "platform/render/pixel_painter.h"
 #include "platform/render/renderer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Surface;
 
 namespace platform {
 
@@ -56,22 +65,45 @@ class SdlRenderer : public Renderer {
     // std::runtime_error when `renderer` is null or a texture cannot be moved.
     void MoveTo(SDL_Renderer* renderer);
     SDL_Renderer* Sdl() const { return renderer_; }
+    // What the SDL renderer paints on, when it paints in software on a picture of 32-bit RGB
+    // words (red in the third byte) that we may paint ourselves; else null. Asked when the
+    // renderer is attached, which decides for good who paints, and at every frame.
+    virtual SDL_Surface* Canvas() const { return nullptr; }
 
   private:
     struct Texture {
         SDL_Texture* sdl = nullptr;
         PixelSize size;
         bool target = false;
-        // A render target last painted on an opaque background: shown untinted, it is copied
-        // instead of blended.
+        // No texel is transparent (a render target last painted on an opaque background, or a
+        // texture made so): shown untinted, unturned and at its size, it is copied, not blended.
         bool opaque = false;
+        // The texels, 0xAARRGGBB, when we paint ourselves (then there is no SDL texture).
+        std::vector<std::uint32_t> texels;
+        bool Live() const { return sdl || !texels.empty(); }
     };
     const Texture* Find(TextureId id) const;
     // The texels of `texture`, read back through a render target, in TEXTURE_FORMAT.
     std::vector<std::uint32_t> ReadTexels(const Texture& texture);
     TextureId Add(Texture texture);
+    // Where a quad lands in whole pixels, and what of its texture it shows; none when nothing
+    // shows.
+    struct Placement {
+        PixelRect src, dst;
+        float pivotX = 0, pivotY = 0;  // relative to dst's corner
+    };
+    static std::optional<Placement> Place(const Quad& quad, PixelSize textureSize);
+    void SortQueue();
     void PaintQueue(Color background);
     void Paint(const Quad& quad);
+    // The queue painted by the painter, on `pixels` cleared to `background`.
+    void PaintPixels(const PixelSpan& pixels, Color background);
+    void PaintFrameSurface(Color background);
+    // Whether `quad` hides every pixel of `pixels`, so that they need no clearing first.
+    bool CoversOpaquely(const PixelSpan& pixels, const Quad* quad) const;
+    // One quad by the painter, from a prepared copy where there is one.
+    void PaintTexels(const PixelSpan& pixels, TextureId id, Texture& texture, const Placement& at,
+                     const Quad& quad);
 
     // A texture part as drawn: its source pixels, the size it lands at and its tint (RGBA bytes).
     struct CopyKey {
@@ -84,12 +116,21 @@ class SdlRenderer : public Renderer {
     };
     struct Copy {
         CopyKey key;
-        SDL_Texture* sdl = nullptr;  // null until drawn on enough frames in a row
+        SDL_Texture* sdl = nullptr;         // null until drawn on enough frames in a row
+        std::vector<std::uint32_t> texels;  // instead, when we paint ourselves
         long lastFrame = 0;
         int framesInARow = 0;
     };
+    // The entry for key, counted as drawn on this frame.
+    Copy& Counted(const CopyKey& key);
+    bool Affordable(const CopyKey& key) const;
     // The prepared copy for key, or null while there is none (yet).
     SDL_Texture* PreparedCopy(const Texture& texture, const CopyKey& key);
+    const std::vector<std::uint32_t>* PreparedTexels(Texture& texture, const CopyKey& key);
+    // The texels of the copy for key: sampled, tinted and turned.
+    void MakeTexels(Texture& texture, const CopyKey& key, std::vector<std::uint32_t>& out);
+    static void Turn(const std::vector<std::uint32_t>& upright, int w, int h, int quarterTurns,
+                     std::vector<std::uint32_t>& turned);
     SDL_Texture* MakeCopy(const Texture& texture, const CopyKey& key);
     // A static texture holding the render target `copy` (w x h) turned; frees `copy`.
     SDL_Texture* Turned(SDL_Texture* copy, int w, int h, int quarterTurns);
@@ -103,6 +144,9 @@ class SdlRenderer : public Renderer {
     long frame_ = 0;
 
     SDL_Renderer* renderer_ = nullptr;
+    bool paintsPixels_ = false;
+    PixelPainter painter_;
+    std::vector<std::uint32_t> upright_, scratch_;  // kept storage for copies made on the fly
     Overlay overlay_;
     std::vector<Texture> textures_;  // index = id - 1; freed slots have a null texture
     // Quads with their place in the queue, which breaks ties in the sort: std::sort needs no

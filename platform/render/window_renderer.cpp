@@ -49,6 +49,18 @@ void WindowRenderer::Present() {
     SDL_RenderPresent(Sdl());
 }
 
+SDL_Surface* WindowRenderer::Canvas() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(Sdl(), &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) {
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    const bool rgb = surface && surface->format->BytesPerPixel == 4 &&
+                     surface->format->Rmask == 0x00ff0000 && surface->format->Gmask == 0x0000ff00 &&
+                     surface->format->Bmask == 0x000000ff;
+    return rgb ? surface : nullptr;
+}
+
 PixelSize WindowRenderer::WindowSize() const {
     PixelSize size;
     SDL_GetWindowSize(window_, &size.width, &size.height);

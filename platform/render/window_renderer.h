@@ -1,5 +1,6 @@
 // The window back end: a resizable, high-DPI aware desktop window with an SDL renderer (the GPU
-// one where there is one, else software), presented with vertical sync. Needs SDL's video
+// one where there is one, else software, whose frames we paint ourselves as off-screen),
+// presented with vertical sync. Needs SDL's video
 // subsystem, which this class starts and stops.
 #pragma once
 
@@ -23,6 +24,9 @@ class WindowRenderer : public SdlRenderer {
     PixelSize WindowSize() const;
     // For a tool panel's SDL back end (platform/desktop/imgui_layer.h).
     SDL_Window* SdlWindow() const { return window_; }
+
+  protected:
+    SDL_Surface* Canvas() const override;
 
   private:
     SDL_Window* window_ = nullptr;
