@@ -1,7 +1,9 @@
 #include "platform/audio/clip_bank.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
@@ -69,9 +71,13 @@ StoredClip ReadClip(Reader& in) {
     clip.sampleRate = static_cast<int>(rate);
     const std::string_view raw = in.Take(size_t{count} * 2, "the samples");
     clip.samples.resize(count);
-    for (size_t i = 0; i < count; ++i)
-        clip.samples[i] = static_cast<int16_t>(static_cast<uint8_t>(raw[2 * i]) |
-                                               static_cast<uint8_t>(raw[2 * i + 1]) << 8);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(clip.samples.data(), raw.data(), raw.size());  // the file's own order
+    } else {
+        for (size_t i = 0; i < count; ++i)
+            clip.samples[i] = static_cast<int16_t>(static_cast<uint8_t>(raw[2 * i]) |
+                                                   static_cast<uint8_t>(raw[2 * i + 1]) << 8);
+    }
     return clip;
 }
 

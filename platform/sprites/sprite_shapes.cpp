@@ -229,16 +229,18 @@ Bitmap CairoSurfaceToBitmap(cairo_surface_t* surface, PixelSize size) {
     Bitmap image(size.width, size.height);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
+    // Straight into the bitmap's rows: every start converts a million pixels or so.
+    std::uint8_t* out = image.Data();
     for (int y = 0; y < size.height; ++y) {
-        for (int x = 0; x < size.width; ++x) {
+        for (int x = 0; x < size.width; ++x, out += 4) {
             std::uint32_t argb;
             std::memcpy(&argb, data + y * stride + x * 4, 4);
             const unsigned a = argb >> 24;
-            auto channel = [&](int shift) {
-                const unsigned c = (argb >> shift) & 0xff;
-                return static_cast<std::uint8_t>(a ? (c * 255 + a / 2) / a : 255);
-            };
-            image.Set(x, y, {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(a)});
+            for (int i = 0; i < 3; ++i) {
+                const unsigned c = (argb >> (16 - 8 * i)) & 0xff;
+                out[i] = static_cast<std::uint8_t>(a ? (c * 255 + a / 2) / a : 255);
+            }
+            out[3] = static_cast<std::uint8_t>(a);
         }
     }
     return image;
