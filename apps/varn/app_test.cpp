@@ -563,8 +563,9 @@ int MiddleX(const Box& box) {
 
 // Read right to left, the home screen stands mirrored with an open pack: the packs tab right of
 // the shop tab, the settings gear left of the daily card and the collected stars' gold star on
-// the right, the pack panel's close button in its top left corner. Read left to right, all as
-// before. Buttons are found where the report says they are drawn, the star in the picture.
+// the right, the pack panel's close button in its top left corner; so do the marketplace's
+// skins. Read left to right, all as before. Buttons are found where the report says they are drawn,
+// the star in the picture.
 TEST(RunApp, ReadRightToLeftTheTabsTheTopRowAndThePackPanelStandMirrored) {
     constexpr std::array<int, 3> GOLD{0xf5, 0xb8, 0x2e};
     for (const std::string language : {"en", "ar"}) {
@@ -598,19 +599,34 @@ TEST(RunApp, ReadRightToLeftTheTabsTheTopRowAndThePackPanelStandMirrored) {
         }
         ASSERT_GT(golden, 100) << "no star drawn in the top row";
         EXPECT_EQ(goldX / golden > middle, mirrored);
+
+        // The marketplace: the first skin of the catalogue on the top right, read right to left.
+        const PlayedRun market =
+            PlayLevelOneOne("mirrored_market_" + language,
+                            "press TabToggle:Marketplace\nseconds 0.8\n", "--lang " + language);
+        ASSERT_TRUE(market.picture);
+        at = ButtonBoxes(market);
+        ASSERT_TRUE(at.contains("SkinShopItemButton:default"));
+        ASSERT_TRUE(at.contains("SkinShopItemButton:ocean"));
+        EXPECT_EQ(MiddleX(at["SkinShopItemButton:default"]) > middle, mirrored);
+        EXPECT_EQ(
+            MiddleX(at["SkinShopItemButton:default"]) > MiddleX(at["SkinShopItemButton:ocean"]),
+            mirrored);
     }
 }
 
 // With a home indicator's band below, the pack list ends on the tab bar's drawn top: its lowest
-// card (at rest, the list scrolled to its end) ends above the bar and close to it.
-TEST(RunApp, WithABottomMarginThePackListEndsOnTheRaisedTabBar) {
+// card (at rest, the list scrolled to its end) ends above the bar and close to it; so does the
+// back-to-game banner that comes three seconds after leaving the board.
+TEST(RunApp, WithABottomMarginThePackListAndTheBannerStandOnTheRaisedTabBar) {
     constexpr int BOTTOM = 60;  // pixels of the 540 x 960 screen
     const PlayedRun run =
-        PlayLevelOneOne("packs_bottom_margin", "press TabToggle:LevelPacks\nseconds 1\n",
+        PlayLevelOneOne("packs_bottom_margin", "press TabToggle:LevelPacks\nseconds 3.5\n",
                         "--safe-area 0,0,0," + std::to_string(BOTTOM));
     ASSERT_TRUE(run.picture);
+    std::map<std::string, Box> at = ButtonBoxes(run);
     int barTop = run.picture->h, lowest = 0;
-    for (const auto& [name, box] : ButtonBoxes(run)) {
+    for (const auto& [name, box] : at) {
         if (name.starts_with("TabToggle:"))
             barTop = std::min(barTop, box.top);
         if (name.starts_with("LevelPackButton:"))
@@ -620,6 +636,9 @@ TEST(RunApp, WithABottomMarginThePackListEndsOnTheRaisedTabBar) {
     ASSERT_GT(lowest, 0) << "no pack card";
     EXPECT_LE(lowest, barTop);
     EXPECT_GT(lowest, barTop - 40) << "the list stops short of the bar";
+    ASSERT_TRUE(at.contains("BackToGameButton")) << "no back-to-game banner";
+    EXPECT_LE(at["BackToGameButton"].bottom, barTop);
+    EXPECT_GT(at["BackToGameButton"].bottom, barTop - 40);
 }
 
 // The consent screen's privacy link, drawn at its full size on the reference screen (its font's

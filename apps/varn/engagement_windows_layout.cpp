@@ -35,10 +35,10 @@ constexpr Color MUTED = palette::MUTED;
 constexpr Color DARK_TEXT = palette::BACKGROUND;
 
 constexpr float PANEL_WIDTH = 900;
-// The banner stands on the tab bar (360 high), over the screens but under the bar.
+// The banner stands on the tab bar's real top, over the screens but under the bar.
 constexpr int BACK_TO_GAME_CANVAS_ORDER = TAB_BAR_CANVAS_ORDER - 1;
 constexpr Vector2 BANNER_SIZE{960, 190};
-constexpr float BANNER_Y = 360 + 40;
+constexpr float BANNER_Y = 40;
 constexpr Vector2 BUTTON_SIZE{380, 150};
 
 // The sprites the windows are drawn with, copied so that the templates need no graphics later.
@@ -131,8 +131,8 @@ void AddBackToGameBanner(SceneManager& scenes, const Graphics& graphics) {
     canvas.AddComponent<RectTransform>();
     canvas.AddComponent<Canvas>().sortingOrder = BACK_TO_GAME_CANVAS_ORDER;
     canvas.AddComponent<CanvasScaler>();
-    GameObject& banner =
-        MakeElement(canvas, "BackToGameBanner", {0.5f, 0}, {0, BANNER_Y}, BANNER_SIZE);
+    GameObject& banner = MakeElement(MakeAboveTabBar(scenes, canvas), "BackToGameBanner", {0.5f, 0},
+                                     {0, BANNER_Y}, BANNER_SIZE);
     auto& view = banner.AddComponent<BackToGameView>();
     view.rect = banner.GetComponent<RectTransform>();
     view.group = &banner.AddComponent<CanvasGroup>();
@@ -156,6 +156,10 @@ void AddBackToGameBanner(SceneManager& scenes, const Graphics& graphics) {
     cross.color = DARK_TEXT;
     cross.preserveAspect = true;
     close.AddComponent<CloseBackToGameButton>();
+    if (RightToLeftLayout()) {  // the play icon on the right, the cross at the left end
+        MirrorChildren(back);
+        MirrorChildren(banner);
+    }
 }
 
 void AddCrossPromoBanner(GameObject& parent,

@@ -336,6 +336,8 @@ Image& BuildLockedWindow(GameObject& window, const Look& look, Color color, cons
     GameObject& close = Element(window, "Close", {1, 1}, {-24, -24}, {110, 110});
     Picture(close, look.close, Color::white().WithAlpha(0.8f)).catchesTouches = true;
     close.AddComponent<VarnFramework::Windows::CloseWindowButton>();
+    if (RightToLeftLayout())  // the close button in the top left corner
+        MirrorChildren(window);
     return background;
 }
 

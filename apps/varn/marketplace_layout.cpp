@@ -148,6 +148,8 @@ void BuildMarketplace(SceneManager& scenes, const Graphics& graphics) {
     const int count = ShippedSkinCount();
     for (int i = 0; i < count; ++i)
         AddSkinButton(scenes, graphics, list, i);
+    if (RightToLeftLayout())  // the first skin on the top right, a short last row on the right
+        MirrorChildren(list);
     // The banner in the band between the cards and the tab bar, standing on the bar's real top.
     AddCrossPromoBanner(MakeAboveTabBar(scenes, *screen),
                         VarnFramework::CrossPromo::CrossPromoPlacement::Market, {0.5f, 0},

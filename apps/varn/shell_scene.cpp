@@ -187,7 +187,8 @@ struct Shell {
         bar.marginFill = &marginFill;
     }
 
-    // A panel with its title, its text and a close button in its top right corner.
+    // A panel with its title, its text and a close button in its top right corner (top left,
+    // read right to left).
     void MessageWindowLook(GameObject& object) {
         object.AddComponent<RectTransform>().sizeDelta = {900, 900};
         object.AddComponent<CanvasGroup>();
@@ -207,6 +208,8 @@ struct Shell {
         cross.sprite = graphics.sprite(SpriteShape::Close);
         cross.preserveAspect = true;
         close.AddComponent<CloseWindowButton>();
+        if (RightToLeftLayout())
+            MirrorChildren(object);
     }
 
     void WindowCanvasWithFade() {
