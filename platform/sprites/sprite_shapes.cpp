@@ -236,6 +236,13 @@ Bitmap CairoSurfaceToBitmap(cairo_surface_t* surface, PixelSize size) {
             std::uint32_t argb;
             std::memcpy(&argb, data + y * stride + x * 4, 4);
             const unsigned a = argb >> 24;
+            if (a == 255) {  // most pixels: opaque, nothing to divide
+                out[0] = static_cast<std::uint8_t>(argb >> 16);
+                out[1] = static_cast<std::uint8_t>(argb >> 8);
+                out[2] = static_cast<std::uint8_t>(argb);
+                out[3] = 255;
+                continue;
+            }
             for (int i = 0; i < 3; ++i) {
                 const unsigned c = (argb >> (16 - 8 * i)) & 0xff;
                 out[i] = static_cast<std::uint8_t>(a ? (c * 255 + a / 2) / a : 255);
