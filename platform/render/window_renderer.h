@@ -1,6 +1,6 @@
 // The window back end: a resizable, high-DPI aware desktop window with an SDL renderer (the GPU
-// one where there is one, else software, whose frames we paint ourselves as off-screen),
-// presented with vertical sync. Needs SDL's video
+// one where there is a real graphics card, else software, whose frames we paint ourselves as
+// off-screen), presented with vertical sync. Needs SDL's video
 // subsystem, which this class starts and stops.
 #pragma once
 
