@@ -56,21 +56,26 @@ soak: setup
 	  VARN_CONTENT_DIR=build/dev/apps/varn/script/fixture_content \
 	  build/dev/apps/varn/script/varn_soak_check build/dev/apps/varn/varn $(MINUTES) $(SEED)
 
-# The game for web browsers in build/web/ (index.html, varn.js, varn.wasm, varn.data). The first
-# run builds the C libraries from Debian's sources into build/web-deps (some minutes); later runs
-# reuse them. Needs root once for scripts/setup-web (Emscripten, Chromium, a deb-src entry).
-web:
-	@scripts/setup-web
-	JOBS=$(JOBS) scripts/build-web-deps build/web-deps
-	cmake --preset web
-	cmake --build --preset web -j $(JOBS) --target varn
+# The game for web browsers in build/web/ (index.html, varn.js, varn.wasm, varn.data). The C
+# libraries it links are built from Debian's sources once per machine into a cache outside the
+# clone (~/.cache/varn/web-deps/KEY, some minutes the first time; see scripts/build-web-deps),
+# which build/web-deps points at; later runs only check their versions.
+# ccache keeps the compiled game in its own cache, ~/.cache/varn/web-ccache (small; the native
+# builds' churn does not push it out), paths taken relative to the clone, so a clean clone (CI)
+# compiles only what changed.
+WEB_CCACHE = CCACHE_DIR=$(HOME)/.cache/varn/web-ccache CCACHE_MAXSIZE=500M CCACHE_BASEDIR=$(CURDIR)
+web: setup
+	JOBS=$(JOBS) scripts/build-web-deps --link build/web-deps
+	cmake --preset web -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+	$(WEB_CCACHE) cmake --build --preset web -j $(JOBS) --target varn
 
 # Serves build/web on http://127.0.0.1:PORT/ for a try in a browser.
 PORT ?= 8080
 serve:
 	python3 scripts/serve-web build/web $(PORT)
 
-# Loads the page from a loopback server in headless Chromium and checks that it reaches the board.
+# Plays the first visit in headless Chromium from a loopback server: consent, 1-1 won by touch,
+# result window, progress kept across a reload; screenshots in build/web-check.
 web-check:
 	scripts/web-check build/web
 

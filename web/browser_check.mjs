@@ -4,15 +4,18 @@
 // touch, and checks what a first-time player sees:
 //   1. the consent screen is drawn; its accept button is found in the picture (its fill colour)
 //      and tapped there;
-//   2. the board of the first level comes up;
+//   2. the board of the first level comes up and settles;
 //   3. level 1-1 is played with touches to a win: its tip and its target ring are found in the
 //      picture by their colour and the finger goes up two tiles, right two, down two (the way
-//      round the board's holes); the full-screen continue control then opens the result window;
+//      round the board's holes); the full-screen continue control then opens the result window
+//      (its continue button seen in the picture);
 //   4. the consent and the won level are in the preference store the page keeps in IndexedDB
 //      (the SQLite file read from IndexedDB itself and queried with Python's sqlite3);
 //   5. after a reload the next level comes up with no consent screen: the store outlived the page.
-// Screenshots of each step go to OUTPUT_FOLDER; the times to the first frame and to the board are
-// printed. Exits non-zero, naming the step, when one fails.
+// Then a first visit on a smaller phone as far as the first board, drawn inside the screen.
+// Every wait is for something seen (a picture, a console line, a stored value), with a generous
+// limit. Screenshots of each step go to OUTPUT_FOLDER as web_PHONE_STEP.png; the times to the
+// first frame and to the board are printed. Exits non-zero, naming the step, when one fails.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -31,17 +34,23 @@ if (!webFolder || !outputFolder) {
   process.exit(2);
 }
 
-const PHONE = { width: 390, height: 844 };
-const SCALE = 2;
-const ACCEPT_FILL = [0x2e, 0xc4, 0xb6];  // the consent screen's accent colour
+// The phones the page is tried on: the whole play on the first, the consent and the first board
+// on the second (a small one, where the layout is tightest).
+const PHONES = [{ name: 'phone', width: 390, height: 844, scale: 3 },
+                { name: 'small', width: 360, height: 740, scale: 2 }];
+const size = (phone) => `${phone.width}x${phone.height}@${phone.scale}`;
+const ACCEPT_FILL = [0x2e, 0xc4, 0xb6];  // the accent colour of the consent and result buttons
 const TIP_COLOUR = [0xff, 0x33, 0x0a];   // the first path colour of the default skin
-const STEP_TIMEOUT_MS = 60000;
+// Generous: under a loaded CI machine Chromium's software rendering can take seconds a frame.
+const STEP_TIMEOUT_MS = 90000;
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.data': 'application/octet-stream' };
 
+// A failed step: thrown, so that the browsers are closed before the check exits non-zero.
+class CheckFailure extends Error {}
+
 function fail(step, why) {
-  console.error(`browser-check: FAILED at ${step}: ${why}`);
-  process.exit(1);
+  throw new CheckFailure(`browser-check: FAILED at ${step}: ${why}`);
 }
 
 function serve(folder) {
@@ -65,7 +74,7 @@ function serve(folder) {
 }
 
 // The centre of the rows mostly filled with `colour`, in CSS pixels: a wide button, not a text.
-function findFilledBox(png, colour) {
+function findFilledBox(png, colour, scale) {
   const rows = [];
   let left = png.width, right = 0;
   for (let y = 0; y < png.height; ++y) {
@@ -86,13 +95,13 @@ function findFilledBox(png, colour) {
     }
   }
   if (rows.length < 10) return null;
-  return { x: (left + right) / 2 / SCALE, y: (rows[0] + rows[rows.length - 1]) / 2 / SCALE,
+  return { x: (left + right) / 2 / scale, y: (rows[0] + rows[rows.length - 1]) / 2 / scale,
            rows: rows.length };
 }
 
 // Where the pixels near `colour` lie: two clusters split at the widest gap across x, each with
 // its centre and how densely it fills its box (a filled tip is dense, a ring is not).
-function findTwoBlobs(png, colour) {
+function findTwoBlobs(png, colour, scale) {
   const points = [];
   for (let y = 0; y < png.height; ++y) {
     for (let x = 0; x < png.width; ++x) {
@@ -112,7 +121,7 @@ function findTwoBlobs(png, colour) {
   const blob = (part) => {
     const x0 = Math.min(...part.map((p) => p[0])), x1 = Math.max(...part.map((p) => p[0]));
     const y0 = Math.min(...part.map((p) => p[1])), y1 = Math.max(...part.map((p) => p[1]));
-    return { x: (x0 + x1) / 2 / SCALE, y: (y0 + y1) / 2 / SCALE,
+    return { x: (x0 + x1) / 2 / scale, y: (y0 + y1) / 2 / scale,
              density: part.length / ((x1 - x0 + 1) * (y1 - y0 + 1)) };
   };
   return [blob(points.filter((p) => p[0] < gapAt)), blob(points.filter((p) => p[0] > gapAt))];
@@ -146,13 +155,14 @@ function watchConsole(page) {
   page.on('pageerror', (error) => lines.push('pageerror: ' + error.message));
   return {
     lines,
-    waitFor(pattern, step) {
-      const seen = lines.find((line) => pattern.test(line));
+    // The first line matching `pattern` from line number `since` on, once it is written.
+    waitFor(pattern, step, since = 0) {
+      const seen = lines.slice(since).find((line) => pattern.test(line));
       if (seen) return Promise.resolve(seen);
-      return new Promise((done) => {
-        const timer = setTimeout(() => fail(step, `no console line ${pattern} within ` +
-                                            `${STEP_TIMEOUT_MS} ms; the page said:\n  ` +
-                                            lines.join('\n  ')), STEP_TIMEOUT_MS);
+      return new Promise((done, failed) => {
+        const timer = setTimeout(() => failed(new CheckFailure(
+          `browser-check: FAILED at ${step}: no console line ${pattern} within ` +
+          `${STEP_TIMEOUT_MS} ms; the page said:\n  ${lines.join('\n  ')}`)), STEP_TIMEOUT_MS);
         waiters.push({ pattern, done: (line) => { clearTimeout(timer); done(line); } });
       });
     },
@@ -197,90 +207,178 @@ async function waitForStored(page, key, step) {
   fail(step, `the store in IndexedDB never held '${key}'`);
 }
 
-const server = await serve(webFolder);
-const url = `http://127.0.0.1:${server.address().port}/`;
-const profile = mkdtempSync(join(tmpdir(), 'varn-browser-'));
-const context = await chromium.launchPersistentContext(profile, {
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
-  viewport: PHONE, deviceScaleFactor: SCALE, isMobile: true, hasTouch: true,
-});
-try {
+// Takes a screenshot into OUTPUT_FOLDER/FILE and returns it decoded.
+async function shoot(page, file) {
+  return PNG.sync.read(await page.screenshot({ path: join(outputFolder, file) }));
+}
+
+// Screenshots until `find` finds what it looks for in one, which it returns; fails `step` after
+// STEP_TIMEOUT_MS, naming the last screenshot.
+async function untilDrawn(page, file, find, step, what) {
+  const until = Date.now() + STEP_TIMEOUT_MS;
+  do {
+    const found = find(await shoot(page, file));
+    if (found) return found;
+    await page.waitForTimeout(250);
+  } while (Date.now() < until);
+  fail(step, `${what} not drawn within ${STEP_TIMEOUT_MS} ms (${file})`);
+}
+
+// The tip and the target ring of the first colour, once two screenshots in a row agree on them
+// (the board has finished coming in): [tip, ring].
+function settledTipAndRing(scale) {
+  let previous = null;
+  return (png) => {
+    const blobs = findTwoBlobs(png, TIP_COLOUR, scale);
+    if (!blobs) return (previous = null);
+    const [tip, ring] = blobs[0].density > blobs[1].density ? blobs : [blobs[1], blobs[0]];
+    const same = previous && Math.hypot(previous[0].x - tip.x, previous[0].y - tip.y) < 0.5 &&
+                 Math.hypot(previous[1].x - ring.x, previous[1].y - ring.y) < 0.5;
+    previous = [tip, ring];
+    return same ? previous : null;
+  };
+}
+
+// A fresh browser profile (a first visit) at the size of `phone`, with the page loaded.
+async function openPage(phone, url) {
+  const profile = mkdtempSync(join(tmpdir(), 'varn-browser-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+    viewport: { width: phone.width, height: phone.height }, deviceScaleFactor: phone.scale,
+    isMobile: true, hasTouch: true,
+  }).catch((error) => {
+    rmSync(profile, { recursive: true, force: true });
+    fail('launch', `Chromium did not start: ${error.message}`);
+  });
   const page = context.pages()[0] || await context.newPage();
   const log = watchConsole(page);
-  const started = Date.now();
-  await page.goto(url);
-  await page.waitForFunction(() => document.body.classList.contains('running'),
-                             null, { timeout: STEP_TIMEOUT_MS });
-  const firstFrameMs = Date.now() - started;
-
-  // 1. The consent screen, and its button where it is drawn.
-  let accept = null;
-  for (let tries = 0; tries < 40 && !accept; ++tries) {
-    await page.waitForTimeout(250);
-    const shot = await page.screenshot({ path: join(outputFolder, 'web_consent.png') });
-    accept = findFilledBox(PNG.sync.read(shot), ACCEPT_FILL);
+  const close = async () => {
+    await context.close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  try {
+    await page.goto(url, { timeout: STEP_TIMEOUT_MS });
+  } catch (error) {
+    await close();
+    fail('load', `${url} did not load: ${error.message}`);
   }
-  if (!accept) fail('consent', 'no accept button drawn (web_consent.png)');
-  await page.touchscreen.tap(accept.x, accept.y);
+  return { context, page, log, close };
+}
 
-  // 2. The board.
-  await log.waitFor(/^\[Gameplay\] /, 'board');
-  const boardMs = Date.now() - started;
-  await page.waitForTimeout(1000);
-  await page.screenshot({ path: join(outputFolder, 'web_board.png') });
-
-  // 3. Level 1-1, won by touch where its tip and target are drawn.
-  const blobs = findTwoBlobs(PNG.sync.read(readFileSync(join(outputFolder, 'web_board.png'))),
-                             TIP_COLOUR);
-  if (!blobs) fail('play', 'no tip and target of the first colour drawn (web_board.png)');
-  const [tip, ring] = blobs[0].density > blobs[1].density ? blobs : [blobs[1], blobs[0]];
-  const pitch = Math.abs(ring.x - tip.x) / 2;
-  const cdp = await context.newCDPSession(page);
-  await drag(cdp, [[tip.x, tip.y], [tip.x, tip.y - pitch], [tip.x, tip.y - 2 * pitch],
-                   [tip.x + pitch, tip.y - 2 * pitch], [tip.x + 2 * pitch, tip.y - 2 * pitch],
-                   [tip.x + 2 * pitch, tip.y - pitch], [ring.x, ring.y]]);
-  await log.waitFor(/GameEnd/, 'win');
-  await page.waitForTimeout(2500);
-  await page.screenshot({ path: join(outputFolder, 'web_won.png') });
-  await page.touchscreen.tap(PHONE.width / 2, PHONE.height / 2);
-  await page.waitForTimeout(1500);
-  await page.screenshot({ path: join(outputFolder, 'web_result.png') });
-
-  // 4. The consent and the win, stored where the page keeps its data.
-  const consent = await waitForStored(page, 'result_gdpr', 'store');
-  if (consent !== '1') fail('store', `'result_gdpr' holds '${consent}', not 1`);
-  const progress = JSON.parse(await waitForStored(page, 'LevelPacks.Save', 'store'));
-  const stars = progress?.packs?.[0]?.levels?.[0]?.stars;
-  if (!(stars >= 0)) fail('store', `LevelPacks.Save has no win of 1-1: ${JSON.stringify(progress)}`);
-
-  // 5. A reload goes straight to the next level.
-  const linesBefore = log.lines.length;
-  await page.reload();
-  const again = await new Promise((done) => {
-    const limit = setTimeout(() => {
-      clearInterval(poll);
-      page.screenshot({ path: join(outputFolder, 'web_reload.png') }).finally(() =>
-        fail('reload', 'level 1-2 did not come up by itself after a reload (web_reload.png)'));
-    }, STEP_TIMEOUT_MS);
-    const poll = setInterval(() => {
-      const line = log.lines.slice(linesBefore).find((l) => /^\[Gameplay\] 1-2$/.test(l));
-      if (line) {
-        clearInterval(poll);
-        clearTimeout(limit);
-        done(line);
-      }
-    }, 100);
-  });
-  await page.waitForTimeout(1000);
-  await page.screenshot({ path: join(outputFolder, 'web_reload.png') });
+// What the page wrote that means something went wrong.
+function checkLog(log, step) {
   const errors = log.lines.filter((line) => /pageerror|Aborted|\[.*\] .*(error|Error)/.test(line));
-  if (errors.length) fail('log', `the page reported:\n  ${errors.join('\n  ')}`);
-  console.log(`browser-check: first frame after ${firstFrameMs} ms, board after ${boardMs} ms; ` +
-              `1-1 won by touch and stored (stars ${stars}); after a reload: ${again}`);
+  if (errors.length) fail(step, `the page reported:\n  ${errors.join('\n  ')}`);
+}
+
+// The whole first visit on `phone`: consent, 1-1 won by touch, result window, stored progress,
+// and a reload that goes on to 1-2.
+async function playFirstVisit(phone, url) {
+  const { context, page, log, close } = await openPage(phone, url);
+  const shot = (step) => `web_${phone.name}_${step}.png`;
+  try {
+    const started = Date.now();
+    await page.waitForFunction(() => document.body.classList.contains('running'),
+                               null, { timeout: STEP_TIMEOUT_MS });
+    const runningMs = Date.now() - started;
+
+    // 1. The consent screen, and its button where it is drawn.
+    const accept = await untilDrawn(page, shot('consent'),
+                                    (png) => findFilledBox(png, ACCEPT_FILL, phone.scale),
+                                    'consent', 'the consent screen\'s accept button');
+    const firstFrameMs = Date.now() - started;
+    await page.touchscreen.tap(accept.x, accept.y);
+
+    // 2. The board.
+    await log.waitFor(/^\[Gameplay\] /, 'board');
+    const [tip, ring] = await untilDrawn(page, shot('board'), settledTipAndRing(phone.scale),
+                                         'board', 'the tip and the target ring of 1-1');
+    const boardMs = Date.now() - started;
+
+    // 3. Level 1-1, won by touch where its tip and target are drawn: up two tiles, right two,
+    // down two (the way round the board's holes).
+    const pitch = Math.abs(ring.x - tip.x) / 2;
+    const cdp = await context.newCDPSession(page);
+    await drag(cdp, [[tip.x, tip.y], [tip.x, tip.y - pitch], [tip.x, tip.y - 2 * pitch],
+                     [tip.x + pitch, tip.y - 2 * pitch], [tip.x + 2 * pitch, tip.y - 2 * pitch],
+                     [tip.x + 2 * pitch, tip.y - pitch], [ring.x, ring.y]]);
+    await log.waitFor(/GameEnd/, 'win');
+    await shoot(page, shot('won'));
+
+    // The full-screen continue control opens the result window, whose continue button is drawn
+    // in the accent colour; a tap that comes before the control listens is tried again.
+    let result = null;
+    for (let until = Date.now() + STEP_TIMEOUT_MS; !result && Date.now() < until;) {
+      await page.touchscreen.tap(phone.width / 2, phone.height / 2);
+      for (let wait = Date.now() + 5000; !result && Date.now() < wait;) {
+        await page.waitForTimeout(250);
+        result = findFilledBox(await shoot(page, shot('result')), ACCEPT_FILL, phone.scale);
+      }
+    }
+    if (!result) fail('result', `no result window after tapping the won board (${shot('result')})`);
+
+    // 4. The consent and the win, stored where the page keeps its data.
+    const consent = await waitForStored(page, 'result_gdpr', 'store');
+    if (consent !== '1') fail('store', `'result_gdpr' holds '${consent}', not 1`);
+    const progress = JSON.parse(await waitForStored(page, 'LevelPacks.Save', 'store'));
+    const stars = progress?.packs?.[0]?.levels?.[0]?.stars;  // -1 for a level not won
+    if (!(stars >= 0)) {
+      fail('store', `LevelPacks.Save has no win of 1-1: ${JSON.stringify(progress)}`);
+    }
+
+    // 5. A reload goes straight to the next level.
+    const linesBefore = log.lines.length;
+    await page.reload({ timeout: STEP_TIMEOUT_MS });
+    const again = await log.waitFor(/^\[Gameplay\] 1-2$/, 'reload', linesBefore)
+      .catch(async (error) => {
+        await shoot(page, shot('reload'));
+        throw error;
+      });
+    await shoot(page, shot('reload'));
+    checkLog(log, 'log');
+    console.log(`browser-check: ${size(phone)}: page running after ${runningMs} ms, ` +
+                `consent drawn after ${firstFrameMs} ms, board after ${boardMs} ms; ` +
+                `1-1 won by touch and stored (stars ${stars}); after a reload: ${again}`);
+  } finally {
+    await close();
+  }
+}
+
+// A first visit on `phone` as far as the first board, drawn whole inside the screen.
+async function reachBoard(phone, url) {
+  const { page, log, close } = await openPage(phone, url);
+  const shot = (step) => `web_${phone.name}_${step}.png`;
+  try {
+    const accept = await untilDrawn(page, shot('consent'),
+                                    (png) => findFilledBox(png, ACCEPT_FILL, phone.scale),
+                                    'consent', 'the consent screen\'s accept button');
+    await page.touchscreen.tap(accept.x, accept.y);
+    await log.waitFor(/^\[Gameplay\] /, 'board');
+    const [tip, ring] = await untilDrawn(page, shot('board'), settledTipAndRing(phone.scale),
+                                         'board', 'the tip and the target ring of 1-1');
+    for (const { x, y } of [tip, ring]) {
+      if (x < 0 || y < 0 || x > phone.width || y > phone.height) {
+        fail('board', `a tip is drawn outside the ${size(phone)} screen (${shot('board')})`);
+      }
+    }
+    checkLog(log, 'log');
+    console.log(`browser-check: ${size(phone)}: consent and board drawn`);
+  } finally {
+    await close();
+  }
+}
+
+const server = await serve(webFolder);
+const url = `http://127.0.0.1:${server.address().port}/`;
+try {
+  await playFirstVisit(PHONES[0], url);
+  await reachBoard(PHONES[1], url);
+} catch (error) {
+  console.error(error instanceof CheckFailure ? error.message
+                                              : `browser-check: FAILED: ${error.stack}`);
+  process.exitCode = 1;
 } finally {
-  await context.close();
   server.close();
-  rmSync(profile, { recursive: true, force: true });
 }
