@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "board/board_factories.h"
 #include "board/varn_api.h"
+#include "platform/render/offscreen_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/screen.h"
 #include "platform/scene/test_frames.h"
+#include "platform/sprites/sprite_set.h"
 
 namespace {
 
@@ -51,5 +55,70 @@ INSTANTIATE_TEST_SUITE_P(
                       FitCase{
                           "CapAboveOneStopsAtTheEdge", {1080, 1920}, {}, {5, 5}, 2, 5.625f / 5}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The skin's picture (drawn 540 x 960) covers the camera's whole view whatever the screen's shape
+// and keeps its own shape, centred on the camera; the camera shows 10 world units of height. A
+// window that changes shape is covered again from the next frame.
+TEST(GameplayBackground, ThePictureCoversTheViewAtItsOwnShape) {
+    struct Case {
+        platform::PixelSize screen;
+        platform::Vector2 size;
+    };
+    const Case cases[] = {
+        {{1080, 1920}, {5.625f, 10}},          // the picture's own shape: exactly the view
+        {{1080, 1080}, {10, 17.7778f}},        // square: as wide as the view, cut above and below
+        {{1920, 1080}, {17.7778f, 31.6049f}},  // landscape: as wide as the view
+        {{400, 1200}, {5.625f, 10}},           // narrower than the picture: as tall as the view
+    };
+    platform::OffscreenRenderer renderer(8, 8);
+    const platform::SpriteSet sprites(renderer, 16);
+    platform::Screen::SetSize(cases[0].screen);
+    platform::TestFrames frames;
+    auto& cameraObject = frames.scenes.CreateGameObject("Camera");
+    cameraObject.transform().SetPosition({1, 2, -10});
+    auto& camera = cameraObject.AddComponent<platform::Camera>();
+    camera.orthographicSize = 5;
+    auto& board = frames.scenes.CreateGameObject("Board");
+    board.AddComponent<BoardSprites>(&sprites);
+    auto& picture =
+        frames.scenes.CreateGameObject("Picture").AddComponent<platform::SpriteRenderer>();
+    auto& background = board.AddComponent<GameplayBackground>(camera, picture);
+    background.Configure({platform::BackgroundPattern::Waves, platform::Color{1, 1, 1, 0.1f}}, {});
+    EXPECT_EQ(picture.sprite.texture,
+              sprites.Background(platform::BackgroundPattern::Waves).texture);
+    EXPECT_TRUE(picture.enabled());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen.width);
+        platform::Screen::SetSize(c.screen);
+        frames.Step();
+        EXPECT_NEAR(picture.size.x, c.size.x, 1e-3f);
+        EXPECT_NEAR(picture.size.y, c.size.y, 1e-3f);
+        EXPECT_EQ(picture.transform().position().xy(), (platform::Vector2{1, 2}));
+    }
+    platform::Screen::SetSize({1080, 1920});
+
+    // The plain pattern draws no picture.
+    background.Configure({platform::BackgroundPattern::None, platform::Color::white()}, {});
+    EXPECT_FALSE(picture.enabled());
+}
+
+// Configuring again (another skin) replaces the particles; it never adds to them.
+TEST(GameplayBackground, ConfiguringAgainReplacesTheParticles) {
+    platform::TestFrames frames;
+    auto& camera = frames.scenes.CreateGameObject("Camera").AddComponent<platform::Camera>();
+    auto& board = frames.scenes.CreateGameObject("Board");
+    auto& picture = board.AddComponent<platform::SpriteRenderer>();
+    auto& background = board.AddComponent<GameplayBackground>(camera, picture);
+    const auto count = [&] {
+        return frames.scenes.FindObjectsOfType<platform::ParticleSystem>().size();
+    };
+    background.Configure({}, {ColorConfigParticles{}, ColorConfigParticles{}});
+    frames.Step();
+    EXPECT_EQ(count(), 2u);
+    background.Configure({}, {ColorConfigParticles{}});
+    frames.Step();
+    EXPECT_EQ(count(), 1u);
+    EXPECT_EQ(background.particles.size(), 1u);
+}
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <stdexcept>
 
 #include "platform/sprites/cairo_bitmap.h"
@@ -13,7 +14,7 @@
 namespace platform {
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
+constexpr double PI = std::numbers::pi;
 
 constexpr std::array<std::string_view, BACKGROUND_PATTERN_COUNT> NAMES = {
     "none", "dots", "stars", "waves", "leaves", "sprinkles", "hills"};
