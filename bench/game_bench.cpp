@@ -139,9 +139,13 @@ void BM_VictoryWaveFrame(benchmark::State& state) {
     UseFreshDataFolder();
     Game game({static_cast<int>(state.range(0)), static_cast<int>(state.range(1))}, LARGEST_BOARD);
     game.Play("solve");
-    for (auto _ : state)
+    int waveFrames = 0;
+    for (auto _ : state) {
         game.game.StepFrames(1);
-    state.counters["wave_running"] = game.game.AnimationsIdle() ? 0 : 1;
+        waveFrames += game.game.AnimationsIdle() ? 0 : 1;
+    }
+    // How many of the measured frames the wave was still running in.
+    state.counters["wave_frames"] = waveFrames;
 }
 BENCHMARK(BM_VictoryWaveFrame)
     ->ArgNames({"width", "height"})
@@ -181,14 +185,16 @@ double PeakResidentMiB() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-// Plays the 30 levels of the big-boards pack in a row at 1080 x 1920, each solved and left to
-// move on to the next, and reports the memory held afterwards.
+// Plays the 30 levels of the big-boards pack in a row at 1080 x 1920, each solved and continued
+// through the result window to the next, and reports the memory held afterwards.
 void BM_MemoryAfter30Levels(benchmark::State& state) {
     UseFreshDataFolder();
     for (auto _ : state) {
         Game game({1080, 1920}, BIG_BOARDS_START);
         for (int level = 0; level < 30; ++level)
-            game.Play("solve\nwait-idle\nseconds 2");
+            game.Play(
+                "solve\nwait-idle\npress GameplayContinueButton\nseconds 3\n"
+                "press ResultContinueButton\nseconds 2");
         state.counters["resident_MiB"] = ResidentMiB();
         state.counters["peak_resident_MiB"] = PeakResidentMiB();
     }
