@@ -15,28 +15,10 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <optional>
-#include <sstream>
 
-#include "apps/varn/desktop_keys.h"
-#include "apps/varn/framework_context.h"
-#include "apps/varn/game_preferences.h"
-#include "apps/varn/game_scenes.h"
-#include "apps/varn/play_screen_scene.h"
-#include "apps/varn/script/headless_game.h"
-#include "apps/varn/script/script.h"
-#include "apps/varn/script/script_runner.h"
+#include "apps/varn/assembled_game.h"
 #include "bench/allocation_counter.h"
-#include "board/gameplay_scene.h"
-#include "core/content_folder.h"
 #include "core/log.h"
-#include "framework/preferences.h"
-#include "framework/scene_behaviours.h"
-#include "framework/singleton.h"
-#include "platform/audio/audio_system.h"
-#include "platform/render/offscreen_renderer.h"
-#include "platform/sprites/color_symbols.h"
-#include "platform/ui/display.h"
 
 namespace varn {
 namespace {
@@ -60,59 +42,12 @@ void UseFreshDataFolder() {
     (void)made;
 }
 
-// Whether the player answered the consent screen on an earlier start.
-enum class Consent { Asked, Given };
-
-// The game as RunApp puts it together for a headless run, started on `level`.
-struct Game {
-    BoardContent board = LoadBoardContent(ContentFolder(), false);
-    OffscreenRenderer renderer;
-    GamePreferences preferences;
-    AudioSystem audio{AudioDriver::Dummy};
-    Engine engine;
-    Display display{engine, renderer};
-    ColorSymbolSet symbols{renderer};
-    HeadlessGame game{engine, renderer,
-                      [this](char key) {
-                          if (auto* keys = engine.scenes().FindObjectOfType<DesktopKeys>())
-                              keys->OnKey(key);
-                      },
-                      [] { return std::optional<int>(); }};
-
-    Game(PixelSize size, Level level, Consent consent = Consent::Asked)
-        : renderer(size.width, size.height) {
-        // Each game is a run of its own: the previous one's end left the quitting flag set.
-        VarnFramework::SingletonState::SetQuitting(false);
-        if (consent == Consent::Given)
-            VarnFramework::Storage::Preferences().SetInt(VarnFramework::loading::CONSENT_KEY, 1);
-        FrameworkContextInitializer::startLevel = {.level = level, .none = false};
-        audio.AddGameClips();
-        board.sprites = &display.graphics().sprites();
-        board.symbols = &symbols;
-        RegisterGameplayScene(engine.scenes(), board);
-        RegisterGameScenes(engine.scenes(), display.graphics(), [this](Scene& scene) {
-            BuildPlayScreen(engine.scenes(), display.graphics());
-            scene.CreateGameObject("DesktopKeys").AddComponent<DesktopKeys>();
-        });
-        engine.scenes().LoadScene(FIRST_SCENE);
-        game.WaitForFirstScreen();
-        if (game.SceneName() == "GDPR") {  // the consent screen of a first run
-            Play("tap 0.5 0.82\nframes 30");
-            game.WaitForFirstScreen();
-        }
-    }
-
-    void Play(const std::string& script) {
-        std::istringstream text(script);
-        RunScript(ParseScript(text, "bench"), game);
-    }
-};
-
 // From nothing to the board of a returning player, at rest on its first screen.
 void BM_StartUp(benchmark::State& state) {
     UseFreshDataFolder();
     for (auto _ : state) {
-        auto game = std::make_unique<Game>(PixelSize{1080, 1920}, LARGEST_BOARD, Consent::Given);
+        auto game =
+            std::make_unique<AssembledGame>(PixelSize{1080, 1920}, LARGEST_BOARD, Consent::Given);
         state.counters["frames"] = static_cast<double>(game->game.FrameCount());
         state.PauseTiming();
         game.reset();
@@ -126,7 +61,8 @@ void BM_Exit(benchmark::State& state) {
     UseFreshDataFolder();
     for (auto _ : state) {
         state.PauseTiming();
-        auto game = std::make_unique<Game>(PixelSize{1080, 1920}, LARGEST_BOARD, Consent::Given);
+        auto game =
+            std::make_unique<AssembledGame>(PixelSize{1080, 1920}, LARGEST_BOARD, Consent::Given);
         game->game.StepFrames(60);
         state.ResumeTiming();
         game.reset();
@@ -137,7 +73,8 @@ BENCHMARK(BM_Exit)->Iterations(1)->Unit(benchmark::kMillisecond);
 // The first second of the victory wave, frame by frame, each stepped and drawn.
 void BM_VictoryWaveFrame(benchmark::State& state) {
     UseFreshDataFolder();
-    Game game({static_cast<int>(state.range(0)), static_cast<int>(state.range(1))}, LARGEST_BOARD);
+    AssembledGame game({static_cast<int>(state.range(0)), static_cast<int>(state.range(1))},
+                       LARGEST_BOARD);
     game.Play("solve");
     int waveFrames = 0;
     for (auto _ : state) {
@@ -157,7 +94,7 @@ BENCHMARK(BM_VictoryWaveFrame)
 // The board of 6-19 waiting for the player: tips pulse, the interface stands still.
 void BM_IdleFrame(benchmark::State& state) {
     UseFreshDataFolder();
-    Game game({1080, 1920}, LARGEST_BOARD);
+    AssembledGame game({1080, 1920}, LARGEST_BOARD);
     // Past the start's one-off events: the loading veil's last fade comes 3 s after the load.
     game.game.StepSeconds(3.5);
     const long before = AllocationCount();
@@ -190,7 +127,7 @@ double PeakResidentMiB() {
 void BM_MemoryAfter30Levels(benchmark::State& state) {
     UseFreshDataFolder();
     for (auto _ : state) {
-        Game game({1080, 1920}, BIG_BOARDS_START);
+        AssembledGame game({1080, 1920}, BIG_BOARDS_START);
         for (int level = 0; level < 30; ++level)
             game.Play(
                 "solve\nwait-idle\npress GameplayContinueButton\nseconds 3\n"
