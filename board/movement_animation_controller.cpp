@@ -23,6 +23,11 @@ constexpr float CLOSED_DIRECTION_PUSH = 0.2f;
 // A warp's segment runs from its tile to the edge the path leaves through.
 constexpr float WARP_SEGMENT_LENGTH = 0.5f;
 
+// Whether the tip can go toward a cell the finger is on: a step or an undo, not a closed side.
+bool Opens(DragAnswer::Kind kind) {
+    return kind != DragAnswer::Kind::Nothing && kind != DragAnswer::Kind::Push;
+}
+
 std::unique_ptr<AnimationSequence> On(platform::Component* target,
                                       std::unique_ptr<IAnimation> step) {
     auto sequence = std::make_unique<AnimationSequence>(target, false);
@@ -152,9 +157,7 @@ MovementAnimationController::TrailPoint MovementAnimationController::NextOnTrail
     if (trail.empty())
         return {here, currentTipView->currentTileView->rootTransform->position().xy()};
     while (trail.size() > 1) {
-        const DragAnswer::Kind kind = BearingOf(trail.front().point).answer.kind;
-        if (trail.front().cell != here && kind != DragAnswer::Kind::Nothing &&
-            kind != DragAnswer::Kind::Push)
+        if (trail.front().cell != here && Opens(BearingOf(trail.front().point).answer.kind))
             break;
         trail.erase(trail.begin());
     }
@@ -192,9 +195,8 @@ void MovementAnimationController::Aim() {
 
 bool MovementAnimationController::FingerIsAhead() {
     const TrailPoint next = NextOnTrail();
-    const DragAnswer::Kind kind = BearingOf(next.point).answer.kind;
     return next.cell != levelModel->GetTile(currentTipView->currentTileView->id)->position &&
-           kind != DragAnswer::Kind::Nothing && kind != DragAnswer::Kind::Push;
+           Opens(BearingOf(next.point).answer.kind);
 }
 
 // A fast finger can be lifted before the tip has caught up with it: the tip goes on, one legal
