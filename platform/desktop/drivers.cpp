@@ -16,11 +16,15 @@ void UseHeadlessDrivers() {
 }
 
 void UseWindowDrivers() {
+    // A browser draws the canvas through WebGL and has no device files to look at (the software
+    // renderer there would paint the canvas at its CSS size, a third of a phone's pixels).
+#ifndef __EMSCRIPTEN__
     if (std::getenv("SDL_RENDER_DRIVER") || HasGraphicsDevice())
         return;
     Log("[Render] No graphics device; painting the frames in software");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+#endif
 }
 
 bool HasGraphicsDevice(const std::filesystem::path& devices) {
