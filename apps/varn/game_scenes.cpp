@@ -152,9 +152,10 @@ void RegisterGameScenes(SceneManager& scenes, const Graphics& graphics,
             // top row stands mirrored (the stars on the right, the gear on the left).
             GameObject& home = *scenes.Find("LevelPacksScreen");
             BuildLevelPacksScreen(home, graphics);
-            AddSettingsButton(home, graphics);
+            GameObject& topRow = SideScreenSafeArea(home);
+            AddSettingsButton(topRow, graphics);
             if (RightToLeftLayout())
-                MirrorChildren(home);
+                MirrorChildren(topRow);
             AddTryQuitGameButton(*scenes.Find("GameplayScreen"));
             AddBackToGameBanner(scenes, graphics);
             content(scene);

@@ -103,8 +103,8 @@ void MirrorChildren(GameObject& element) {
 }
 
 GameObject& MakeAboveTabBar(SceneManager& scenes, GameObject& parent) {
-    GameObject& margin = MakeStretched(scenes, "AboveBottomMargin", parent);
-    margin.AddComponent<VarnFramework::UI::SafeArea>().ignoreTop = true;
+    GameObject& margin = MakeStretched(scenes, "InsideMargins", parent);
+    margin.AddComponent<VarnFramework::UI::SafeArea>();
     GameObject& area = MakeStretched(scenes, "AboveTabBar", margin);
     area.GetComponent<RectTransform>()->SetOffsetMin({0, VarnFramework::Tabs::TabBar::MENU_HEIGHT});
     return area;
