@@ -627,7 +627,7 @@ TEST(RunApp, TheSideScreensKeepTheirTopRowsAndTitlesBelowTheNotch) {
     struct Case {
         const char* size;
         int top, bottom;  // pixels
-    } cases[] = {{"540x960", 80, 0}, {"540x1170", 100, 50}};
+    } cases[] = {{"540x960", 80, 0}, {"540x1170", 150, 50}};
     for (const Case& c : cases) {
         for (const char* tab : {"LevelPacks", "Marketplace"}) {
             SCOPED_TRACE(std::string(c.size) + " " + tab);
