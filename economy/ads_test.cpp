@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economy/ads_model.h"
@@ -201,6 +203,54 @@ TEST_F(AdsTest, TheMusicIsHeldBackDuringAnAdvertAndTheStoredSwitchStays) {
             << "music " << music << ", after the advert";
         EXPECT_EQ(world.preferences.store.GetInt("VarnFramework.Audio.MusicEnabled", -1),
                   music ? 1 : 0);
+    }
+}
+
+// The overlay's 3 s safety net (180 frames) belongs to its own overlay: once that overlay has gone,
+// however it went, the net neither raises the hide again nor takes down an overlay shown later.
+TEST_F(AdsTest, TheLoadingOverlaysSafetyNetGoesWithItsOverlay) {
+    using Playing = ProviderModule<PlayingProvider>;
+    struct Case {
+        const char* name;
+        bool advert;      // shown for an advert and closed by its end, else by the load's signals
+        int hideAt;       // the frame its hide comes, or -1
+        int showAgainAt;  // the frame the next load shows an overlay, or -1
+        std::vector<std::pair<int, std::size_t>> overlaysAt;  // frame, overlays on screen
+        int hideSignals;  // hides raised in all, the test's own included
+    };
+    const Case cases[] = {
+        {"left alone", false, -1, -1, {{170, 1}, {190, 0}}, 1},
+        {"hidden by its load", false, 30, -1, {{20, 1}, {40, 0}}, 1},
+        {"closed by the advert", true, 30, -1, {{20, 1}, {40, 0}}, 0},
+        {"the next load's overlay", false, 30, 150, {{160, 1}, {200, 1}, {320, 1}, {340, 0}}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CrossPromo::PromoWorld<Rater::RaterModule, AsyncLoader::AsyncLoaderModule, AdsModule,
+                               Playing, Audio::AudioModule>
+            world{{{"ads.json", ADS_ASSET}}};
+        world.Start(Templates());
+        Journal journal(world);
+        int hides = 0;
+        world.template Get<Gameplay::HideAsyncLoaderSignal>().AddListener([&] { ++hides; });
+        auto& show = world.template Get<Gameplay::ShowAsyncLoaderSignal>();
+        for (int frame = 0; frame <= 400; ++frame) {
+            if (frame == 0 && c.advert)
+                world.Get<TryShowAdSignal>().Dispatch(AdPlacement::Hints);
+            if ((frame == 0 && !c.advert) || frame == c.showAgainAt)
+                show.Dispatch();
+            if (frame == c.hideAt && c.advert)
+                Playing::provider.End(AdResult::Finished);
+            if (frame == c.hideAt && !c.advert)
+                world.template Get<Gameplay::HideAsyncLoaderSignal>().Dispatch();
+            for (const auto& [at, overlays] : c.overlaysAt) {
+                if (frame == at) {
+                    EXPECT_EQ(journal.Windows().size(), overlays) << "frame " << frame;
+                }
+            }
+            world.world.Step();
+        }
+        EXPECT_EQ(hides, c.hideSignals);
     }
 }
 

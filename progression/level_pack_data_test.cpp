@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "core/level_record.h"
 #include "core/test_folder.h"
+#include "progression/level_packs_config.h"
 
 namespace {
 
@@ -71,6 +73,38 @@ TEST_F(CatalogueFiles, ReadsEveryKindOfEntryAndWritesItBackUnchanged) {
     EXPECT_THAT(text, HasSubstr("\n        {\"file\":\"grid.json\"},\n        null,\n"));
     const LevelPackCatalogue again = ReadLevelPackCatalogue(Write("again.json", text));
     EXPECT_EQ(WriteLevelPackCatalogue(again), text);
+}
+
+// The game's asset takes the catalogue the start-up read for its own check rather than reading the
+// file again, once and only for that very file; any other load reads the file.
+TEST_F(CatalogueFiles, TheAssetTakesACatalogueAlreadyReadOnlyForThatFileAndOnlyOnce) {
+    std::filesystem::create_directories(folder / "levels");
+    const std::filesystem::path file = folder / "levels" / "catalogue.json";
+    std::ofstream(file) << Catalogue(
+        R"({"stars": 2, "isTutorial": false, "seed": 3, "parametersID": 1})");
+    setenv("VARN_CONTENT_DIR", folder.c_str(), 1);
+    LevelPackCatalogue alreadyRead;
+    alreadyRead.levelPacks.resize(3);
+    const nlohmann::ordered_json asset = {{"catalogue", "catalogue.json"}};
+    using VarnFramework::LevelPacks::LevelPacksConfig;
+    struct Case {
+        const char* name;
+        std::filesystem::path readFile;
+        int packs;
+    };
+    const Case cases[] = {{"the same file", file, 3}, {"another file", folder / "other.json", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelPacksConfig::readBeforeStart = {c.readFile, alreadyRead};
+        LevelPacksConfig config;
+        config.Load(asset, "LevelPacksConfig");
+        EXPECT_EQ(config.NumPacks(), c.packs);
+        LevelPacksConfig next;
+        next.Load(asset, "LevelPacksConfig");
+        EXPECT_EQ(next.NumPacks(), 1) << "a later load reads the file";
+        LevelPacksConfig::readBeforeStart.reset();
+    }
+    unsetenv("VARN_CONTENT_DIR");
 }
 
 TEST_F(CatalogueFiles, BrokenEntriesAreNamedByFileAndPath) {

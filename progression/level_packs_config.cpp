@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "core/content_folder.h"
 
@@ -18,6 +19,11 @@ bool IsPlainFileName(const std::string& name) {
 }  // namespace
 
 void LevelPacksConfig::LoadCatalogue(const std::filesystem::path& file) {
+    if (readBeforeStart && readBeforeStart->file == file) {
+        static_cast<LevelPackCatalogue&>(*this) =
+            std::move(std::exchange(readBeforeStart, {})->catalogue);
+        return;
+    }
     static_cast<LevelPackCatalogue&>(*this) = ReadLevelPackCatalogue(file);
 }
 

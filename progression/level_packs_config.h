@@ -9,6 +9,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "framework/abstract_config.h"
 #include "progression/level_pack_data.h"
@@ -17,6 +18,15 @@ namespace VarnFramework::LevelPacks {
 
 class LevelPacksConfig final : public Config::AbstractConfig, public LevelPackCatalogue {
   public:
+    // A catalogue file read before the context starts (the game checks a level asked for on its
+    // command line against it): the next LoadCatalogue of that very file takes it instead of
+    // reading and checking the file a second time.
+    struct ReadFile {
+        std::filesystem::path file;
+        LevelPackCatalogue catalogue;
+    };
+    static inline std::optional<ReadFile> readBeforeStart;
+
     // Replaces the catalogue by the file's; throws std::runtime_error naming the file and entry.
     void LoadCatalogue(const std::filesystem::path& file);
 

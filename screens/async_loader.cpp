@@ -5,15 +5,30 @@
 namespace VarnFramework::AsyncLoader {
 
 void ShowAsyncLoaderCommand::Execute() {
-    windowFactory->CreateWindow<AsyncLoaderWindow>().Show(0);
+    const auto window = windowFactory->CreateWindow<AsyncLoaderWindow>();
+    overlay = window.Instance();
+    window.Show(0);
     Retain();
-    if (!RoutineRunner::StartRoutine(HideLater()))
+    safetyNet = RoutineRunner::StartRoutine(HideLater());
+    if (!safetyNet) {
         Release();
+        return;
+    }
+    overlayGone = windowHidden->Connect<&ShowAsyncLoaderCommand::OnWindowHidden>(this);
 }
 
 platform::Routine ShowAsyncLoaderCommand::HideLater() {
     co_await platform::WaitSeconds(SAFETY_NET_SECONDS);
+    // The hide below is this net's own doing: no need to hear of it.
+    overlayGone = {};
     hideAsyncLoader->Dispatch();
+    Release();
+}
+
+void ShowAsyncLoaderCommand::OnWindowHidden(Windows::Window* window) {
+    if (window != overlay)
+        return;
+    RoutineRunner::StopRoutine(safetyNet);
     Release();
 }
 

@@ -44,6 +44,7 @@
 #include "platform/ui/display.h"
 #include "progression/daily_level.h"
 #include "progression/daily_model.h"
+#include "progression/level_packs_config.h"
 #include "screens/color_symbols_model.h"
 #include "varn_version.h"
 
@@ -82,19 +83,20 @@ void Run(const AppOptions& options, Engine& engine, Renderer& renderer,
 }
 
 // What the start-up loads: the level asked for, which the shipped catalogue must hold (read here
-// for the check only; the game plays from its configuration asset); nothing for generated levels;
-// the player's current level otherwise.
+// for the check and handed on to the configuration asset, which the game plays from, so the file
+// is read once); nothing for generated levels; the player's current level otherwise.
 StartLevel ChooseStartLevel(const AppOptions& options) {
     if (options.randomLevel || options.daily)
         return {.level = std::nullopt, .none = true};
     if (!options.level)
         return {};
-    const LevelPackCatalogue catalogue =
-        ReadLevelPackCatalogue(ContentFolder() / "levels" / "catalogue.json");
+    const std::filesystem::path file = ContentFolder() / "levels" / "catalogue.json";
+    LevelPackCatalogue catalogue = ReadLevelPackCatalogue(file);
     if (!catalogue.GetLevel(options.level->first(), options.level->second())) {
         throw std::invalid_argument("--level " + LevelUtils::GetLevelName(*options.level) +
                                     ": the level catalogue has no such level");
     }
+    VarnFramework::LevelPacks::LevelPacksConfig::readBeforeStart = {file, std::move(catalogue)};
     return {.level = options.level, .none = false};
 }
 

@@ -33,6 +33,8 @@
 #include "platform/storage/sqlite_preference_store.h"
 #include "platform/ui/display.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_traversal.h"
 #include "screens/audio_toggle.h"
 #include "screens/rater_service.h"
 
@@ -84,6 +86,58 @@ TEST_F(GameTest, AcceptingOnTheFirstStartLeadsToTheMainSceneForGood) {
     }
     GameRun second;
     EXPECT_EQ(second.Scene(), MAIN_SCENE);
+}
+
+// Draws the frames as the game does and notes every text on screen at each drawing.
+struct DrawnTexts final : platform::IFrameRenderer {
+    explicit DrawnTexts(GameRun& run) : run(run) { run.driver.engine().SetRenderer(this); }
+    ~DrawnTexts() override { run.driver.engine().SetRenderer(&run.display); }
+    void RenderFrame() override {
+        run.display.RenderFrame();
+        std::vector<std::string>& texts = frames.emplace_back();
+        platform::VisitGraphics(run.driver.scenes(), [&](const platform::UiVisit& visit) {
+            const auto* text = dynamic_cast<const platform::Text*>(&visit.graphic);
+            if (text && !text->text.empty() && visit.alpha > 0 && text->color.a > 0)
+                texts.push_back(text->text);
+        });
+    }
+    GameRun& run;
+    std::vector<std::vector<std::string>> frames;
+};
+
+// From the very first picture on, every text on screen is in the player's language: a screen is
+// never drawn before its words are put in, on a first start, on a later one, or after accepting.
+TEST_F(GameTest, NoDrawnFrameShowsATextKey) {
+    const struct {
+        const char* name;
+        bool accepted;
+        bool accept;
+    } cases[] = {
+        {"first start", false, false},
+        {"later start", true, false},
+        {"accepting", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TestDataFolder folder;
+        GameRun run({}, c.accepted, 0);
+        DrawnTexts drawn(run);
+        run.driver.StepFrames(2);
+        if (c.accept) {
+            run.TapOn("AcceptButton");
+            ASSERT_EQ(run.Scene(), MAIN_SCENE);
+        }
+        run.driver.StepFrames(4);
+        ASSERT_GE(drawn.frames.size(), 6u);
+        bool sawWords = false;
+        for (std::size_t frame = 0; frame < drawn.frames.size(); ++frame) {
+            for (const std::string& text : drawn.frames[frame]) {
+                EXPECT_FALSE(text.starts_with("IDS_")) << "frame " << frame + 1 << ": " << text;
+                sawWords = true;
+            }
+        }
+        EXPECT_TRUE(sawWords) << "the screens drawn show texts";
+    }
 }
 
 // A plain window with a close button, built into the game for this test only.

@@ -25,8 +25,9 @@ constexpr int HEIGHT = 960;
 
 // One start of the game on the data folder the test set.
 struct GameRun {
-    // `accepted`: as if the player had accepted on an earlier start.
-    explicit GameRun(MainSceneContent content = {}, bool accepted = false) {
+    // `accepted`: as if the player had accepted on an earlier start; `startFrames`: the frames
+    // run before the test takes over.
+    explicit GameRun(MainSceneContent content = {}, bool accepted = false, int startFrames = 2) {
         VarnFramework::SingletonState::SetQuitting(false);  // an earlier run's engine has ended
         audio.AddGameClips();
         if (accepted)
@@ -35,7 +36,7 @@ struct GameRun {
             driver.scenes(), display.graphics(),
             content ? std::move(content) : [](platform::Scene&) {});
         driver.LoadScene(FIRST_SCENE);
-        driver.StepFrames(2);
+        driver.StepFrames(startFrames);
     }
 
     std::string Scene() { return driver.scenes().GetActiveScene().name(); }

@@ -57,9 +57,13 @@ void Engine::Step(double seconds) {
     tweens_.Update();
     scenes_.RunLateUpdate();
     routines_.RunEndOfFrame();
-    scenes_.EndFrame();
+    scenes_.RunDestroys();
+    // The frame is drawn before the scene loads it asked for: a new scene's first picture comes
+    // after its components have started and updated once (its texts in the player's language,
+    // its lists filled), never half-built.
     if (renderer_)
         renderer_->RenderFrame();
+    scenes_.EndFrame();
 }
 
 }  // namespace platform

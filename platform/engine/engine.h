@@ -10,8 +10,9 @@
 //   5. tweens advance;
 //   6. LateUpdate of every component;
 //   7. routines waiting for the end of the frame;
-//   8. pending destroys, then pending scene loads;
-//   9. the renderer, if one is set, draws the frame.
+//   8. pending destroys;
+//   9. the renderer, if one is set, draws the frame;
+//  10. pending scene loads (so a loaded scene is first drawn at the end of its own first frame).
 //
 // Lifetime: at most one engine exists at a time, reachable through Engine::Current() for code
 // that has no object at hand (scene singletons, the shared routine runner). Destroying the engine

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -72,6 +73,43 @@ TEST(EngineFrame, RunsItsStagesInOrderWithEndOfFrameAfterEveryLateUpdate) {
     engine.Step(1.0 / 60);
     EXPECT_THAT(log, ElementsAre("a.Update", "next frame", "tween", "a.LateUpdate",
                                  "later.LateUpdate", "end of frame", "OnDestroy", "render"));
+}
+
+// A component that says what it has been through, and asks for the next scene on its first frame.
+class Loader : public Component {
+  public:
+    Loader(std::vector<std::string>& log, std::string next) : log_(log), next_(std::move(next)) {}
+    void Awake() override { log_.push_back(gameObject().name() + ".Awake"); }
+    void Start() override { log_.push_back(gameObject().name() + ".Start"); }
+    void Update() override {
+        log_.push_back(gameObject().name() + ".Update");
+        if (!next_.empty())
+            Engine::Current().scenes().LoadScene(std::exchange(next_, {}));
+    }
+
+  private:
+    std::vector<std::string>& log_;
+    std::string next_;
+};
+
+// The frame that asks for a scene still draws the scene it ran; the new scene is drawn only once
+// its components have started and updated, so its first picture is never a half-built one.
+TEST(EngineFrame, ASceneLoadedDuringAFrameIsFirstDrawnAfterItsFirstFrame) {
+    std::vector<std::string> log;
+    Engine engine;
+    Recorder recorder(log);
+    engine.SetRenderer(&recorder);
+    engine.scenes().RegisterScene("first", [&](Scene&) {
+        engine.scenes().CreateGameObject("first").AddComponent<Loader>(log, "second");
+    });
+    engine.scenes().RegisterScene("second", [&](Scene&) {
+        engine.scenes().CreateGameObject("second").AddComponent<Loader>(log, "");
+    });
+    engine.scenes().LoadScene("first");
+    engine.Step(1.0 / 60);
+    engine.Step(1.0 / 60);
+    EXPECT_THAT(log, ElementsAre("first.Awake", "first.Start", "first.Update", "render",
+                                 "second.Awake", "second.Start", "second.Update", "render"));
 }
 
 TEST(EngineFrame, FirstFrameStartsComponentsAfterPostedTasks) {

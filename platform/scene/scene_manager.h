@@ -129,6 +129,8 @@ class SceneManager {
     void RunStart();
     void RunUpdate();
     void RunLateUpdate();
+    // Pending destroys: what is left is what the frame draws.
+    void RunDestroys() { RunPendingDestroys(); }
     // Pending destroys, then scene loads; afterwards the frame is over.
     void EndFrame();
     void SendApplicationFocus(bool hasFocus);
