@@ -366,7 +366,7 @@ void RegisterLockedWindows(const Look& look) {
 
 }  // namespace
 
-void BuildLevelPacksScreen(GameObject& screen, const Graphics& graphics) {
+GameObject& BuildLevelPacksScreen(GameObject& screen, const Graphics& graphics) {
     const Look look = MakeLook(graphics);
     GameObject& safe = SideScreenSafeArea(screen);
     if (Transform* placeholder = safe.transform().Find("Placeholder"))
@@ -379,8 +379,10 @@ void BuildLevelPacksScreen(GameObject& screen, const Graphics& graphics) {
     GameObject& aboveBar = MakeAboveTabBar(screen.manager(), screen);
     BuildPackList(screen, aboveBar, look);
     BuildPackPanel(screen, aboveBar, look);
-    BuildDailyCard(safe, look);
+    GameObject& topRow = MakeSafeArea(screen.manager(), "TopRow", screen);
+    BuildDailyCard(topRow, look);
     RegisterLockedWindows(look);
+    return topRow;
 }
 
 }  // namespace varn

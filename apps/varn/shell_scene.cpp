@@ -76,8 +76,7 @@ struct Shell {
         screen.AddComponent<Canvas>();
         screen.AddComponent<Image>().color = SCREEN_BACKGROUND;
         screen.AddComponent<TabView>().tabType = type;
-        GameObject& safe = Stretched(SIDE_SCREEN_SAFE_AREA, screen);
-        safe.AddComponent<VarnFramework::UI::SafeArea>();
+        GameObject& safe = MakeSafeArea(scenes, SIDE_SCREEN_SAFE_AREA, screen);
         Label(safe, "Title", {0.5f, 1}, {0, -200}, {960, 140}, title, 96, Color::white())
             .fontStyle = FontStyle::Bold;
         Label(safe, "Placeholder", {0.5f, 0.5f}, {0, 0}, {900, 300}, line, 48, MUTED);
