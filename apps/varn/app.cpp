@@ -234,6 +234,8 @@ int RunApp(const AppOptions& options) {
         InstallLogFile();
         if (options.headless) {
             UseHeadlessDrivers();
+        } else {
+            UseWindowDrivers();
         }
         Log("[App] Content from " + ContentFolder().string());
         if (!options.link.empty()) {

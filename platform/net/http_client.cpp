@@ -1,7 +1,5 @@
 #include "platform/net/http_client.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <list>
 #include <mutex>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "platform/log/printable.h"
+#include "platform/net/curl_library.h"
 #include "platform/net/http_request_check.h"
 
 namespace platform {
@@ -27,6 +26,7 @@ struct Transfer {
     HttpRequest request;
     HttpClient::Callback callback;
     bool post = false;
+    const CurlLibrary* curl = nullptr;  // set when the transfer starts
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string body;
@@ -34,8 +34,10 @@ struct Transfer {
     char errorText[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        if (curl) {
+            curl->easy_cleanup(easy);
+            curl->slist_free_all(headers);
+        }
     }
 };
 
@@ -52,36 +54,36 @@ size_t KeepBody(char* data, size_t size, size_t count, void* user) {
 
 void Configure(Transfer& transfer) {
     CURL* easy = transfer.easy;
-    curl_easy_setopt(easy, CURLOPT_URL, transfer.request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.request.timeout.count()));
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(transfer.request.maxBytes));
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // the size limit counts decoded bytes
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "Varn");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, KeepBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
+    const auto setopt = transfer.curl->easy_setopt;
+    setopt(easy, CURLOPT_URL, transfer.request.url.c_str());
+    setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(transfer.request.timeout.count()));
+    setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.request.maxBytes));
+    setopt(easy, CURLOPT_ACCEPT_ENCODING, "");  // the size limit counts decoded bytes
+    setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    setopt(easy, CURLOPT_USERAGENT, "Varn");
+    setopt(easy, CURLOPT_WRITEFUNCTION, KeepBody);
+    setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText);
     if (transfer.post) {
         const std::string& body = transfer.request.postBody;
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body.data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        setopt(easy, CURLOPT_POSTFIELDS, body.data());
+        setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
         // No "Expect: 100-continue" round trip before a larger body.
         const std::string type = "Content-Type: " + transfer.request.contentType;
-        transfer.headers = curl_slist_append(transfer.headers, type.c_str());
-        transfer.headers = curl_slist_append(transfer.headers, "Expect:");
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+        transfer.headers = transfer.curl->slist_append(transfer.headers, type.c_str());
+        transfer.headers = transfer.curl->slist_append(transfer.headers, "Expect:");
+        setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
     }
 }
 
 HttpResponse Answer(Transfer& transfer, CURLcode code) {
     const std::string url = Printable(transfer.request.url);
     HttpResponse response;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+    transfer.curl->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
     if (code == CURLE_OK && response.status >= 200 && response.status < 300) {
         response.body = std::move(transfer.body);
         return response;
@@ -102,7 +104,7 @@ HttpResponse Answer(Transfer& transfer, CURLcode code) {
                              ? HttpError::InvalidUrl
                              : HttpError::Network;
         const char* reason =
-            transfer.errorText[0] != '\0' ? transfer.errorText : curl_easy_strerror(code);
+            transfer.errorText[0] != '\0' ? transfer.errorText : transfer.curl->easy_strerror(code);
         response.message = "'" + url + "': " + reason;
     }
     return response;
@@ -110,21 +112,34 @@ HttpResponse Answer(Transfer& transfer, CURLcode code) {
 
 }  // namespace
 
-// The worker thread and what it shares with the main thread.
+// The worker thread and what it shares with the main thread. The thread starts, and libcurl is
+// opened, with the first request: a client that sends none costs nothing.
 struct HttpClient::Worker {
-    Worker() : multi(curl_multi_init()), thread([this] { Run(); }) {}
-
     ~Worker() {
+        if (!thread.joinable())
+            return;
         {
             const std::lock_guard lock(mutex);
             stopping = true;
         }
-        curl_multi_wakeup(multi);
+        curl->multi_wakeup(multi);
         thread.join();
         for (auto& transfer : active)
-            curl_multi_remove_handle(multi, transfer->easy);
+            curl->multi_remove_handle(multi, transfer->easy);
         active.clear();
-        curl_multi_cleanup(multi);
+        curl->multi_cleanup(multi);
+    }
+
+    // Main thread. False, with the reason in `why`, when libcurl cannot be had.
+    bool Begin(std::string& why) {
+        if (curl)
+            return true;
+        curl = LoadCurl(why);
+        if (!curl)
+            return false;
+        multi = curl->multi_init();
+        thread = std::thread([this] { Run(); });
+        return true;
     }
 
     void Run() {
@@ -139,22 +154,23 @@ struct HttpClient::Worker {
             for (auto& transfer : arrived)
                 Start(std::move(transfer));
             int running = 0;
-            curl_multi_perform(multi, &running);
+            curl->multi_perform(multi, &running);
             CollectFinished();
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            curl->multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
     }
 
     void Start(std::unique_ptr<Transfer> transfer) {
-        transfer->easy = curl_easy_init();
+        transfer->curl = curl;
+        transfer->easy = curl->easy_init();
         Configure(*transfer);
-        curl_multi_add_handle(multi, transfer->easy);
+        curl->multi_add_handle(multi, transfer->easy);
         active.push_back(std::move(transfer));
     }
 
     void CollectFinished() {
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* message = curl->multi_info_read(multi, &left)) {
             if (message->msg != CURLMSG_DONE)
                 continue;
             const auto found = std::ranges::find_if(active, [&](const auto& transfer) {
@@ -162,7 +178,7 @@ struct HttpClient::Worker {
             });
             Transfer& transfer = **found;
             HttpResponse response = Answer(transfer, message->data.result);
-            curl_multi_remove_handle(multi, transfer.easy);
+            curl->multi_remove_handle(multi, transfer.easy);
             Finish(std::move(transfer.callback), std::move(response));
             active.erase(found);
         }
@@ -173,7 +189,8 @@ struct HttpClient::Worker {
         finished.push_back({std::move(callback), std::move(response)});
     }
 
-    CURLM* multi;
+    const CurlLibrary* curl = nullptr;  // set once, before the thread starts
+    CURLM* multi = nullptr;
     std::list<std::unique_ptr<Transfer>> active;  // worker thread only
     std::mutex mutex;                             // guards the three below
     bool stopping = false;
@@ -182,11 +199,7 @@ struct HttpClient::Worker {
     std::thread thread;
 };
 
-HttpClient::HttpClient() {
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    worker_ = std::make_unique<Worker>();
-}
+HttpClient::HttpClient() : worker_(std::make_unique<Worker>()) {}
 
 HttpClient::~HttpClient() = default;
 
@@ -194,6 +207,13 @@ void HttpClient::Queue(HttpRequest request, bool post, Callback onDone) {
     ++pending_;
     if (std::optional<HttpResponse> refused = CheckRequest(request)) {
         worker_->Finish(std::move(onDone), std::move(*refused));
+        return;
+    }
+    if (std::string why; !worker_->Begin(why)) {
+        HttpResponse failed;
+        failed.error = HttpError::Network;
+        failed.message = "'" + Printable(request.url) + "': " + why;
+        worker_->Finish(std::move(onDone), std::move(failed));
         return;
     }
     auto transfer = std::make_unique<Transfer>();
@@ -204,7 +224,7 @@ void HttpClient::Queue(HttpRequest request, bool post, Callback onDone) {
         const std::lock_guard lock(worker_->mutex);
         worker_->queued.push_back(std::move(transfer));
     }
-    curl_multi_wakeup(worker_->multi);
+    worker_->curl->multi_wakeup(worker_->multi);
 }
 
 void HttpClient::Poll() {

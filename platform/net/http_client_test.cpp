@@ -1,8 +1,10 @@
 #include "platform/net/http_client.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -179,6 +181,32 @@ TEST_F(HttpClientTest, AClosedPortIsANetworkError) {
     EXPECT_EQ(answer.error, HttpError::Network);
     EXPECT_EQ(answer.status, 0);
     EXPECT_NE(answer.message.find(closedUrl), std::string::npos) << answer.message;
+}
+
+// In a process of its own: clients that send nothing (the game makes three at start) leave libcurl
+// unloaded; a refused address does not need it either; the first request sent opens it.
+TEST_F(HttpClientTest, LibcurlIsOpenedOnlyByTheFirstRequestSent) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string url = server_->Url("/picture.png");
+    EXPECT_EXIT(
+        {
+            const auto loaded = [] {
+                void* handle = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD);
+                if (handle)
+                    dlclose(handle);
+                return handle != nullptr;
+            };
+            HttpClient idle;
+            HttpClient client;
+            client.Get({"file:///etc/passwd"}, [](HttpResponse) {});
+            PollUntilIdle(client);
+            const bool before = loaded();
+            HttpResponse answer;
+            client.Get({url}, [&](HttpResponse response) { answer = std::move(response); });
+            PollUntilIdle(client);
+            std::exit(!before && loaded() && answer.Ok() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(HttpClientTest, AStalledServerHoldsUpNoOtherRequestAndIsAbandonedWithTheClient) {

@@ -287,6 +287,69 @@ TEST(OffscreenRenderer, PreparedCopiesDrawWhatTheFirstFrameDrew) {
     }
 }
 
+// The tiles of a board share their size, not their colour: drawn at once in two colours, at a
+// size first seen on the same frame, each keeps its own colour once copies are made.
+TEST(OffscreenRenderer, PreparedCopiesKeepEachQuadsTint) {
+    OffscreenRenderer renderer(64, 48);
+    const TextureId white = renderer.CreateTexture(Solid(8, 8));
+    for (int frame = 0; frame < 6; ++frame) {
+        renderer.Draw(Box(white, {0, 0, 20, 20}, ColorFromRgb(0xff0000)));
+        renderer.Draw(Box(white, {30, 0, 20, 20}, Color{0, 0, 1, 0.5f}));
+        // A size that changes every frame, as a growing tile's.
+        renderer.Draw(
+            Box(white, {0, 24, 10.0f + static_cast<float>(frame), 20}, ColorFromRgb(0x00ff00)));
+        renderer.RenderFrame(kBackground);
+        const Bitmap shown = renderer.ReadPixels();
+        EXPECT_EQ(shown.At(10, 10), (Pixel{255, 0, 0, 255})) << frame;
+        // Half blue over the background: each channel s * a + d * (1 - a), rounded.
+        EXPECT_EQ(shown.At(40, 10), (Pixel{0x08, 0x10, 0x98, 255})) << frame;
+        EXPECT_EQ(shown.At(5, 30), (Pixel{0, 255, 0, 255})) << frame;
+    }
+}
+
+// Whatever the last quad that covers the whole picture hides is left unpainted; a quad that lets
+// anything through must not be taken for one.
+TEST(OffscreenRenderer, OnlyAQuadHidingEveryPixelHidesWhatIsUnder) {
+    struct Case {
+        const char* name;
+        RectF dest;
+        float angle;
+        Color tint;
+        bool holed;  // one transparent texel, at (12, 12)
+        Pixel at12, at00;
+    };
+    const Pixel red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    const Case cases[] = {
+        {"covers", {0, 0, 64, 48}, 0, ColorFromRgb(0x0000ff), false, blue, blue},
+        {"half see-through",
+         {0, 0, 64, 48},
+         0,
+         Color{0, 0, 1, 0.5f},
+         false,
+         Pixel{127, 0, 128, 255},
+         Pixel{0x08, 0x10, 0x98, 255}},
+        {"with a hole", {0, 0, 64, 48}, 0, ColorFromRgb(0x0000ff), true, red, blue},
+        {"a pixel short", {1, 0, 63, 48}, 0, ColorFromRgb(0x0000ff), false, blue, kBackgroundPixel},
+        {"turned", {0, 0, 64, 48}, 10, ColorFromRgb(0x0000ff), false, blue, kBackgroundPixel},
+    };
+    for (const Case& c : cases) {
+        OffscreenRenderer renderer(64, 48);
+        Bitmap picture = Solid(64, 48);
+        if (c.holed)
+            picture.Set(12, 12, {255, 255, 255, 0});
+        const TextureId cover = renderer.CreateTexture(picture);
+        const TextureId white = renderer.CreateTexture(Solid(8, 8));
+        renderer.Draw(Box(white, {8, 8, 8, 8}, ColorFromRgb(0xff0000), 1));
+        Quad over = Box(cover, c.dest, c.tint, 2);
+        over.angle = c.angle;
+        renderer.Draw(over);
+        renderer.RenderFrame(kBackground);
+        const Bitmap shown = renderer.ReadPixels();
+        EXPECT_EQ(shown.At(12, 12), c.at12) << c.name;
+        EXPECT_EQ(shown.At(0, 0), c.at00) << c.name;
+    }
+}
+
 TEST(RendererErrors, NameWhatIsWrong) {
     EXPECT_THROW(
         {

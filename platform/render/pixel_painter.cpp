@@ -120,7 +120,7 @@ VARN_AVX2 inline __m256i OverWide(__m256i s, __m256i d) {
 
 // ShadeRow's pixels in eights; returns how many it painted.
 VARN_AVX2 int ShadeRowWide(u32* __restrict to, const u32* __restrict from, int n, u32 tint) {
-    const bool white = tint == WHITE;
+    const bool white = tint == WHITE, opaqueTint = (tint & 0xff) == 0xff;
     const __m256i zero = _mm256_setzero_si256();
     const __m256i lanes = _mm256_broadcastsi128_si256(TintLanes(tint));
     const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xff000000));
@@ -131,7 +131,9 @@ VARN_AVX2 int ShadeRowWide(u32* __restrict to, const u32* __restrict from, int n
         if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1)
             continue;
         __m256i* out = reinterpret_cast<__m256i*>(to + x);
-        if (white && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphas)) == -1) {
+        const bool opaque =
+            opaqueTint && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphas)) == -1;
+        if (white && opaque) {
             _mm256_storeu_si256(out, s);
             continue;
         }
@@ -139,6 +141,10 @@ VARN_AVX2 int ShadeRowWide(u32* __restrict to, const u32* __restrict from, int n
         if (!white) {
             low = Div255Wide(_mm256_mullo_epi16(low, lanes));
             high = Div255Wide(_mm256_mullo_epi16(high, lanes));
+        }
+        if (opaque) {  // "over" would give the tinted texels as they are
+            _mm256_storeu_si256(out, _mm256_packus_epi16(low, high));
+            continue;
         }
         const __m256i d = _mm256_loadu_si256(out);
         _mm256_storeu_si256(out,
@@ -160,6 +166,7 @@ void ShadeRow(u32* __restrict to, const u32* __restrict from, int n, u32 tint) {
         x = ShadeRowWide(to, from, n, tint);
 #endif
 #if defined(__SSE2__)
+    const bool opaqueTint = (tint & 0xff) == 0xff;
     const __m128i zero = _mm_setzero_si128(), lanes = TintLanes(tint);
     const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xff000000));
     for (; x + 4 <= n; x += 4) {
@@ -167,7 +174,9 @@ void ShadeRow(u32* __restrict to, const u32* __restrict from, int n, u32 tint) {
         const __m128i alpha = _mm_and_si128(s, alphas);
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff)
             continue;  // all transparent, tinted or not
-        if (white && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphas)) == 0xffff) {
+        const bool opaque =
+            opaqueTint && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphas)) == 0xffff;
+        if (white && opaque) {
             Store(to + x, s);
             continue;
         }
@@ -175,6 +184,10 @@ void ShadeRow(u32* __restrict to, const u32* __restrict from, int n, u32 tint) {
         if (!white) {
             low = Div255Lanes(_mm_mullo_epi16(low, lanes));
             high = Div255Lanes(_mm_mullo_epi16(high, lanes));
+        }
+        if (opaque) {
+            Store(to + x, _mm_packus_epi16(low, high));
+            continue;
         }
         const __m128i d = Load(to + x);
         Store(to + x, _mm_packus_epi16(OverLanes(low, _mm_unpacklo_epi8(d, zero)),
@@ -390,16 +403,15 @@ void PixelPainter::PaintUpright(const PixelSpan& target, const PixelSpan& source
         StretchRow(into.data(), from, n, s.w);
     };
     if (s.h > d.h) {
-        // Shrinking down the column: mix the two source rows first, then stretch once.
-        sourceMix_.resize(static_cast<size_t>(s.w));
+        // Shrinking down the column: each painted texel mixes its two source rows, then its two
+        // columns (only the texels it reads: a shrunk row reads fewer than it has).
         for (int y = y0; y < y1; ++y) {
             const u32* top = sourceRow(rows_[static_cast<size_t>(y - y0)]);
             const u32 wy = rowWeights_[static_cast<size_t>(y - y0)];
-            if (wy) {
-                MixRows(sourceMix_.data(), top, top + source.stride, s.w, wy);
-                top = sourceMix_.data();
-            }
-            stretch(top, mixed_);
+            if (wy)
+                StretchRows(mixed_.data(), top, top + source.stride, wy, n, s.w);
+            else
+                stretch(top, mixed_);
             (blend ? ShadeRow : StoreRow)(targetRow(y) + x0, mixed_.data(), n, quad.tint);
         }
         return;
@@ -457,6 +469,46 @@ void PixelPainter::StretchRow(u32* to, const u32* from, int n, int sourceWidth) 
         const int c = columns_[static_cast<size_t>(x)];
         const u32 w = columnWeights_[static_cast<size_t>(x)];
         to[x] = Mix(from[c], from[c + (w != 0)], w);
+    }
+}
+
+// As StretchRow of the two rows mixed by MixRows first, with the very same rounding.
+void PixelPainter::StretchRows(u32* to, const u32* top, const u32* bottom, u32 wy, int n,
+                               int sourceWidth) const {
+    int x = 0;
+#if defined(__SSE2__)
+    if (sourceWidth > 1) {
+        const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+        const __m128i wb = _mm_set1_epi16(static_cast<short>(wy));
+        const __m128i wa = _mm_set1_epi16(static_cast<short>(256 - wy));
+        auto pair = [&](const u32* row, int c) {
+            return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + c)),
+                                     zero);
+        };
+        auto column = [&](int i) {
+            const int c = columns_[static_cast<size_t>(i)];
+            const short w = static_cast<short>(columnWeights_[static_cast<size_t>(i)]);
+            const short v = static_cast<short>(256 - w);
+            const __m128i down =
+                _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(pair(top, c), wa),
+                                                           _mm_mullo_epi16(pair(bottom, c), wb)),
+                                             half),
+                               8);
+            const __m128i weighed = _mm_mullo_epi16(down, _mm_set_epi16(w, w, w, w, v, v, v, v));
+            return _mm_add_epi16(weighed, _mm_srli_si128(weighed, 8));
+        };
+        for (; x + 2 <= n; x += 2) {
+            const __m128i both = _mm_unpacklo_epi64(column(x), column(x + 1));
+            const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(both, half), 8);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to + x), _mm_packus_epi16(mixed, zero));
+        }
+    }
+#endif
+    for (; x < n; ++x) {
+        const int c = columns_[static_cast<size_t>(x)];
+        const u32 w = columnWeights_[static_cast<size_t>(x)];
+        const int next = c + (w != 0);
+        to[x] = Mix(Mix(top[c], bottom[c], wy), Mix(top[next], bottom[next], wy), w);
     }
 }
 

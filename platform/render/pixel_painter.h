@@ -53,13 +53,16 @@ class PixelPainter {
     void PaintTurned(const PixelSpan& target, const PixelSpan& source, const PixelQuad& quad);
     // One source row stretched across `n` painted columns, by the column table.
     void StretchRow(std::uint32_t* to, const std::uint32_t* from, int n, int sourceWidth) const;
+    // Two source rows, `bottom` weighing wy of 256, mixed and stretched as one.
+    void StretchRows(std::uint32_t* to, const std::uint32_t* top, const std::uint32_t* bottom,
+                     std::uint32_t wy, int n, int sourceWidth) const;
 
     // For each painted column (row): the first source texel's index and the weight of the next
     // one, 0..256.
     std::vector<int> columns_, rows_;
     std::vector<std::uint16_t> columnWeights_, rowWeights_;
     // Source rows stretched across, and their mix.
-    std::vector<std::uint32_t> upper_, lower_, mixed_, sourceMix_;
+    std::vector<std::uint32_t> upper_, lower_, mixed_;
 };
 
 }  // namespace platform

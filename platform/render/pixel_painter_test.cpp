@@ -83,6 +83,27 @@ TEST(PixelPainter, LeavesOutWhatFallsOutsideTheTarget) {
     }
 }
 
+// Shrunk to half in both directions, each pixel's centre falls halfway between two texels each
+// way: the two rows are mixed, then the two columns, each rounded down from the half. Three
+// columns: two painted together, the last one alone.
+TEST(PixelPainter, ShrinksByMixingTheFourTexelsAroundEachPixelCentre) {
+    const u32 reds[] = {0, 40, 80, 120, 160, 200}, greens[] = {0, 100, 200, 240};
+    Picture source(6, 4, 0);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 6; ++x)
+            source.pixels[static_cast<size_t>(y) * 6 + x] =
+                0xff000000 | reds[x] << 16 | greens[y] << 8;
+    }
+    Picture target(3, 2, 0xff0000ff);
+    PixelPainter().Paint(target.Span(), source.Span(), Whole(6, 4, {0, 0, 3, 2}));
+    const u32 expected[2][3] = {{0xff143200, 0xff643200, 0xffb43200},
+                                {0xff14dc00, 0xff64dc00, 0xffb4dc00}};
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(target.At(x, y), expected[y][x]) << x << "," << y;
+    }
+}
+
 // A 2 x 1 bar, texels A and B, turned a quarter clockwise about (1, 1): (x, y) goes to
 // (2 - y, x), so A lands on pixel (1, 0) and B below it.
 TEST(PixelPainter, TurnsAQuarterExactly) {

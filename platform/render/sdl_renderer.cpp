@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -85,6 +87,7 @@ void SdlRenderer::DestroyRenderer() {
         Drop(copy);
     }
     copies_.clear();
+    sortedCopies_ = 0;
     for (Texture& t : textures_) {
         if (t.sdl) {
             SDL_DestroyTexture(t.sdl);
@@ -135,6 +138,7 @@ void SdlRenderer::MoveTo(SDL_Renderer* renderer) {
         Drop(copy);
     }
     copies_.clear();
+    sortedCopies_ = 0;
     std::vector<std::vector<std::uint32_t>> texels(textures_.size());
     for (size_t i = 0; i < textures_.size(); ++i) {
         if (textures_[i].sdl) {
@@ -329,12 +333,20 @@ void SdlRenderer::PaintFrameSurface(Color background) {
 
 void SdlRenderer::PaintPixels(const PixelSpan& pixels, Color background) {
     SortQueue();
-    if (!CoversOpaquely(pixels, queue_.empty() ? nullptr : &queue_.front().quad)) {
+    // What the last quad that hides every pixel (a full-screen backdrop or view) paints over
+    // would never show: neither the clearing nor the quads before it are painted.
+    auto first = queue_.end();
+    while (first != queue_.begin() && !CoversOpaquely(pixels, std::prev(first)->quad)) {
+        --first;
+    }
+    if (first == queue_.begin()) {
         PixelPainter::Fill(pixels, Uint32{ToByte(background.a)} << 24 |
                                        Uint32{ToByte(background.r)} << 16 |
                                        Uint32{ToByte(background.g)} << 8 | ToByte(background.b));
+    } else {
+        --first;
     }
-    for (const Queued& queued : queue_) {
+    for (const Queued& queued : std::ranges::subrange(first, queue_.end())) {
         Texture* t = queued.quad.texture > 0 && Find(queued.quad.texture)
                          ? &textures_[queued.quad.texture - 1]
                          : nullptr;
@@ -349,10 +361,17 @@ void SdlRenderer::PaintPixels(const PixelSpan& pixels, Color background) {
 }
 
 SdlRenderer::Copy& SdlRenderer::Counted(const CopyKey& key) {
-    auto at = std::lower_bound(copies_.begin(), copies_.end(), key,
+    const auto sorted = copies_.begin() + sortedCopies_;
+    auto at = std::lower_bound(copies_.begin(), sorted, key,
                                [](const Copy& copy, const CopyKey& k) { return copy.key < k; });
-    if (at == copies_.end() || at->key != key) {
-        at = copies_.insert(at, Copy{key, nullptr, {}, frame_, 0});
+    if (at == sorted || at->key != key) {
+        // A part first drawn this frame: inserting each in order would move the entries after
+        // it, hundreds of times a frame while tiles animate their size.
+        at = std::find_if(sorted, copies_.end(), [&](const Copy& copy) { return copy.key == key; });
+        if (at == copies_.end()) {
+            copies_.push_back(Copy{key, nullptr, {}, frame_, 0});
+            at = copies_.end() - 1;
+        }
     }
     Copy& copy = *at;
     if (copy.lastFrame != frame_) {
@@ -472,6 +491,7 @@ void SdlRenderer::Drop(Copy& copy) {
 
 // A part without a copy that was not drawn this frame starts counting again anyway.
 void SdlRenderer::DropUnusedCopies() {
+    const bool fresh = sortedCopies_ != copies_.size();
     std::erase_if(copies_, [this](Copy& copy) {
         const long unused = frame_ - copy.lastFrame;
         const bool made = copy.sdl || !copy.texels.empty();
@@ -481,6 +501,16 @@ void SdlRenderer::DropUnusedCopies() {
         }
         return drop;
     });
+    if (fresh) {
+        SortCopies();
+    }
+    sortedCopies_ = copies_.size();
+}
+
+void SdlRenderer::SortCopies() {
+    std::sort(copies_.begin(), copies_.end(),
+              [](const Copy& a, const Copy& b) { return a.key < b.key; });
+    sortedCopies_ = copies_.size();
 }
 
 void SdlRenderer::DropCopiesOf(TextureId id) {
@@ -491,6 +521,7 @@ void SdlRenderer::DropCopiesOf(TextureId id) {
         }
         return of;
     });
+    SortCopies();
 }
 
 std::optional<SdlRenderer::Placement> SdlRenderer::Place(const Quad& quad, PixelSize size) {
@@ -579,12 +610,13 @@ void SdlRenderer::Paint(const Quad& quad) {
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, quad.angle, &pivot, SDL_FLIP_NONE);
 }
 
-bool SdlRenderer::CoversOpaquely(const PixelSpan& pixels, const Quad* quad) const {
-    const Texture* t = quad ? Find(quad->texture) : nullptr;
-    if (!t || !t->opaque || quad->angle != 0 || (PackTint(quad->tint) & 0xff) != 0xff) {
+bool SdlRenderer::CoversOpaquely(const PixelSpan& pixels, const Quad& quad) const {
+    const Texture* t = Find(quad.texture);
+    if (!t || !t->opaque || t->texels.data() == pixels.pixels || quad.angle != 0 ||
+        (PackTint(quad.tint) & 0xff) != 0xff) {
         return false;
     }
-    const std::optional<Placement> at = Place(*quad, t->size);
+    const std::optional<Placement> at = Place(quad, t->size);
     return at && at->dst.x <= 0 && at->dst.y <= 0 && at->dst.x + at->dst.w >= pixels.width &&
            at->dst.y + at->dst.h >= pixels.height;
 }
@@ -595,9 +627,11 @@ void SdlRenderer::PaintTexels(const PixelSpan& pixels, TextureId id, Texture& te
     const int quarterTurns = QuarterTurns(quad.angle);
     const bool upright = quad.angle == 0;
     const bool resized = at.src.w != at.dst.w || at.src.h != at.dst.h;
-    if ((upright || quarterTurns != 0) && (resized || tint != WHITE || quarterTurns != 0)) {
+    // Copies are kept untinted: the painter tints as it blends at no extra pass, and one copy
+    // then serves every colour a part is drawn in (the tiles of a board share their size).
+    if ((upright || quarterTurns != 0) && (resized || quarterTurns != 0)) {
         const CopyKey key{id,       at.src.x, at.src.y, at.src.w,    at.src.h,
-                          at.dst.w, at.dst.h, tint,     quarterTurns};
+                          at.dst.w, at.dst.h, WHITE,    quarterTurns};
         const std::vector<std::uint32_t>* copy = PreparedTexels(texture, key);
         // A quarter turn is always painted as its copy would be, so that the copy, once made,
         // shows the very same pixels.
@@ -611,9 +645,10 @@ void SdlRenderer::PaintTexels(const PixelSpan& pixels, TextureId id, Texture& te
                                static_cast<float>(at.dst.w), static_cast<float>(at.dst.h)},
                               {at.pivotX, at.pivotY}, quarterTurns);
             const int w = static_cast<int>(turned.w), h = static_cast<int>(turned.h);
-            painter_.Paint(
-                pixels, {const_cast<std::uint32_t*>(copy->data()), w, h, w},
-                {{0, 0, w, h}, {static_cast<int>(turned.x), static_cast<int>(turned.y), w, h}});
+            painter_.Paint(pixels, {const_cast<std::uint32_t*>(copy->data()), w, h, w},
+                           {{0, 0, w, h},
+                            {static_cast<int>(turned.x), static_cast<int>(turned.y), w, h},
+                            tint});
             return;
         }
     }

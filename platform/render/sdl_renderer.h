@@ -100,7 +100,7 @@ class SdlRenderer : public Renderer {
     void PaintPixels(const PixelSpan& pixels, Color background);
     void PaintFrameSurface(Color background);
     // Whether `quad` hides every pixel of `pixels`, so that they need no clearing first.
-    bool CoversOpaquely(const PixelSpan& pixels, const Quad* quad) const;
+    bool CoversOpaquely(const PixelSpan& pixels, const Quad& quad) const;
     // One quad by the painter, from a prepared copy where there is one.
     void PaintTexels(const PixelSpan& pixels, TextureId id, Texture& texture, const Placement& at,
                      const Quad& quad);
@@ -137,9 +137,12 @@ class SdlRenderer : public Renderer {
     void DropUnusedCopies();
     void DropCopiesOf(TextureId id);
     void Drop(Copy& copy);
-    // Sorted by key; its storage is kept, so frames that draw what earlier frames drew allocate
+    void SortCopies();
+    // The first sortedCopies_ sorted by key, then the parts first drawn this frame, sorted in at
+    // its end; the storage is kept, so frames that draw what earlier frames drew allocate
     // nothing.
     std::vector<Copy> copies_;
+    size_t sortedCopies_ = 0;
     long copyBytes_ = 0;
     long frame_ = 0;
 
