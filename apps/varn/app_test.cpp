@@ -665,6 +665,21 @@ TEST(RunApp, TheSideScreensKeepTheirTopRowsAndTitlesBelowTheNotch) {
     }
 }
 
+// On a notched screen the open pack's panel reaches up to the top row: its close button is drawn
+// over the settings gear, so a press where it is drawn closes the panel (press fails the run when
+// something else covers the button's centre).
+TEST(RunApp, OnANotchedScreenTheOpenPacksCloseButtonStaysOnTop) {
+    const PlayedRun run = PlayLevelOneOne("notched_pack_closed",
+                                          "press TabToggle:LevelPacks\nseconds 0.8\n"
+                                          "press LevelPackButton:0\nseconds 0.8\n"
+                                          "press CloseLevelPackButton\nseconds 0.8\n",
+                                          "--safe-area 0,80,0,40");
+    ASSERT_TRUE(run.picture);
+    const std::map<std::string, Box> at = ButtonBoxes(run);
+    EXPECT_FALSE(at.contains("CloseLevelPackButton")) << "the panel is still open";
+    EXPECT_TRUE(at.contains("LevelPackButton:0"));
+}
+
 // Read right to left, the economy's windows stand mirrored: the daily bonus's day just claimed is
 // lit at the right end of its row of days, and the no-hints window's advert button stands left of
 // its marketplace button. Read left to right, as before. Buttons are found where the report says

@@ -376,11 +376,12 @@ GameObject& BuildLevelPacksScreen(GameObject& screen, const Graphics& graphics) 
             text->text = IDS_LEVEL_PACKS_TITLE;  // a localized text: the key is enough
     }
     BuildHomeStars(safe, look);
-    GameObject& aboveBar = MakeAboveTabBar(screen.manager(), screen);
-    BuildPackList(screen, aboveBar, look);
-    BuildPackPanel(screen, aboveBar, look);
+    BuildPackList(screen, MakeAboveTabBar(screen.manager(), screen), look);
     GameObject& topRow = MakeSafeArea(screen.manager(), "TopRow", screen);
     BuildDailyCard(topRow, look);
+    // Drawn over the top row: on a notched screen the open panel reaches up over it, and its
+    // close button must not lie under the gear.
+    BuildPackPanel(screen, MakeAboveTabBar(screen.manager(), screen), look);
     RegisterLockedWindows(look);
     return topRow;
 }
