@@ -12,6 +12,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/sprites/background_patterns.h"
 
 using VarnFramework::Utils::AnimationSequencer::AnimationSequence;
 using VarnFramework::Utils::AnimationSequencer::AnimationSequencer;
@@ -209,9 +210,10 @@ void GameplayBackground::Cover() {
         return;
     const float viewHeight = 2 * camera->orthographicSize;
     const float viewWidth = viewHeight * camera->aspect();
-    const float pictureAspect = static_cast<float>(sprite.size.width) / sprite.size.height;
-    const float height = std::max(viewHeight, viewWidth / pictureAspect);
-    spriteRenderer->size = {height * pictureAspect, height};
+    const float width = static_cast<float>(sprite.size.width);
+    const float height = static_cast<float>(sprite.size.height);
+    const float scale = platform::CoverScale(width, height, viewWidth, viewHeight);
+    spriteRenderer->size = {width * scale, height * scale};
     const platform::Vector3 centre = camera->transform().position();
     spriteRenderer->transform().SetPosition({centre.x, centre.y, 0});
 }

@@ -17,6 +17,7 @@ void MarketplaceModule::MapBindings() {
         LogWarning("[Marketplace] The scene has no skin pictures; the skin buttons show none.");
     BindSignalToCommand<ToggleSkinSignal, ToggleSkinCommand>();
     mediationBinder->Bind<FrameworkCamera>().To<FrameworkCameraMediator>();
+    mediationBinder->Bind<SkinPictures>().To<SkinPicturesMediator>();
     mediationBinder->Bind<SkinShopItemButton>().To<SkinShopItemButtonMediator>();
 }
 

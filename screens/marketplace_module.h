@@ -1,6 +1,6 @@
 // The marketplace feature: a skin button's press (ToggleSkinSignal) runs ToggleSkinCommand; the
-// skin buttons and the framework camera get their mediators; the scene's skin pictures are bound
-// when the scene has them. The economy, window and tab modules must come first.
+// skin buttons, the skin pictures and the framework camera get their mediators; the scene's skin
+// pictures are bound when the scene has them. The economy, window and tab modules must come first.
 #pragma once
 
 #include "framework/context_module.h"

@@ -27,6 +27,9 @@ void SkinShopItemButtonMediator::OnRegister() {
     skinsRefresh = economyModel->OnSkinsRefresh.Connect<&SkinShopItemButtonMediator::Refresh>(this);
     configChanged =
         economyConfig->OnChanged.Connect<&SkinShopItemButtonMediator::OnConfigChanged>(this);
+    if (injectionBinder->HasBinding<SkinPictures>())
+        picturesDrawn = injectionBinder->GetInstance<SkinPictures>()
+                            .OnDrawn.Connect<&SkinShopItemButtonMediator::Refresh>(this);
     VarnButtonMediator::OnRegister();
     Refresh();
 }
@@ -34,6 +37,7 @@ void SkinShopItemButtonMediator::OnRegister() {
 void SkinShopItemButtonMediator::OnRemove() {
     skinsRefresh = {};
     configChanged = {};
+    picturesDrawn = {};
     VarnButtonMediator::OnRemove();
 }
 
@@ -47,22 +51,19 @@ void SkinShopItemButtonMediator::Refresh() {
         return;
     }
     const Economy::SkinShopItem& item = items[index];
-    const platform::Sprite* picture = Picture(item.image);
-    if (!picture)
+    const SkinPictures* pictures = Pictures();
+    const platform::Sprite* picture = pictures ? pictures->Find(item.image) : nullptr;
+    if (!picture && pictures && pictures->IsDrawn())  // not yet drawn: shown once they are
         LogWarning("[Marketplace] No picture '" + item.image + "' for the skin '" + item.id + "'.");
     view->SetData(item.id, picture);
     view->SetUnlocked(economyModel->IsSkinUnlocked(item.id));
     view->SetActive(economyModel->ActiveSkin() == item.id);
 }
 
-}  // namespace VarnFramework::Marketplace
-
-namespace VarnFramework::Marketplace {
-
-const platform::Sprite* SkinShopItemButtonMediator::Picture(const std::string& image) const {
+const SkinPictures* SkinShopItemButtonMediator::Pictures() const {
     if (!injectionBinder->HasBinding<SkinPictures>())
         return nullptr;
-    return injectionBinder->GetInstance<SkinPictures>().Find(image);
+    return &injectionBinder->GetInstance<SkinPictures>();
 }
 
 }  // namespace VarnFramework::Marketplace

@@ -3,8 +3,9 @@
 // that is on while the skin is in use. A press toggles the skin (ToggleSkinSignal).
 //
 // Lifetime: scene objects of the marketplace screen; `skinBackground` and `activeToggle` are set
-// in the scene and live as long as the button. The mediator listens to the economy and to the
-// skin catalogue from registration to removal.
+// in the scene and live as long as the button. The mediator listens to the economy, to the skin
+// catalogue and to the skin pictures (redrawn when a remote value changes a skin) from
+// registration to removal.
 #pragma once
 
 #include <string>
@@ -54,13 +55,13 @@ class SkinShopItemButtonMediator final : public VarnButtonMediator<SkinShopItemB
     void Refresh();
     void OnConfigChanged(Config::AbstractConfig&) { Refresh(); }
     // The scene's pictures; null in a scene without them (the buttons then show none).
-    const platform::Sprite* Picture(const std::string& image) const;
+    const SkinPictures* Pictures() const;
 
     Context::Inject<Economy::EconomyModel> economyModel{this};
     Context::Inject<Economy::EconomyConfig> economyConfig{this};
     Context::Inject<Context::InjectionContainer> injectionBinder{this};
     Context::Inject<ToggleSkinSignal> toggleSkin{this};
-    ScopedConnection skinsRefresh, configChanged;
+    ScopedConnection skinsRefresh, configChanged, picturesDrawn;
 };
 
 }  // namespace VarnFramework::Marketplace

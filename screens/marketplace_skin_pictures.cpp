@@ -1,22 +1,42 @@
 #include "screens/marketplace_skin_pictures.h"
 
 #include <algorithm>
+#include <exception>
+
+#include "core/log.h"
+#include "economy/color_config_container.h"
+#include "platform/sprites/board_preview.h"
 
 namespace VarnFramework::Marketplace {
 
-void SkinPictures::Add(const std::string& image, platform::Renderer& renderer_,
-                       platform::TextureId texture) {
-    renderer = &renderer_;
+void SkinPictures::Draw(const ::ColorConfigContainer& schemes) {
+    for (const ColorConfig& scheme : schemes.colorConfigs) {
+        const platform::BoardPreviewColors colors{
+            scheme.backgroundColor, scheme.tileForegroundColor, scheme.tileDedicatedColors,
+            scheme.backgroundSprite.pattern, scheme.backgroundSprite.color};
+        try {
+            Put(scheme.name,
+                renderer->CreateTexture(platform::DrawBoardPreview(colors, PICTURE_PIXELS)));
+        } catch (const std::exception& e) {
+            LogError("[Marketplace] The picture of the skin '" + scheme.name +
+                     "' cannot be drawn: " + e.what());
+        }
+    }
+    drawn = true;
+    OnDrawn.Raise();
+}
+
+void SkinPictures::Put(const std::string& name, platform::TextureId texture) {
     platform::Sprite sprite;
     sprite.texture = texture;
-    sprite.size = renderer_.TextureSize(texture);
+    sprite.size = renderer->TextureSize(texture);
     auto it = std::find_if(pictures.begin(), pictures.end(),
-                           [&](const auto& entry) { return entry.first == image; });
+                           [&](const auto& entry) { return entry.first == name; });
     if (it == pictures.end()) {
-        pictures.emplace_back(image, sprite);
+        pictures.emplace_back(name, sprite);
         return;
     }
-    renderer_.DestroyTexture(it->second.texture);
+    replaced.push_back(it->second.texture);
     it->second = sprite;
 }
 
@@ -30,7 +50,25 @@ const platform::Sprite* SkinPictures::Find(const std::string& image) const {
 void SkinPictures::OnDestroy() {
     for (const auto& entry : pictures)
         renderer->DestroyTexture(entry.second.texture);
+    for (platform::TextureId texture : replaced)
+        renderer->DestroyTexture(texture);
     pictures.clear();
+    replaced.clear();
+    VarnView::OnDestroy();
+}
+
+void SkinPicturesMediator::OnRegister() {
+    if (!injectionBinder->HasBinding<Economy::ColorConfigContainer>()) {
+        LogError("[Marketplace] No skins asset: the skin buttons show no pictures.");
+        return;
+    }
+    auto& schemes = injectionBinder->GetInstance<Economy::ColorConfigContainer>();
+    schemesChanged = schemes.OnChanged.Connect<&SkinPicturesMediator::OnSchemesChanged>(this);
+    view->Draw(schemes);
+}
+
+void SkinPicturesMediator::OnSchemesChanged(Config::AbstractConfig& schemes) {
+    view->Draw(static_cast<Economy::ColorConfigContainer&>(schemes));
 }
 
 }  // namespace VarnFramework::Marketplace

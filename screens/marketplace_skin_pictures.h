@@ -1,32 +1,72 @@
-// The pictures the marketplace shows for its skins, by the image name of the skin catalogue.
-// A scene component of the main scene: the game fills it at start-up with textures it made on the
-// renderer, and the component frees them when it goes. The renderer must outlive it.
+// The pictures the marketplace shows for its skins: a small board in each colour scheme of the
+// skins asset (ColorConfigContainer), drawn as the board will draw it (the scheme's colours after
+// remote values, over its background pattern), named as the scheme. The mediator draws them when
+// the context starts and again each time the asset changes; the skin buttons then show the new
+// pictures (OnDrawn).
+//
+// Lifetime: a scene component of the main scene, made with the renderer its textures live on,
+// which must outlive it; it frees them when it goes. A picture replaced by a redraw stays valid
+// until then, as a window may still show it. The mediator listens to the asset from registration
+// to removal.
 #pragma once
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "board/color_config.h"
+#include "core/scoped_connection.h"
+#include "framework/callback_list.h"
+#include "framework/injection_container.h"
+#include "framework/varn_view.h"
+#include "framework/view_mediator_map.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
-#include "platform/scene/component.h"
+
+namespace VarnFramework::Config {
+class AbstractConfig;
+}
 
 namespace VarnFramework::Marketplace {
 
-class SkinPictures final : public platform::Component {
+class SkinPictures final : public VarnView {
   public:
-    // Takes ownership of `texture`, made on `renderer`. A second picture of one name replaces
-    // the first.
-    void Add(const std::string& image, platform::Renderer& renderer, platform::TextureId texture);
+    static constexpr int PICTURE_PIXELS = 256;
+
+    explicit SkinPictures(platform::Renderer& renderer) : renderer(&renderer) {}
+
+    // A picture of each scheme, then OnDrawn. A scheme that cannot be drawn is logged and keeps
+    // the picture it had.
+    void Draw(const ::ColorConfigContainer& schemes);
     // Null when no picture has that name.
     const platform::Sprite* Find(const std::string& image) const;
+    // Whether Draw has run: before, every picture is missing.
+    bool IsDrawn() const { return drawn; }
+
+    CallbackList<> OnDrawn;
 
   protected:
     void OnDestroy() override;
 
   private:
-    platform::Renderer* renderer = nullptr;
+    void Put(const std::string& name, platform::TextureId texture);
+
+    platform::Renderer* renderer;
     std::vector<std::pair<std::string, platform::Sprite>> pictures;
+    std::vector<platform::TextureId> replaced;
+    bool drawn = false;
+};
+
+class SkinPicturesMediator final : public Context::VarnMediator<SkinPictures> {
+  public:
+    void OnRegister() override;
+    void OnRemove() override { schemesChanged = {}; }
+
+  private:
+    void OnSchemesChanged(Config::AbstractConfig&);
+
+    Context::Inject<Context::InjectionContainer> injectionBinder{this};
+    ScopedConnection schemesChanged;
 };
 
 }  // namespace VarnFramework::Marketplace

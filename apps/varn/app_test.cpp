@@ -615,6 +615,68 @@ TEST(RunApp, ReadRightToLeftTheTabsTheTopRowAndThePackPanelStandMirrored) {
     }
 }
 
+// The pixels inside `box` for which `match` holds.
+template <class Match>
+int CountIn(SDL_Surface* picture, const Box& box, Match match) {
+    int count = 0;
+    for (int y = std::max(box.top, 0); y < std::min(box.bottom, picture->h); ++y)
+        for (int x = std::max(box.left, 0); x < std::min(box.right, picture->w); ++x)
+            count += match(PixelAt(picture, x, y));
+    return count;
+}
+
+// The marketplace's pictures show the skins as the board will draw them: a remote value that
+// gives the default skin a dark red background under opaque yellow dots (it arrives a frame after
+// start-up, from the fetch cache) shows in the default skin's card, drawn where the report says
+// the card is, and in no other card; a value that does not fit leaves the shipped colours.
+TEST(RunApp, TheMarketplacePicturesShowARemoteSkinValueWithItsPattern) {
+    constexpr std::array<int, 3> REMOTE_BACKGROUND{58, 16, 16}, SHIPPED_BACKGROUND{28, 31, 43};
+    // The dots, small on the card, blend into the red: yellow, or halfway to the red.
+    const auto yellowish = [](SDL_Color c) { return c.r > 100 && c.g > 100 && c.b < 60; };
+    struct Case {
+        const char* name;
+        const char* value;
+        bool applied;
+    } cases[] = {
+        {"market_remote_skin",
+         R"({"colorConfigs": [{"name": "default", "backgroundColor": "#3A1010",
+             "backgroundSprite": {"pattern": "dots", "color": "#FFFF00FF"}}]})",
+         true},
+        {"market_remote_skin_broken",
+         R"({"colorConfigs": [{"name": "default", "backgroundColor": "#3A1010",
+             "backgroundSprite": {"pattern": "plaid", "color": "#FFFF00FF"}}]})",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string now =
+            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count());
+        const std::map<std::string, std::string> stored = {
+            {"RemoteConfig.Fetched", nlohmann::json{{"ColorConfigContainer", c.value}}.dump()},
+            {"RemoteConfig.FetchTime", now}};
+        setenv("VARN_REMOTE_CONFIG_URL", "http://127.0.0.1:9/remote", 1);
+        const PlayedRun run =
+            PlayLevelOneOne(c.name, "press TabToggle:Marketplace\nseconds 0.8\n", "", stored);
+        unsetenv("VARN_REMOTE_CONFIG_URL");
+        ASSERT_TRUE(run.picture);
+        std::map<std::string, Box> at = ButtonBoxes(run);
+        ASSERT_TRUE(at.contains("SkinShopItemButton:default"));
+        ASSERT_TRUE(at.contains("SkinShopItemButton:ocean"));
+        SDL_Surface* picture = run.picture.get();
+        const auto remote = [&](SDL_Color p) { return Near(p, REMOTE_BACKGROUND); };
+        const auto shipped = [&](SDL_Color p) { return Near(p, SHIPPED_BACKGROUND); };
+        const Box& chosen = at["SkinShopItemButton:default"];
+        const Box& other = at["SkinShopItemButton:ocean"];
+        EXPECT_EQ(CountIn(picture, chosen, remote) > 100, c.applied);
+        EXPECT_EQ(CountIn(picture, chosen, yellowish) > 10, c.applied) << "the pattern's dots";
+        EXPECT_EQ(CountIn(picture, chosen, shipped) > 100, !c.applied);
+        EXPECT_EQ(CountIn(picture, other, remote), 0);
+        EXPECT_EQ(CountIn(picture, other, yellowish), 0);
+    }
+}
+
 // With a home indicator's band below, the pack list ends on the tab bar's drawn top: its lowest
 // card (at rest, the list scrolled to its end) ends above the bar and close to it; so does the
 // back-to-game banner that comes three seconds after leaving the board.

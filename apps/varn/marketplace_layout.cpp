@@ -6,7 +6,6 @@
 #include "apps/varn/engagement_windows_layout.h"
 #include "apps/varn/ui_layout.h"
 #include "apps/varn/ui_palette.h"
-#include "board/color_config.h"
 #include "core/content_folder.h"
 #include "core/json_text.h"
 #include "core/log.h"
@@ -14,7 +13,6 @@
 #include "framework/varn_toggle.h"
 #include "localization/text_localization.h"
 #include "platform/scene/scene_manager.h"
-#include "platform/sprites/board_preview.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -40,7 +38,6 @@ constexpr Color MUTED = palette::DIM;
 constexpr int COLUMNS = 3;
 constexpr Vector2 CARD_SIZE{310, 430};
 constexpr float PICTURE_SIZE = 260;
-constexpr int PICTURE_PIXELS = 256;
 constexpr Vector2 TRACK_SIZE{160, 80};
 constexpr float KNOB_SIZE = 64;
 constexpr float GRID_TOP = -460;
@@ -58,21 +55,6 @@ int ShippedSkinCount() {
         LogError("[Marketplace] " + path.string() + ": " + e.what());
     }
     return static_cast<int>(config.SkinItems().size());
-}
-
-// A picture per colour scheme, named as the scheme.
-void DrawPictures(SkinPictures& pictures, Renderer& renderer) {
-    const auto folder = ContentFolder() / "skins";
-    try {
-        for (const ColorConfig& skin : ReadColorConfigContainer(folder).colorConfigs) {
-            const BoardPreviewColors colors{skin.backgroundColor, skin.tileForegroundColor,
-                                            skin.tileDedicatedColors};
-            pictures.Add(skin.name, renderer,
-                         renderer.CreateTexture(DrawBoardPreview(colors, PICTURE_PIXELS)));
-        }
-    } catch (const std::exception& e) {
-        LogError(std::string("[Marketplace] The skin pictures cannot be drawn: ") + e.what());
-    }
 }
 
 void AddSwitch(SceneManager& scenes, const Graphics& graphics, GameObject& card,
@@ -131,8 +113,7 @@ void BuildMarketplace(SceneManager& scenes, const Graphics& graphics) {
     auto& camera = canvas->AddComponent<FrameworkCamera>();
     camera.background = canvas->GetComponent<Image>();
 
-    GameObject& pictures = scenes.CreateGameObject("SkinPictures");
-    DrawPictures(pictures.AddComponent<SkinPictures>(), graphics.renderer());
+    scenes.CreateGameObject("SkinPictures").AddComponent<SkinPictures>(graphics.renderer());
 
     Text& hint =
         MakeElement(scenes, "Hint", *screen, {0.5f, 1}, {0, -330}, {960, 100}).AddComponent<Text>();

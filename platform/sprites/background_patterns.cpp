@@ -9,6 +9,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "platform/sprites/background_pattern_paint.h"
 #include "platform/sprites/cairo_bitmap.h"
 
 namespace platform {
@@ -191,6 +192,25 @@ std::string BackgroundPatternNames() {
     for (std::string_view name : NAMES)
         names += (names.empty() ? "\"" : ", \"") + std::string(name) + "\"";
     return names;
+}
+
+void PaintBackgroundPattern(cairo_t* cr, BackgroundPattern pattern, double width, double height,
+                            Color tint) {
+    // The shapes are drawn white into a group of their own, so overlapping shapes keep the
+    // picture's shading; the group is then the mask the tint is painted through, as a renderer
+    // tints the white picture.
+    cairo_new_path(cr);
+    cairo_push_group(cr);
+    cairo_scale(cr, width, width);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    Draw(pattern, cr, height / width);
+    cairo_pattern_t* mask = cairo_pop_group(cr);
+    cairo_save(cr);
+    cairo_set_source_rgba(cr, tint.r, tint.g, tint.b, tint.a);
+    cairo_mask(cr, mask);
+    cairo_restore(cr);
+    cairo_pattern_destroy(mask);
 }
 
 Bitmap DrawBackgroundPattern(BackgroundPattern pattern, PixelSize size) {

@@ -1,9 +1,10 @@
 // The pictures behind the board, one per skin: quiet patterns (dots, stars, waves, leaves,
 // sprinkles, hills) drawn with Cairo as white masks whose alpha carries the shading, to be tinted
-// faintly over the skin's background colour. Portrait pictures, stretched to cover the screen; our
-// own drawing, nothing loaded from files.
+// faintly over the skin's background colour. Portrait pictures that cover the screen at their own
+// shape (CoverScale), cut at the longer sides; our own drawing, nothing loaded from files.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,14 @@ inline constexpr int BACKGROUND_PATTERN_COUNT = static_cast<int>(BackgroundPatte
 // The size the pictures are drawn at: a portrait phone's shape, at half its usual resolution (the
 // shapes are soft, so the stretch does not show).
 inline constexpr PixelSize BACKGROUND_PATTERN_SIZE{540, 960};
+
+// The scale at which a picture of `pictureWidth` x `pictureHeight` covers a view of `viewWidth` x
+// `viewHeight` (any one unit) keeping its shape: the view is filled, the picture cut at the sides
+// that overhang it and never stretched.
+inline float CoverScale(float pictureWidth, float pictureHeight, float viewWidth,
+                        float viewHeight) {
+    return std::max(viewWidth / pictureWidth, viewHeight / pictureHeight);
+}
 
 // "none", "dots", ...; BackgroundPatternNamed reads it back (nothing for an unknown name).
 std::string_view BackgroundPatternName(BackgroundPattern pattern);

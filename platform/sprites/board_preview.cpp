@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/sprites/background_pattern_paint.h"
 #include "platform/sprites/cairo_bitmap.h"
 #include "platform/sprites/cairo_paths.h"
 
@@ -51,6 +52,20 @@ void DrawPath(cairo_t* cr, const std::vector<Cell>& path, Color color, double pa
     }
 }
 
+// The pattern, clipped to the current path (the frame, which the clip uses up), covers the
+// `side`-wide square, centred.
+void DrawPattern(cairo_t* cr, const BoardPreviewColors& colors, double side) {
+    const float width = static_cast<float>(BACKGROUND_PATTERN_SIZE.width);
+    const float height = static_cast<float>(BACKGROUND_PATTERN_SIZE.height);
+    const float scale =
+        CoverScale(width, height, static_cast<float>(side), static_cast<float>(side));
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_translate(cr, (side - width * scale) / 2, (side - height * scale) / 2);
+    PaintBackgroundPattern(cr, colors.pattern, width * scale, height * scale, colors.patternColor);
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 Bitmap DrawBoardPreview(const BoardPreviewColors& colors, int size) {
@@ -66,12 +81,16 @@ Bitmap DrawBoardPreview(const BoardPreviewColors& colors, int size) {
     Context context(cairo_create(surface.get()), cairo_destroy);
     cairo_t* cr = context.get();
     const double pad = 0.3;
-    cairo_scale(cr, size / (CELLS + 2 * pad), size / (CELLS + 2 * pad));
+    const double side = CELLS + 2 * pad;
+    cairo_scale(cr, size / side, size / side);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    RoundedRect(cr, 0, 0, CELLS + 2 * pad, CELLS + 2 * pad, 0.5);
+    RoundedRect(cr, 0, 0, side, side, 0.5);
     SetColor(cr, colors.background);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
+    if (colors.pattern != BackgroundPattern::None)
+        DrawPattern(cr, colors, side);
+    cairo_new_path(cr);
     for (int y = 0; y < CELLS; ++y) {
         for (int x = 0; x < CELLS; ++x) {
             RoundedRect(cr, pad + x + 0.06, pad + y + 0.06, 0.88, 0.88, 0.16);
