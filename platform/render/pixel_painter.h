@@ -61,6 +61,8 @@ class PixelPainter {
     // one, 0..256.
     std::vector<int> columns_, rows_;
     std::vector<std::uint16_t> columnWeights_, rowWeights_;
+    // Per column, 256 - weight four times then the weight four times.
+    std::vector<std::uint16_t> columnLanes_;
     // Source rows stretched across, and their mix.
     std::vector<std::uint32_t> upper_, lower_, mixed_;
 };
