@@ -16,6 +16,7 @@ void MarketplaceModule::MapBindings() {
     else
         LogWarning("[Marketplace] The scene has no skin pictures; the skin buttons show none.");
     BindSignalToCommand<ToggleSkinSignal, ToggleSkinCommand>();
+    injectionBinder->Bind<SkinPicturesDrawnSignal>();
     mediationBinder->Bind<FrameworkCamera>().To<FrameworkCameraMediator>();
     mediationBinder->Bind<SkinPictures>().To<SkinPicturesMediator>();
     mediationBinder->Bind<SkinShopItemButton>().To<SkinShopItemButtonMediator>();

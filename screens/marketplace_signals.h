@@ -1,4 +1,5 @@
-// The marketplace's signal: the player pressed the button of a skin; carries its id.
+// The marketplace's signals: the player pressed the button of a skin (carries its id); the skin
+// pictures have been drawn (again), so the buttons show the new ones.
 #pragma once
 
 #include <string>
@@ -8,5 +9,6 @@
 namespace VarnFramework::Marketplace {
 
 class ToggleSkinSignal : public Context::VarnSignal<std::string> {};
+class SkinPicturesDrawnSignal : public Context::VarnSignal<> {};
 
 }  // namespace VarnFramework::Marketplace

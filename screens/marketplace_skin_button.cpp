@@ -27,9 +27,7 @@ void SkinShopItemButtonMediator::OnRegister() {
     skinsRefresh = economyModel->OnSkinsRefresh.Connect<&SkinShopItemButtonMediator::Refresh>(this);
     configChanged =
         economyConfig->OnChanged.Connect<&SkinShopItemButtonMediator::OnConfigChanged>(this);
-    if (injectionBinder->HasBinding<SkinPictures>())
-        picturesDrawn = injectionBinder->GetInstance<SkinPictures>()
-                            .OnDrawn.Connect<&SkinShopItemButtonMediator::Refresh>(this);
+    picturesDrawn = drawn->Connect<&SkinShopItemButtonMediator::Refresh>(this);
     VarnButtonMediator::OnRegister();
     Refresh();
 }

@@ -61,6 +61,7 @@ class SkinShopItemButtonMediator final : public VarnButtonMediator<SkinShopItemB
     Context::Inject<Economy::EconomyConfig> economyConfig{this};
     Context::Inject<Context::InjectionContainer> injectionBinder{this};
     Context::Inject<ToggleSkinSignal> toggleSkin{this};
+    Context::Inject<SkinPicturesDrawnSignal> drawn{this};
     ScopedConnection skinsRefresh, configChanged, picturesDrawn;
 };
 

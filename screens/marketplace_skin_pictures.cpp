@@ -23,7 +23,6 @@ void SkinPictures::Draw(const ::ColorConfigContainer& schemes) {
         }
     }
     drawn = true;
-    OnDrawn.Raise();
 }
 
 void SkinPictures::Put(const std::string& name, platform::TextureId texture) {
@@ -64,11 +63,16 @@ void SkinPicturesMediator::OnRegister() {
     }
     auto& schemes = injectionBinder->GetInstance<Economy::ColorConfigContainer>();
     schemesChanged = schemes.OnChanged.Connect<&SkinPicturesMediator::OnSchemesChanged>(this);
-    view->Draw(schemes);
+    Draw(schemes);
 }
 
 void SkinPicturesMediator::OnSchemesChanged(Config::AbstractConfig& schemes) {
-    view->Draw(static_cast<Economy::ColorConfigContainer&>(schemes));
+    Draw(static_cast<Economy::ColorConfigContainer&>(schemes));
+}
+
+void SkinPicturesMediator::Draw(const ::ColorConfigContainer& schemes) {
+    view->Draw(schemes);
+    drawn->Dispatch();
 }
 
 }  // namespace VarnFramework::Marketplace

@@ -1,8 +1,8 @@
 // The pictures the marketplace shows for its skins: a small board in each colour scheme of the
 // skins asset (ColorConfigContainer), drawn as the board will draw it (the scheme's colours after
 // remote values, over its background pattern), named as the scheme. The mediator draws them when
-// the context starts and again each time the asset changes; the skin buttons then show the new
-// pictures (OnDrawn).
+// the context starts and again each time the asset changes, then dispatches
+// SkinPicturesDrawnSignal, on which the skin buttons show the new pictures.
 //
 // Lifetime: a scene component of the main scene, made with the renderer its textures live on,
 // which must outlive it; it frees them when it goes. A picture replaced by a redraw stays valid
@@ -16,12 +16,12 @@
 
 #include "board/color_config.h"
 #include "core/scoped_connection.h"
-#include "framework/callback_list.h"
 #include "framework/injection_container.h"
 #include "framework/varn_view.h"
 #include "framework/view_mediator_map.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
+#include "screens/marketplace_signals.h"
 
 namespace VarnFramework::Config {
 class AbstractConfig;
@@ -35,15 +35,13 @@ class SkinPictures final : public VarnView {
 
     explicit SkinPictures(platform::Renderer& renderer) : renderer(&renderer) {}
 
-    // A picture of each scheme, then OnDrawn. A scheme that cannot be drawn is logged and keeps
-    // the picture it had.
+    // A picture of each scheme. A scheme that cannot be drawn is logged and keeps the picture it
+    // had.
     void Draw(const ::ColorConfigContainer& schemes);
     // Null when no picture has that name.
     const platform::Sprite* Find(const std::string& image) const;
     // Whether Draw has run: before, every picture is missing.
     bool IsDrawn() const { return drawn; }
-
-    CallbackList<> OnDrawn;
 
   protected:
     void OnDestroy() override;
@@ -64,8 +62,10 @@ class SkinPicturesMediator final : public Context::VarnMediator<SkinPictures> {
 
   private:
     void OnSchemesChanged(Config::AbstractConfig&);
+    void Draw(const ::ColorConfigContainer& schemes);
 
     Context::Inject<Context::InjectionContainer> injectionBinder{this};
+    Context::Inject<SkinPicturesDrawnSignal> drawn{this};
     ScopedConnection schemesChanged;
 };
 

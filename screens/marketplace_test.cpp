@@ -1,6 +1,6 @@
 // The marketplace in a running context over a three-skin catalogue: the skin buttons, the skin
-// toggle through the economy (its stored record read from the store itself) and the framework
-// camera's background.
+// toggle through the economy (its stored record read from the store itself), the skin pictures
+// drawn from the skins asset and the framework camera's background.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,18 +8,21 @@
 
 #include "board/varn_api.h"
 #include "core/log_capture.h"
+#include "economy/color_config_container.h"
 #include "economy/economy_model.h"
 #include "economy/set_varn_api_current_skin_command.h"
 #include "framework/preferences.h"
 #include "framework/tab_signals.h"
 #include "framework/test_world.h"
 #include "framework/varn_context_view.h"
+#include "platform/render/offscreen_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "screens/marketplace_camera.h"
 #include "screens/marketplace_module.h"
 #include "screens/marketplace_skin_button.h"
+#include "screens/marketplace_skin_pictures.h"
 
 namespace VarnFramework::Marketplace {
 namespace {
@@ -35,11 +38,18 @@ class RecordRestartCommand final : public Context::VarnCommand {
 };
 
 Economy::EconomyConfig catalogue;
+Economy::ColorConfigContainer schemes;
+
+ColorConfig Scheme(const std::string& name) {
+    const platform::Color grey{0.2f, 0.2f, 0.2f, 1};
+    return {name, {platform::Color{1, 0, 0, 1}}, grey, grey, {}, {}};
+}
 
 class EconomyForTest final : public Context::ContextModule {
   public:
     void MapBindings() override {
         injectionBinder->BindValue(catalogue);
+        injectionBinder->BindValue(schemes);
         injectionBinder->Bind<Economy::EconomyModel>();
         injectionBinder->Bind<Tabs::TabShowingSignal>();
         BindSignalToCommand<Economy::ActiveSkinChangedSignal,
@@ -65,15 +75,17 @@ class MarketplaceTest : public ::testing::Test {
   protected:
     MarketplaceTest() {
         catalogue.skinItems = {{"default", "default"}, {"ocean", "ocean"}, {"forest", "forest"}};
+        schemes.colorConfigs = {Scheme("default"), Scheme("ocean"), Scheme("forest")};
         restartsInSkin.clear();
         VarnApi::currentLevel = {0, 0};
         VarnApi::currentSkin.clear();
     }
     ~MarketplaceTest() override { VarnApi::currentLevel = {-1, -1}; }
 
-    // `buttons` skin buttons under one parent, the camera, the context.
-    void Start(int buttons) {
-        world.scenes.RegisterScene("Main", [this, buttons](platform::Scene&) {
+    // `buttons` skin buttons under one parent, the camera, the skin pictures if asked for, the
+    // context.
+    void Start(int buttons, bool withPictures = false) {
+        world.scenes.RegisterScene("Main", [this, buttons, withPictures](platform::Scene&) {
             GameObject& canvas = world.scenes.CreateGameObject("Canvas");
             canvas.AddComponent<platform::RectTransform>();
             canvas.AddComponent<platform::Canvas>();
@@ -85,6 +97,9 @@ class MarketplaceTest : public ::testing::Test {
             list.AddComponent<platform::RectTransform>();
             for (int i = 0; i < buttons; ++i)
                 AddButton(list);
+            if (withPictures)
+                pictures = &world.scenes.CreateGameObject("SkinPictures")
+                                .AddComponent<SkinPictures>(renderer);
             world.scenes.CreateGameObject("Context")
                 .AddComponent<VarnContextView<MarketplaceContext>>();
         });
@@ -135,10 +150,12 @@ class MarketplaceTest : public ::testing::Test {
     }
 
     Storage::ScopedPreferences preferences;
+    platform::OffscreenRenderer renderer{8, 8};  // outlives the world's pictures
     TestWorld world;
     LogCapture log;
     Context::InjectionContainer* container = nullptr;
     FrameworkCamera* camera = nullptr;
+    SkinPictures* pictures = nullptr;
     std::vector<SkinShopItemButton*> buttons;
 };
 
@@ -187,6 +204,39 @@ TEST_F(MarketplaceTest, AButtonBeyondTheCatalogueIsHiddenWithAnErrorLine) {
     EXPECT_FALSE(buttons[3]->gameObject().activeSelf());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Skin button 3 has no skin"));
     EXPECT_TRUE(buttons[2]->gameObject().activeSelf());
+}
+
+// A remote value that changes a skin draws the pictures again and the buttons show the new ones;
+// a picture they showed before stays a live texture (a window may still show it) until the
+// pictures go, which frees every one of them. A value that does not fit draws nothing new.
+TEST_F(MarketplaceTest, ARemoteSkinValueRedrawsThePicturesAndKeepsTheOldOnesUntilTheyGo) {
+    Start(2, true);
+    const platform::Image& ocean = *buttons[1]->skinBackground;
+    ASSERT_TRUE(ocean.enabled());
+    const platform::TextureId before = ocean.sprite.texture;
+    const platform::PixelSize size{SkinPictures::PICTURE_PIXELS, SkinPictures::PICTURE_PIXELS};
+    EXPECT_EQ(renderer.TextureSize(before), size);
+
+    schemes.ApplyJson(R"({"colorConfigs": [{"name": "ocean", "backgroundColor": "#3A1010"}]})");
+    const platform::TextureId after = ocean.sprite.texture;
+    EXPECT_NE(after, before);
+    EXPECT_EQ(renderer.TextureSize(after), size);
+    // Still its own texture: a freed one would be handed on to a picture drawn after it.
+    EXPECT_EQ(renderer.TextureSize(before), size) << "a picture still shown was freed";
+    for (const char* name : {"default", "ocean", "forest"}) {
+        ASSERT_TRUE(pictures->Find(name)) << name;
+        EXPECT_NE(pictures->Find(name)->texture, before) << "the shown picture became " << name;
+    }
+
+    EXPECT_THROW(
+        schemes.ApplyJson(R"({"colorConfigs": [{"name": "ocean", "backgroundColor": "red"}]})"),
+        std::invalid_argument);
+    EXPECT_EQ(ocean.sprite.texture, after);
+
+    world.scenes.Destroy(pictures->gameObject());
+    world.Step();
+    EXPECT_EQ(renderer.TextureSize(before), platform::PixelSize{});
+    EXPECT_EQ(renderer.TextureSize(after), platform::PixelSize{});
 }
 
 TEST_F(MarketplaceTest, TheBackgroundDarkensOnTheGameplayTabAndComesBackElsewhere) {
