@@ -451,7 +451,8 @@ void PixelPainter::PaintUpright(const PixelSpan& target, const PixelSpan& source
 
 // Both texels each column reads lie inside the source row (see SampleTable) when it is two or
 // more texels wide.
-void PixelPainter::StretchRow(u32* to, const u32* from, int n, int sourceWidth) const {
+void PixelPainter::StretchRow(u32* to, const u32* from, int n,
+                              [[maybe_unused]] int sourceWidth) const {
     int x = 0;
 #if defined(__SSE2__)
     if (sourceWidth > 1) {
@@ -484,7 +485,7 @@ void PixelPainter::StretchRow(u32* to, const u32* from, int n, int sourceWidth) 
 
 // As StretchRow of the two rows mixed by MixRows first, with the very same rounding.
 void PixelPainter::StretchRows(u32* to, const u32* top, const u32* bottom, u32 wy, int n,
-                               int sourceWidth) const {
+                               [[maybe_unused]] int sourceWidth) const {
     int x = 0;
 #if defined(__SSE2__)
     if (sourceWidth > 1) {
