@@ -122,6 +122,25 @@ double PeakResidentMiB() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+// The memory held once the largest board stands ready to play, at two sizes: what the game
+// needs before anything the renderer caches on the way.
+void BM_MemoryFirstBoard(benchmark::State& state) {
+    UseFreshDataFolder();
+    for (auto _ : state) {
+        AssembledGame game({static_cast<int>(state.range(0)), static_cast<int>(state.range(1))},
+                           LARGEST_BOARD);
+        game.game.StepSeconds(1);
+        state.counters["resident_MiB"] = ResidentMiB();
+        state.counters["peak_resident_MiB"] = PeakResidentMiB();
+    }
+}
+BENCHMARK(BM_MemoryFirstBoard)
+    ->ArgNames({"width", "height"})
+    ->Args({1080, 1920})
+    ->Args({540, 960})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
 // Plays the 30 levels of the big-boards pack in a row at 1080 x 1920, each solved and continued
 // through the result window to the next, and reports the memory held afterwards.
 void BM_MemoryAfter30Levels(benchmark::State& state) {

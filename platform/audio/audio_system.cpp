@@ -56,7 +56,10 @@ bool OpenDevice(AudioDriver driver) {
                    "); the game runs silent.");
         return false;
     }
-    if (Mix_OpenAudio(CLIP_SAMPLE_RATE, AUDIO_S16SYS, 2, DEVICE_BUFFER_FRAMES) != 0) {
+    // Mono, as every clip is: the clips are kept in the device's format, and a stereo copy of
+    // them would hold each sample twice. A stereo speaker gets the mix on both sides, as before;
+    // a device that takes only stereo gets it through the conversion in LoadChunk.
+    if (Mix_OpenAudio(CLIP_SAMPLE_RATE, AUDIO_S16SYS, 1, DEVICE_BUFFER_FRAMES) != 0) {
         LogWarning(std::string("[Audio] Cannot open the sound device (") + Mix_GetError() +
                    "); the game runs silent.");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -203,12 +203,18 @@ TEST_F(AudioSystemTest, BadClipRequestsAreReportedAndChangeNothing) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "'NoRate' was refused"));
 }
 
-// The bank the build made loads whole: the device plays 16-bit stereo at the clips' rate, so a
-// chunk has four bytes a sample, left and right the stored value.
+// The bank the build made loads whole, in the device's format: 16-bit at the clips' rate, every
+// channel of a frame the stored value. The game asks for one channel (the clips are mono).
 TEST_F(AudioSystemTest, TheGamesClipsLoadFromTheBankTheBuildMade) {
     const LogCapture capture;
     system_.AddGameClips();
     EXPECT_FALSE(capture.Contains(LogLevel::Warning, "synthesising the clips instead"));
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_EQ(Mix_QuerySpec(&frequency, &format, &channels), 1);
+    EXPECT_EQ(frequency, CLIP_SAMPLE_RATE);
+    EXPECT_EQ(format, AUDIO_S16SYS);
+    EXPECT_EQ(channels, 1);
     const std::vector<StoredClip> stored = ReadClipBank(ClipBankPath());
     ASSERT_FALSE(stored.empty());
     for (const StoredClip& expected : stored) {
@@ -216,14 +222,15 @@ TEST_F(AudioSystemTest, TheGamesClipsLoadFromTheBankTheBuildMade) {
         const AudioClip* clip = system_.FindClip(expected.name);
         ASSERT_NE(clip, nullptr);
         ASSERT_NE(clip->chunk, nullptr);
-        EXPECT_EQ(clip->chunk->alen, expected.samples.size() * 2 * 2);
+        const auto frame = static_cast<size_t>(channels);
+        EXPECT_EQ(clip->chunk->alen, expected.samples.size() * 2 * frame);
         const auto loud = std::ranges::find_if(
             expected.samples, [](int16_t sample) { return std::abs(sample) > 3000; });
         ASSERT_NE(loud, expected.samples.end());
         const auto at = static_cast<size_t>(loud - expected.samples.begin());
         const auto* pcm = reinterpret_cast<const int16_t*>(clip->chunk->abuf);
-        EXPECT_EQ(pcm[2 * at], *loud);
-        EXPECT_EQ(pcm[2 * at + 1], *loud);
+        for (size_t channel = 0; channel < frame; ++channel)
+            EXPECT_EQ(pcm[frame * at + channel], *loud);
     }
 }
 

@@ -39,11 +39,6 @@ SpriteSet::SpriteSet(Renderer& renderer, int height) : renderer_(renderer) {
             sprites_[i] = Describe(shape, {image.Width(), image.Height()});
             sprites_[i].texture = renderer_.CreateTexture(image);
         }
-        for (int i = 1; i < BACKGROUND_PATTERN_COUNT; ++i) {
-            const Bitmap image = DrawBackgroundPattern(static_cast<BackgroundPattern>(i));
-            backgrounds_[i] = Sprite{0, {image.Width(), image.Height()}, 0, {0.5f, 0.5f}};
-            backgrounds_[i].texture = renderer_.CreateTexture(image);
-        }
     } catch (...) {
         Release();
         throw;
@@ -59,10 +54,24 @@ void SpriteSet::Release() {
         renderer_.DestroyTexture(sprite.texture);
         sprite.texture = 0;
     }
-    for (Sprite& sprite : backgrounds_) {
-        renderer_.DestroyTexture(sprite.texture);
-        sprite.texture = 0;
+    renderer_.DestroyTexture(background_.texture);
+    background_ = {};
+    backgroundPattern_ = BackgroundPattern::None;
+}
+
+const Sprite& SpriteSet::Background(BackgroundPattern pattern) const {
+    if (pattern == backgroundPattern_)
+        return background_;
+    Sprite made;
+    if (pattern != BackgroundPattern::None) {
+        const Bitmap image = DrawBackgroundPattern(pattern);
+        made = Sprite{
+            renderer_.CreateTexture(image), {image.Width(), image.Height()}, 0, {0.5f, 0.5f}};
     }
+    renderer_.DestroyTexture(background_.texture);
+    background_ = made;
+    backgroundPattern_ = pattern;
+    return background_;
 }
 
 }  // namespace platform

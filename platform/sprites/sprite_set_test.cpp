@@ -32,6 +32,27 @@ TEST(SpriteSet, UploadsEveryShapeAndFreesItAfterwards) {
     EXPECT_EQ(renderer.TextureSize(first), (PixelSize{}));
 }
 
+// Only the skin in use has its picture: a pattern is drawn when asked for, kept while it is the
+// one asked for, and freed when another is.
+TEST(SpriteSet, KeepsOneBackgroundPictureAtATime) {
+    OffscreenRenderer renderer(8, 8);
+    TextureId waves;
+    {
+        const SpriteSet set(renderer, 16);
+        const TextureId dots = set.Background(BackgroundPattern::Dots).texture;
+        EXPECT_EQ(set.Background(BackgroundPattern::Dots).texture, dots);
+        waves = set.Background(BackgroundPattern::Waves).texture;
+        EXPECT_NE(waves, dots);
+        EXPECT_EQ(renderer.TextureSize(dots), (PixelSize{}));
+        EXPECT_EQ(renderer.TextureSize(waves), BACKGROUND_PATTERN_SIZE);
+        EXPECT_EQ(set.Background(BackgroundPattern::None).texture, 0u);
+        EXPECT_EQ(renderer.TextureSize(waves), (PixelSize{}));
+        waves = set.Background(BackgroundPattern::Waves).texture;
+        EXPECT_EQ(renderer.TextureSize(waves), BACKGROUND_PATTERN_SIZE);
+    }
+    EXPECT_EQ(renderer.TextureSize(waves), (PixelSize{}));  // the set freed the one it kept
+}
+
 // Draws every sprite in a grid of cells, tinted, and keeps the sheet as a picture to look at.
 TEST(SpriteSet, EverySpriteDrawsInItsTint) {
     constexpr int CELL = 96, COLUMNS = 6;

@@ -26,8 +26,11 @@ void TextCache::MakeKey(std::string_view text, const TextStyle& s) {
     key_ += text;
 }
 
-TextCache::TextCache(Renderer& renderer, FontLibrary& fonts, std::size_t capacity)
-    : renderer_(renderer), fonts_(fonts), capacity_(std::max<std::size_t>(capacity, 1)) {}
+TextCache::TextCache(Renderer& renderer, FontLibrary& fonts, std::size_t capacity, int idleFrames)
+    : renderer_(renderer),
+      fonts_(fonts),
+      capacity_(std::max<std::size_t>(capacity, 1)),
+      idleFrames_(std::max(idleFrames, 1)) {}
 
 TextCache::~TextCache() {
     for (const Entry& e : entries_) {
@@ -39,6 +42,7 @@ TextTexture TextCache::Get(std::string_view text, const TextStyle& style) {
     MakeKey(text, style);
     if (auto found = index_.find(key_); found != index_.end()) {
         entries_.splice(entries_.begin(), entries_, found->second);
+        found->second->lastFrame = frame_;
         return found->second->drawn;
     }
     TTF_Font* font = fonts_.Get(style.font, style.pixelSize);
@@ -46,14 +50,24 @@ TextTexture TextCache::Get(std::string_view text, const TextStyle& style) {
     const Bitmap image = RasterizeText(font, layout, style.align);
     TextTexture drawn{image.Empty() ? 0 : renderer_.CreateTexture(image),
                       {image.Width(), image.Height()}};
-    if (entries_.size() == capacity_) {
-        renderer_.DestroyTexture(entries_.back().drawn.texture);
-        index_.erase(entries_.back().key);
-        entries_.pop_back();
-    }
-    entries_.push_front({key_, drawn});
+    if (entries_.size() == capacity_)
+        FreeLeastRecent();
+    entries_.push_front({key_, drawn, frame_});
     index_.emplace(key_, entries_.begin());
     return drawn;
+}
+
+void TextCache::EndFrame() {
+    ++frame_;
+    // Least recently used last, so the idle ones are at the back.
+    while (!entries_.empty() && frame_ - entries_.back().lastFrame > idleFrames_)
+        FreeLeastRecent();
+}
+
+void TextCache::FreeLeastRecent() {
+    renderer_.DestroyTexture(entries_.back().drawn.texture);
+    index_.erase(entries_.back().key);
+    entries_.pop_back();
 }
 
 }  // namespace platform

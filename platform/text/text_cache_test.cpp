@@ -31,6 +31,25 @@ TEST(TextCache, DrawsEachTextOnceAndFreesTheLeastRecentlyUsed) {
     EXPECT_EQ(cache.Get("beta", style).texture, b.texture);
 }
 
+// A text not asked for in more frames than the cache keeps idle ones is freed; one asked for
+// stays, however long it has been cached.
+TEST(TextCache, FreesTextsIdleForTooManyFrames) {
+    OffscreenRenderer renderer(4, 4);
+    FontLibrary fonts;
+    TextCache cache(renderer, fonts, 8, 2);
+    const TextStyle style{FontStyle::Regular, 20};
+    const TextTexture shown = cache.Get("shown", style);
+    const TextTexture gone = cache.Get("gone", style);
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_EQ(cache.Get("shown", style).texture, shown.texture) << "frame " << frame;
+        EXPECT_EQ(renderer.TextureSize(gone.texture), frame <= 2 ? gone.size : PixelSize{})
+            << "frame " << frame;
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.Size(), 1u);
+    EXPECT_EQ(renderer.TextureSize(shown.texture), shown.size);
+}
+
 TEST(TextCache, EmptyTextHasNoTexture) {
     OffscreenRenderer renderer(4, 4);
     FontLibrary fonts;

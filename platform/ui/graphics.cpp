@@ -51,6 +51,7 @@ void Graphics::DrawScene(const SceneManager& scenes) {
     AppendUiQuads(scenes, white_, texts_, quads_);
     Submit();
     renderer_.RenderFrame(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+    texts_.EndFrame();
 }
 
 }  // namespace platform
