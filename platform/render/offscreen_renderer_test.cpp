@@ -421,6 +421,42 @@ TEST(OffscreenRenderer, OnlyAQuadHidingEveryPixelHidesWhatIsUnder) {
     }
 }
 
+// A first quad over the whole frame is laid over the background row by row: where it lets the
+// background through, that shows, on every frame, from the texture or from a prepared copy.
+TEST(OffscreenRenderer, AQuadOverTheWholeFrameShowsTheBackgroundThrough) {
+    struct Case {
+        const char* name;
+        Bitmap picture;
+        float angle;
+        Color tint;
+        Pixel at12, at00;
+    };
+    Bitmap holed = Solid(64, 48);
+    holed.Set(12, 12, {255, 255, 255, 0});
+    const Pixel blue{0, 0, 255, 255}, halfBlue{0x08, 0x10, 0x98, 255};
+    const Case cases[] = {
+        {"half see-through", Solid(64, 48), 0, Color{0, 0, 1, 0.5f}, halfBlue, halfBlue},
+        {"stretched, half see-through", Solid(8, 8), 0, Color{0, 0, 1, 0.5f}, halfBlue, halfBlue},
+        {"with a hole", holed, 0, ColorFromRgb(0x0000ff), kBackgroundPixel, blue},
+        {"all but invisible", Solid(64, 48), 0, Color{0, 0, 1, 0.001f}, kBackgroundPixel,
+         kBackgroundPixel},
+        {"turned", Solid(64, 48), 10, ColorFromRgb(0x0000ff), blue, kBackgroundPixel},
+    };
+    for (const Case& c : cases) {
+        OffscreenRenderer renderer(64, 48);
+        const TextureId cover = renderer.CreateTexture(c.picture);
+        for (int frame = 0; frame < 5; ++frame) {
+            Quad over = Box(cover, {0, 0, 64, 48}, c.tint);
+            over.angle = c.angle;
+            renderer.Draw(over);
+            renderer.RenderFrame(kBackground);
+            const Bitmap shown = renderer.ReadPixels();
+            EXPECT_EQ(shown.At(12, 12), c.at12) << c.name << " " << frame;
+            EXPECT_EQ(shown.At(0, 0), c.at00) << c.name << " " << frame;
+        }
+    }
+}
+
 TEST(RendererErrors, NameWhatIsWrong) {
     EXPECT_THROW(
         {

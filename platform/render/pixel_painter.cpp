@@ -337,10 +337,14 @@ void PixelPainter::Fill(const PixelSpan& target, std::uint32_t argb) {
 }
 
 void PixelPainter::Paint(const PixelSpan& target, const PixelSpan& source, const PixelQuad& quad) {
-    if (quad.dest.w <= 0 || quad.dest.h <= 0 || quad.source.w <= 0 || quad.source.h <= 0 ||
-        (quad.tint & 0xff) == 0)
+    const bool shows = quad.dest.w > 0 && quad.dest.h > 0 && quad.source.w > 0 &&
+                       quad.source.h > 0 && (quad.tint & 0xff) != 0;
+    const bool upright = std::fmod(quad.angle, 360.0f) == 0;
+    if (quad.under && (!shows || !upright))
+        Fill(target, *quad.under);
+    if (!shows)
         return;
-    if (std::fmod(quad.angle, 360.0f) == 0)
+    if (upright)
         PaintUpright(target, source, quad, true);
     else
         PaintTurned(target, source, quad);
@@ -368,7 +372,12 @@ void PixelPainter::PaintUpright(const PixelSpan& target, const PixelSpan& source
     auto sourceRow = [&](int y) {
         return source.pixels + static_cast<size_t>(s.y + y) * source.stride + s.x;
     };
-    auto targetRow = [&](int y) { return target.pixels + static_cast<size_t>(y) * target.stride; };
+    auto targetRow = [&](int y) {
+        u32* row = target.pixels + static_cast<size_t>(y) * target.stride;
+        if (quad.under)
+            std::fill(row + x0, row + x1, *quad.under);
+        return row;
+    };
     if (const std::optional<u32> texel = OneTexel(source, s)) {
         const u32 shown = quad.tint == WHITE ? *texel : Modulate(*texel, Tint(quad.tint));
         for (int y = y0; y < y1; ++y) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -32,6 +33,9 @@ struct PixelQuad {
     // A source every pixel of which is opaque: shown untinted, unturned and at its size, its rows
     // are copied.
     bool opaqueSource = false;
+    // What the target holds under an upright quad that covers all of it: each row is cleared to
+    // it as it is painted over, one pass over the target instead of two.
+    std::optional<std::uint32_t> under{};
 };
 
 class PixelPainter {

@@ -350,12 +350,13 @@ void SdlRenderer::PaintPixels(const PixelSpan& pixels, std::vector<Queued>& queu
         --first;
     }
     const bool covered = first != queue.begin();
+    // Else the background, cleared as the first quad is painted when that lies over all of it.
+    std::optional<Uint32> under;
     if (covered) {
         --first;
     } else {
-        PixelPainter::Fill(pixels, Uint32{ToByte(background.a)} << 24 |
-                                       Uint32{ToByte(background.r)} << 16 |
-                                       Uint32{ToByte(background.g)} << 8 | ToByte(background.b));
+        under = Uint32{ToByte(background.a)} << 24 | Uint32{ToByte(background.r)} << 16 |
+                Uint32{ToByte(background.g)} << 8 | ToByte(background.b);
     }
     for (auto queued = first; queued != queue.end(); ++queued) {
         const TextureId id = queued->quad.texture;
@@ -374,9 +375,22 @@ void SdlRenderer::PaintPixels(const PixelSpan& pixels, std::vector<Queued>& queu
             t->hasPending = true;
             continue;
         }
+        if (under && !(queued->quad.angle == 0 && LiesOverAll(pixels, *at))) {
+            PixelPainter::Fill(pixels, *under);
+            under.reset();
+        }
         Ready(id);
-        PaintTexels(pixels, id, *t, *at, queued->quad);
+        PaintTexels(pixels, id, *t, *at, queued->quad, under);
+        under.reset();
     }
+    if (under) {  // nothing was painted
+        PixelPainter::Fill(pixels, *under);
+    }
+}
+
+bool SdlRenderer::LiesOverAll(const PixelSpan& pixels, const Placement& at) {
+    return at.dst.x <= 0 && at.dst.y <= 0 && at.dst.x + at.dst.w >= pixels.width &&
+           at.dst.y + at.dst.h >= pixels.height;
 }
 
 bool SdlRenderer::ShowsWhole(const PixelSpan& pixels, const Texture& t, const Placement& at,
@@ -673,12 +687,11 @@ bool SdlRenderer::CoversOpaquely(const PixelSpan& pixels, const Quad& quad,
         return false;
     }
     const std::optional<Placement> at = Place(quad, t->size);
-    return at && at->dst.x <= 0 && at->dst.y <= 0 && at->dst.x + at->dst.w >= pixels.width &&
-           at->dst.y + at->dst.h >= pixels.height;
+    return at && LiesOverAll(pixels, *at);
 }
 
 void SdlRenderer::PaintTexels(const PixelSpan& pixels, TextureId id, Texture& texture,
-                              const Placement& at, const Quad& quad) {
+                              const Placement& at, const Quad& quad, std::optional<Uint32> under) {
     const Uint32 tint = PackTint(quad.tint);
     const int quarterTurns = QuarterTurns(quad.angle);
     const bool upright = quad.angle == 0;
@@ -704,13 +717,18 @@ void SdlRenderer::PaintTexels(const PixelSpan& pixels, TextureId id, Texture& te
             painter_.Paint(pixels, {const_cast<std::uint32_t*>(copy->data()), w, h, w},
                            {{0, 0, w, h},
                             {static_cast<int>(turned.x), static_cast<int>(turned.y), w, h},
-                            tint});
+                            tint,
+                            0,
+                            0,
+                            0,
+                            false,
+                            under});
             return;
         }
     }
     const auto [w, h] = texture.size;
     painter_.Paint(pixels, {texture.texels.data(), w, h, w},
-                   {at.src, at.dst, tint, quad.angle, at.pivotX, at.pivotY, texture.opaque});
+                   {at.src, at.dst, tint, quad.angle, at.pivotX, at.pivotY, texture.opaque, under});
 }
 
 Bitmap SdlRenderer::ReadPixels() {

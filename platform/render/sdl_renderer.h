@@ -127,9 +127,11 @@ class SdlRenderer : public Renderer {
     void PaintFrameSurface(Color background);
     // Whether `quad` hides every pixel of `pixels`, so that they need no clearing first.
     bool CoversOpaquely(const PixelSpan& pixels, const Quad& quad, TextureId painting) const;
-    // One quad by the painter, from a prepared copy where there is one.
+    // One quad by the painter, from a prepared copy where there is one; `under` as in PixelQuad.
     void PaintTexels(const PixelSpan& pixels, TextureId id, Texture& texture, const Placement& at,
-                     const Quad& quad);
+                     const Quad& quad, std::optional<std::uint32_t> under);
+    // Whether a quad placed at `at` reaches every edge of `pixels`.
+    static bool LiesOverAll(const PixelSpan& pixels, const Placement& at);
 
     // A texture part as drawn: its source pixels, the size it lands at and its tint (RGBA bytes).
     struct CopyKey {
