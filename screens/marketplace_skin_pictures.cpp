@@ -14,41 +14,40 @@ void SkinPictures::Draw(const ::ColorConfigContainer& schemes) {
         const platform::BoardPreviewColors colors{
             scheme.backgroundColor, scheme.tileForegroundColor, scheme.tileDedicatedColors,
             scheme.backgroundSprite.pattern, scheme.backgroundSprite.color};
+        auto it = std::find_if(pictures.begin(), pictures.end(),
+                               [&](const Picture& p) { return p.name == scheme.name; });
+        if (it != pictures.end() && it->colors == colors)
+            continue;
+        platform::Sprite sprite;
         try {
-            Put(scheme.name,
-                renderer->CreateTexture(platform::DrawBoardPreview(colors, PICTURE_PIXELS)));
+            sprite.texture =
+                renderer->CreateTexture(platform::DrawBoardPreview(colors, PICTURE_PIXELS));
         } catch (const std::exception& e) {
             LogError("[Marketplace] The picture of the skin '" + scheme.name +
                      "' cannot be drawn: " + e.what());
+            continue;
+        }
+        sprite.size = renderer->TextureSize(sprite.texture);
+        if (it == pictures.end()) {
+            pictures.push_back({scheme.name, colors, sprite});
+        } else {
+            replaced.push_back(it->sprite.texture);
+            *it = {scheme.name, colors, sprite};
         }
     }
     drawn = true;
 }
 
-void SkinPictures::Put(const std::string& name, platform::TextureId texture) {
-    platform::Sprite sprite;
-    sprite.texture = texture;
-    sprite.size = renderer->TextureSize(texture);
-    auto it = std::find_if(pictures.begin(), pictures.end(),
-                           [&](const auto& entry) { return entry.first == name; });
-    if (it == pictures.end()) {
-        pictures.emplace_back(name, sprite);
-        return;
-    }
-    replaced.push_back(it->second.texture);
-    it->second = sprite;
-}
-
 const platform::Sprite* SkinPictures::Find(const std::string& image) const {
-    for (const auto& [name, sprite] : pictures)
-        if (name == image)
-            return &sprite;
+    for (const Picture& picture : pictures)
+        if (picture.name == image)
+            return &picture.sprite;
     return nullptr;
 }
 
 void SkinPictures::OnDestroy() {
-    for (const auto& entry : pictures)
-        renderer->DestroyTexture(entry.second.texture);
+    for (const Picture& picture : pictures)
+        renderer->DestroyTexture(picture.sprite.texture);
     for (platform::TextureId texture : replaced)
         renderer->DestroyTexture(texture);
     pictures.clear();

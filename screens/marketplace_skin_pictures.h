@@ -11,7 +11,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "board/color_config.h"
@@ -21,6 +20,7 @@
 #include "framework/view_mediator_map.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
+#include "platform/sprites/board_preview.h"
 #include "screens/marketplace_signals.h"
 
 namespace VarnFramework::Config {
@@ -35,8 +35,8 @@ class SkinPictures final : public VarnView {
 
     explicit SkinPictures(platform::Renderer& renderer) : renderer(&renderer) {}
 
-    // A picture of each scheme. A scheme that cannot be drawn is logged and keeps the picture it
-    // had.
+    // A picture of each scheme whose picture colours changed since it was last drawn (all of
+    // them, the first time). A scheme that cannot be drawn is logged and keeps the picture it had.
     void Draw(const ::ColorConfigContainer& schemes);
     // Null when no picture has that name.
     const platform::Sprite* Find(const std::string& image) const;
@@ -47,10 +47,14 @@ class SkinPictures final : public VarnView {
     void OnDestroy() override;
 
   private:
-    void Put(const std::string& name, platform::TextureId texture);
+    struct Picture {
+        std::string name;
+        platform::BoardPreviewColors colors;  // drawn from these
+        platform::Sprite sprite;
+    };
 
     platform::Renderer* renderer;
-    std::vector<std::pair<std::string, platform::Sprite>> pictures;
+    std::vector<Picture> pictures;
     std::vector<platform::TextureId> replaced;
     bool drawn = false;
 };

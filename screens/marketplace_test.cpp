@@ -206,7 +206,7 @@ TEST_F(MarketplaceTest, AButtonBeyondTheCatalogueIsHiddenWithAnErrorLine) {
     EXPECT_TRUE(buttons[2]->gameObject().activeSelf());
 }
 
-// A remote value that changes a skin draws the pictures again and the buttons show the new ones;
+// A remote value that changes a skin draws its picture again and its button shows the new one;
 // a picture they showed before stays a live texture (a window may still show it) until the
 // pictures go, which frees every one of them. A value that does not fit draws nothing new.
 TEST_F(MarketplaceTest, ARemoteSkinValueRedrawsThePicturesAndKeepsTheOldOnesUntilTheyGo) {
@@ -214,12 +214,14 @@ TEST_F(MarketplaceTest, ARemoteSkinValueRedrawsThePicturesAndKeepsTheOldOnesUnti
     const platform::Image& ocean = *buttons[1]->skinBackground;
     ASSERT_TRUE(ocean.enabled());
     const platform::TextureId before = ocean.sprite.texture;
+    const platform::TextureId unchanged = buttons[0]->skinBackground->sprite.texture;
     const platform::PixelSize size{SkinPictures::PICTURE_PIXELS, SkinPictures::PICTURE_PIXELS};
     EXPECT_EQ(renderer.TextureSize(before), size);
 
     schemes.ApplyJson(R"({"colorConfigs": [{"name": "ocean", "backgroundColor": "#3A1010"}]})");
     const platform::TextureId after = ocean.sprite.texture;
     EXPECT_NE(after, before);
+    EXPECT_EQ(buttons[0]->skinBackground->sprite.texture, unchanged) << "an unchanged skin redrawn";
     EXPECT_EQ(renderer.TextureSize(after), size);
     // Still its own texture: a freed one would be handed on to a picture drawn after it.
     EXPECT_EQ(renderer.TextureSize(before), size) << "a picture still shown was freed";

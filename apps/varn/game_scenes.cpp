@@ -134,7 +134,9 @@ void KeepAcrossLoads(SceneManager& scenes, const Scene& scene) {
 
 void RegisterGameScenes(SceneManager& scenes, const Graphics& graphics,
                         MainSceneContent mainContent) {
+    // Drawn once, before the scene it chooses: the game's background rather than a black frame.
     scenes.RegisterScene(FIRST_SCENE, [&scenes](Scene&) {
+        scenes.CreateGameObject("Camera").AddComponent<Camera>().backgroundColor = BACKGROUND;
         scenes.CreateGameObject("Loading").AddComponent<VarnFramework::loading>();
     });
     scenes.RegisterScene(CONSENT_SCENE,

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -138,6 +139,16 @@ TEST_F(GameTest, NoDrawnFrameShowsATextKey) {
         }
         EXPECT_TRUE(sawWords) << "the screens drawn show texts";
     }
+}
+
+// The first frame, drawn before the start has chosen its screen, is the game's background colour
+// from edge to edge, not a black flash.
+TEST_F(GameTest, TheFirstFrameIsTheGamesBackground) {
+    GameRun run({}, true, 1);
+    const platform::Bitmap frame = run.renderer.ReadPixels();
+    const platform::Pixel background{0x1c, 0x20, 0x30, 0xff};
+    for (const auto& [x, y] : {std::pair{0, 0}, {WIDTH / 2, HEIGHT / 2}, {WIDTH - 1, HEIGHT - 1}})
+        EXPECT_EQ(frame.At(x, y), background) << x << ", " << y;
 }
 
 // A plain window with a close button, built into the game for this test only.

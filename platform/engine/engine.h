@@ -65,6 +65,7 @@ class Engine {
 
     // Borrowed; null draws nothing.
     void SetRenderer(IFrameRenderer* renderer) { renderer_ = renderer; }
+    IFrameRenderer* renderer() const { return renderer_; }
 
     // Asks the run loop to end after the current frame, as closing the window does: the loop
     // returns, and the engine's end (see above) then writes what is pending. No way back.

@@ -19,6 +19,8 @@ struct BoardPreviewColors {
     // covers the screen behind a board.
     BackgroundPattern pattern = BackgroundPattern::None;
     Color patternColor{};
+
+    friend bool operator==(const BoardPreviewColors&, const BoardPreviewColors&) = default;
 };
 
 // A square picture `size` pixels wide. Throws std::invalid_argument for a size below 16 or a

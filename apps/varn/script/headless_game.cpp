@@ -71,6 +71,10 @@ HeadlessGame::~HeadlessGame() {
 }
 
 void HeadlessGame::WaitForFirstScreen() {
+    // Nobody sees the frames on the way (a headless run shows only the pictures its script asks
+    // for), and painting them was a third of the start: only the screen reached is drawn.
+    platform::IFrameRenderer* drawing = engine_.renderer();
+    engine_.SetRenderer(nullptr);
     std::string scene = SceneName();
     // The board scene takes a few frames to set up a generated level; other scenes just settle.
     for (int frame = 0, same = 0; frame < FIRST_SCREEN_MAX_FRAMES && !Board(); ++frame) {
@@ -78,9 +82,12 @@ void HeadlessGame::WaitForFirstScreen() {
         same = SceneName() == scene ? same + 1 : 0;
         scene = SceneName();
         if (scene != GAMEPLAY_SCENE && same >= SETTLED_SCENE_FRAMES) {
-            return;
+            break;
         }
     }
+    engine_.SetRenderer(drawing);
+    if (drawing)
+        drawing->RenderFrame();
 }
 
 platform::Vector2 HeadlessGame::ScreenSize() const {

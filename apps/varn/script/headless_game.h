@@ -32,7 +32,7 @@ class HeadlessGame : public ScriptedGame {
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     // Steps until the game shows its first screen: a board playing, or a scene that has stayed
-    // for half a second. At most 10 s.
+    // for half a second. At most 10 s. Only the screen reached is drawn, not the frames before.
     void WaitForFirstScreen();
 
     platform::Vector2 ScreenSize() const override;
