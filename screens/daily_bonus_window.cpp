@@ -21,7 +21,7 @@ platform::RectTransform& Rect(platform::GameObject& object) {
 }  // namespace
 
 float DailyBonusTimeline::Width(int daysDone) const {
-    // The first marker sits at the bar's left end, the last at its right end.
+    // The first marker sits at one end of the bar, the last at the other.
     const float fraction = static_cast<float>(daysDone - 1) / static_cast<float>(totalDays - 1);
     return std::clamp(fraction, 0.0f, 1.0f) * bar->sizeDelta.x;
 }
@@ -42,7 +42,8 @@ void DailyBonusTimeline::SetData(int daysDone, int days, platform::Color accent)
         platform::GameObject& object =
             scenes().CreateGameObject("Marker" + std::to_string(i + 1), &markers->transform());
         platform::RectTransform& rect = Rect(object);
-        const float x = static_cast<float>(i) / static_cast<float>(totalDays - 1);
+        const float along = static_cast<float>(i) / static_cast<float>(totalDays - 1);
+        const float x = rightToLeft ? 1 - along : along;
         rect.anchorMin = rect.anchorMax = {x, 0.5f};
         rect.sizeDelta = {markerSize, markerSize};
         platform::Image& image = object.AddComponent<platform::Image>();

@@ -34,10 +34,11 @@ class DailyBonusTimeline final : public platform::Component {
     static constexpr float MARKER_DELAY = 0.1f;
 
     platform::RectTransform* bar = nullptr;   // the full bar: its width is the fill's 100 %
-    platform::RectTransform* fill = nullptr;  // anchored at the bar's left end
+    platform::RectTransform* fill = nullptr;  // anchored at the bar's end the days start from
     platform::RectTransform* markers = nullptr;
     platform::Sprite markerSprite;
     float markerSize = 60;
+    bool rightToLeft = false;  // the days run from the bar's right end, as Arabic reads
 
     // `day` markers done of `totalDays` (at least 2): those take `color`, the rest stay white,
     // and the bar is filled up to the last one done.

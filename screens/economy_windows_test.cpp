@@ -2,6 +2,8 @@
 // and after a day's step, and the window's animation mid-way and at its end.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "framework/test_world.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
@@ -113,6 +115,27 @@ TEST_F(DailyBonusWindowTest, TheTimelineLightsTheDaysDoneAndStepsOnByOne) {
             EXPECT_EQ(timeline.Markers()[static_cast<size_t>(c.daysDone) + 1]->color,
                       platform::Color::white());
         }
+    }
+}
+
+// Three days along the bar: from its left end, or from its right end as Arabic reads.
+TEST_F(DailyBonusWindowTest, TheDaysRunFromTheEndTheReaderStartsAt) {
+    struct Case {
+        bool rightToLeft;
+        std::vector<float> anchors;  // of the markers, first day first
+    } cases[] = {{false, {0, 0.5f, 1}}, {true, {1, 0.5f, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rightToLeft);
+        DailyBonusTimeline& timeline = Timeline(*root);
+        timeline.rightToLeft = c.rightToLeft;
+        timeline.SetData(1, 3, ACCENT);
+        std::vector<float> anchors;
+        for (const platform::Image* marker : timeline.Markers()) {
+            const auto* rect = marker->gameObject().GetComponent<platform::RectTransform>();
+            EXPECT_EQ(rect->anchorMin, rect->anchorMax);
+            anchors.push_back(rect->anchorMin.x);
+        }
+        EXPECT_EQ(anchors, c.anchors);
     }
 }
 

@@ -331,7 +331,8 @@ struct PlayedRun {
 
 PlayedRun PlayLevelOneOne(const std::string& name, const std::string& script,
                           const std::string& options = "",
-                          const std::map<std::string, std::string>& stored = {}) {
+                          const std::map<std::string, std::string>& stored = {},
+                          const std::map<std::string, int>& storedInts = {}) {
     const TestDataFolder data;
     {
         const GamePreferences preferences;
@@ -340,6 +341,8 @@ PlayedRun PlayLevelOneOne(const std::string& name, const std::string& script,
             "LevelPacks.Save", R"({"packs":[{"levels":[{"stars":0},{"stars":0},{"stars":0}]}]})");
         for (const auto& [key, value] : stored)
             VarnFramework::Storage::Preferences().SetString(key, value);
+        for (const auto& [key, value] : storedInts)
+            VarnFramework::Storage::Preferences().SetInt(key, value);
     }
     const std::string base = std::string(VARN_TEST_OUTPUT_DIR "/") + name;
     const std::string file = base + ".script", shot = base + ".png", report = base + ".json";
@@ -612,6 +615,138 @@ TEST(RunApp, ReadRightToLeftTheTabsTheTopRowAndThePackPanelStandMirrored) {
         EXPECT_EQ(
             MiddleX(at["SkinShopItemButton:default"]) > MiddleX(at["SkinShopItemButton:ocean"]),
             mirrored);
+    }
+}
+
+// On a notched screen, a short and a tall one, the side screens keep everything they draw but
+// their background below the notch: the band under it is of one colour from edge to edge, every
+// button is drawn below it, and the screen's white title (and on the home screen the stars' count)
+// just below it. Buttons are found where
+// the report says they are drawn, the rest in the picture.
+TEST(RunApp, TheSideScreensKeepTheirTopRowsAndTitlesBelowTheNotch) {
+    struct Case {
+        const char* size;
+        int top, bottom;  // pixels
+    } cases[] = {{"540x960", 80, 0}, {"540x1170", 150, 50}};
+    for (const Case& c : cases) {
+        for (const char* tab : {"LevelPacks", "Marketplace"}) {
+            SCOPED_TRACE(std::string(c.size) + " " + tab);
+            const PlayedRun run =
+                PlayLevelOneOne(std::string("notched_") + tab + "_" + c.size,
+                                std::string("press TabToggle:") + tab + "\nseconds 0.8\n",
+                                std::string("--size ") + c.size + " --safe-area 0," +
+                                    std::to_string(c.top) + ",0," + std::to_string(c.bottom));
+            ASSERT_TRUE(run.picture);
+            SDL_Surface* picture = run.picture.get();
+            const SDL_Color band = PixelAt(picture, 0, 0);
+            int otherInBand = 0;
+            for (int y = 0; y < c.top; ++y) {
+                for (int x = 0; x < picture->w; ++x)
+                    otherInBand += !Near(PixelAt(picture, x, y), {band.r, band.g, band.b});
+            }
+            EXPECT_EQ(otherInBand, 0);
+            const std::map<std::string, Box> at = ButtonBoxes(run);
+            ASSERT_GT(at.size(), 3u) << "no buttons but the tab bar's";
+            // The pack cards scroll under the list's clipped top, which the band shows clear.
+            for (const auto& [name, box] : at) {
+                if (!name.starts_with("LevelPackButton:")) {
+                    EXPECT_GE(box.top, c.top) << name;
+                }
+            }
+            int titleInk = 0;
+            for (int y = c.top; y < c.top + 200; ++y) {
+                for (int x = 0; x < picture->w; ++x) {
+                    const SDL_Color p = PixelAt(picture, x, y);
+                    titleInk += p.r > 200 && p.g > 200 && p.b > 200;
+                }
+            }
+            EXPECT_GT(titleInk, 200) << "no title below the notch";
+        }
+    }
+}
+
+// On a notched screen the open pack's panel reaches up to the top row: its close button is drawn
+// over the settings gear, so a press where it is drawn closes the panel (press fails the run when
+// something else covers the button's centre).
+TEST(RunApp, OnANotchedScreenTheOpenPacksCloseButtonStaysOnTop) {
+    const PlayedRun run = PlayLevelOneOne("notched_pack_closed",
+                                          "press TabToggle:LevelPacks\nseconds 0.8\n"
+                                          "press LevelPackButton:0\nseconds 0.8\n"
+                                          "press CloseLevelPackButton\nseconds 0.8\n",
+                                          "--safe-area 0,80,0,40");
+    ASSERT_TRUE(run.picture);
+    const std::map<std::string, Box> at = ButtonBoxes(run);
+    EXPECT_FALSE(at.contains("CloseLevelPackButton")) << "the panel is still open";
+    EXPECT_TRUE(at.contains("LevelPackButton:0"));
+}
+
+// Read right to left, the economy's windows stand mirrored: the daily bonus's day just claimed is
+// lit at the right end of its row of days, and the no-hints window's advert button stands left of
+// its marketplace button. Read left to right, as before. Buttons are found where the report says
+// they are drawn, the lit day in the picture (the accent colour above the claim button).
+TEST(RunApp, ReadRightToLeftTheEconomyWindowsStandMirrored) {
+    constexpr std::array<int, 3> ACCENT{0x2e, 0xc4, 0xb6};
+    const std::map<std::string, std::string> noHints = {
+        {"Economy.Save", R"({"hints":0,"skinItems":[],"activeSkin":"default"})"}};
+    for (const std::string language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        const bool mirrored = language == "ar";
+        const PlayedRun daily =
+            PlayLevelOneOne("daily_bonus_" + language, "seconds 1\n", "--lang " + language, noHints,
+                            {{"DailyBonus.DayOfYear", 1}, {"Economy.IsNew", 0}});
+        ASSERT_TRUE(daily.picture);
+        std::map<std::string, Box> at = ButtonBoxes(daily);
+        ASSERT_TRUE(at.contains("ClaimDailyBonusButton")) << "no daily bonus window";
+        long litX = 0, lit = 0;
+        for (int y = 0; y < at["ClaimDailyBonusButton"].top; ++y) {
+            for (int x = 0; x < daily.picture->w; ++x) {
+                if (Near(PixelAt(daily.picture.get(), x, y), ACCENT)) {
+                    litX += x;
+                    ++lit;
+                }
+            }
+        }
+        ASSERT_GT(lit, 50) << "no day lit";
+        const int middle = daily.picture->w / 2;
+        // The row of days is wider than half the screen: its ends lie well off the middle.
+        EXPECT_EQ(litX / lit > middle + 60, mirrored);
+        EXPECT_EQ(litX / lit < middle - 60, !mirrored);
+
+        const PlayedRun none =
+            PlayLevelOneOne("no_hints_" + language, "press HintsButton\nseconds 0.8\n",
+                            "--level 1-4 --lang " + language, noHints, {{"Economy.IsNew", 0}});
+        ASSERT_TRUE(none.picture);
+        at = ButtonBoxes(none);
+        ASSERT_TRUE(at.contains("WatchAdButton")) << "no no-hints window";
+        ASSERT_TRUE(at.contains("GoToMarketButton"));
+        EXPECT_EQ(MiddleX(at["WatchAdButton"]) < MiddleX(at["GoToMarketButton"]), mirrored);
+    }
+}
+
+// The play screen's buttons: on a tutorial level, which has no hints button, the restart button
+// stands alone in the middle; on a later level the two stand side by side, as far either side of
+// the middle. Buttons are found where the report says they are drawn.
+TEST(RunApp, TheRestartButtonStandsInTheMiddleWhenTheHintsButtonIsAway) {
+    struct Case {
+        const char* level;
+        bool hints;
+    } cases[] = {{"1-1", false}, {"1-4", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        const PlayedRun run = PlayLevelOneOne(std::string("play_buttons_") + c.level, "",
+                                              std::string("--level ") + c.level);
+        ASSERT_TRUE(run.picture);
+        std::map<std::string, Box> at = ButtonBoxes(run);
+        ASSERT_TRUE(at.contains("RestartButton"));
+        ASSERT_EQ(at.contains("HintsButton"), c.hints);
+        const int middle = run.picture->w / 2;
+        if (!c.hints) {
+            EXPECT_NEAR(MiddleX(at["RestartButton"]), middle, 2);
+            continue;
+        }
+        EXPECT_LT(at["RestartButton"].right, middle);
+        EXPECT_GT(at["HintsButton"].left, middle);
+        EXPECT_NEAR(middle - MiddleX(at["RestartButton"]), MiddleX(at["HintsButton"]) - middle, 2);
     }
 }
 

@@ -88,6 +88,10 @@ DailyBonus::DailyBonusTimeline& Timeline(GameObject& window, const Look& look) {
     timeline.markers = markers.GetComponent<RectTransform>();
     timeline.markerSprite = look.circle;
     timeline.markerSize = 64;
+    if (RightToLeftLayout()) {  // the days run from the right, the fill with them
+        timeline.rightToLeft = true;
+        MirrorChildren(bar);
+    }
     return timeline;
 }
 
@@ -121,6 +125,8 @@ void BuildNoHintsWindow(GameObject& window, const Look& look) {
                                             "IDS_NO_HINTS_MARKET", SECONDARY, Color::white());
     BottomButton<NoHints::WatchAdButton>(window, look, "WatchAd", x, BUTTON_SIZE,
                                          "IDS_NO_HINTS_WATCH", ACCENT, DARK_TEXT);
+    if (RightToLeftLayout())  // the marketplace button on the right, the advert on the left
+        MirrorChildren(window);
 }
 
 }  // namespace

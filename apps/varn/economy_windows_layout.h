@@ -2,7 +2,8 @@
 // markers on its bar, the reward with its burst circle, the claim button) and the no-hints window
 // (title, a line, the marketplace and watch-advert buttons); and the main scene's reward factory,
 // whose two templates draw a hints reward (a bulb and "x3") and a skin reward (the skin's
-// picture).
+// picture). Read right to left, the windows stand mirrored: the days run from the right, the
+// no-hints window's buttons change sides.
 #pragma once
 
 namespace platform {

@@ -153,10 +153,12 @@ void RegisterGameScenes(SceneManager& scenes, const Graphics& graphics,
             // The home screen: the level packs and the settings button; read right to left, its
             // top row stands mirrored (the stars on the right, the gear on the left).
             GameObject& home = *scenes.Find("LevelPacksScreen");
-            BuildLevelPacksScreen(home, graphics);
-            AddSettingsButton(home, graphics);
-            if (RightToLeftLayout())
-                MirrorChildren(home);
+            GameObject& topRow = BuildLevelPacksScreen(home, graphics);
+            AddSettingsButton(topRow, graphics);
+            if (RightToLeftLayout()) {  // the title and the stars, and the row over the list
+                MirrorChildren(SideScreenSafeArea(home));
+                MirrorChildren(topRow);
+            }
             AddTryQuitGameButton(*scenes.Find("GameplayScreen"));
             AddBackToGameBanner(scenes, graphics);
             content(scene);

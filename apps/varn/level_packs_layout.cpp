@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "apps/varn/shell_scene.h"
 #include "apps/varn/ui_layout.h"
 #include "apps/varn/ui_palette.h"
 #include "framework/back_handler.h"
@@ -365,20 +366,24 @@ void RegisterLockedWindows(const Look& look) {
 
 }  // namespace
 
-void BuildLevelPacksScreen(GameObject& screen, const Graphics& graphics) {
+GameObject& BuildLevelPacksScreen(GameObject& screen, const Graphics& graphics) {
     const Look look = MakeLook(graphics);
-    if (Transform* placeholder = screen.transform().Find("Placeholder"))
+    GameObject& safe = SideScreenSafeArea(screen);
+    if (Transform* placeholder = safe.transform().Find("Placeholder"))
         screen.manager().Destroy(placeholder->gameObject());
-    if (Transform* title = screen.transform().Find("Title")) {
+    if (Transform* title = safe.transform().Find("Title")) {
         if (auto* text = title->gameObject().GetComponent<Text>())
             text->text = IDS_LEVEL_PACKS_TITLE;  // a localized text: the key is enough
     }
-    BuildHomeStars(screen, look);
-    GameObject& aboveBar = MakeAboveTabBar(screen.manager(), screen);
-    BuildPackList(screen, aboveBar, look);
-    BuildPackPanel(screen, aboveBar, look);
-    BuildDailyCard(screen, look);
+    BuildHomeStars(safe, look);
+    BuildPackList(screen, MakeAboveTabBar(screen.manager(), screen), look);
+    GameObject& topRow = MakeSafeArea(screen.manager(), "TopRow", screen);
+    BuildDailyCard(topRow, look);
+    // Drawn over the top row: on a notched screen the open panel reaches up over it, and its
+    // close button must not lie under the gear.
+    BuildPackPanel(screen, MakeAboveTabBar(screen.manager(), screen), look);
     RegisterLockedWindows(look);
+    return topRow;
 }
 
 }  // namespace varn

@@ -11,6 +11,9 @@ class Graphics;
 namespace varn {
 
 // Fills the level packs screen (replacing its placeholder) and registers the locked windows.
-void BuildLevelPacksScreen(platform::GameObject& screen, const platform::Graphics& graphics);
+// Gives the element, inside the safe area and drawn over the list (under the open pack's panel),
+// that holds the top row's daily card; more of the row's buttons go there.
+platform::GameObject& BuildLevelPacksScreen(platform::GameObject& screen,
+                                            const platform::Graphics& graphics);
 
 }  // namespace varn

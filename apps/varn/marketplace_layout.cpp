@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "apps/varn/engagement_windows_layout.h"
+#include "apps/varn/shell_scene.h"
 #include "apps/varn/ui_layout.h"
 #include "apps/varn/ui_palette.h"
 #include "core/content_folder.h"
@@ -108,7 +109,8 @@ void BuildMarketplace(SceneManager& scenes, const Graphics& graphics) {
         LogError("[Marketplace] The shell has no marketplace screen.");
         return;
     }
-    if (Transform* placeholder = screen->transform().Find("Placeholder"))
+    GameObject& safe = SideScreenSafeArea(*screen);
+    if (Transform* placeholder = safe.transform().Find("Placeholder"))
         scenes.DestroyImmediate(placeholder->gameObject());
     auto& camera = canvas->AddComponent<FrameworkCamera>();
     camera.background = canvas->GetComponent<Image>();
@@ -116,7 +118,7 @@ void BuildMarketplace(SceneManager& scenes, const Graphics& graphics) {
     scenes.CreateGameObject("SkinPictures").AddComponent<SkinPictures>(graphics.renderer());
 
     Text& hint =
-        MakeElement(scenes, "Hint", *screen, {0.5f, 1}, {0, -330}, {960, 100}).AddComponent<Text>();
+        MakeElement(scenes, "Hint", safe, {0.5f, 1}, {0, -330}, {960, 100}).AddComponent<Text>();
     hint.text = HINT_TEXT;
     hint.fontSize = 40;
     hint.color = MUTED;
@@ -124,7 +126,7 @@ void BuildMarketplace(SceneManager& scenes, const Graphics& graphics) {
     VarnFramework::Localization::Localize(hint);
     // The buttons alone under one parent: a button's place among its siblings is its skin's place
     // in the catalogue.
-    GameObject& list = MakeElement(scenes, "SkinList", *screen, {0.5f, 1}, {0, GRID_TOP},
+    GameObject& list = MakeElement(scenes, "SkinList", safe, {0.5f, 1}, {0, GRID_TOP},
                                    {COLUMNS * (CARD_SIZE.x + GAP), 0});
     const int count = ShippedSkinCount();
     for (int i = 0; i < count; ++i)

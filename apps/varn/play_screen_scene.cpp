@@ -12,6 +12,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphics.h"
+#include "platform/ui/horizontal_layout.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "screens/async_loader.h"
@@ -111,9 +112,12 @@ struct Builder {
         GameObject& area = Element("ButtonArea", screen, {0.5f, 0}, {0, TAB_BAR_HEIGHT}, {1000, 0});
         GameObject& bar =
             Element("Buttons", area, {0.5f, 0}, {0, GameplayUIView::SHOWN_Y}, {600, BAR_HEIGHT});
-        IconButton<RestartButton>("RestartButton", bar, {-150, 0}, SpriteShape::Restart);
+        // Side by side, 300 apart; while a tutorial hides the hints button, the restart button
+        // stands alone in the middle.
+        bar.AddComponent<HorizontalLayout>().spacing = 150;
+        IconButton<RestartButton>("RestartButton", bar, {0, 0}, SpriteShape::Restart);
         HintsButton& hints =
-            IconButton<HintsButton>("HintsButton", bar, {150, 0}, SpriteShape::HintBulb);
+            IconButton<HintsButton>("HintsButton", bar, {0, 0}, SpriteShape::HintBulb);
         hints.background = hints.gameObject().GetComponent<Image>();
         hints.stockSprite = graphics.sprite(SpriteShape::Circle);
         hints.emptySprite = graphics.sprite(SpriteShape::Ring);

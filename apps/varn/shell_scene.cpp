@@ -29,6 +29,8 @@ namespace varn {
 namespace {
 
 using namespace platform;
+
+constexpr const char* SIDE_SCREEN_SAFE_AREA = "SafeArea";
 using namespace VarnFramework::Tabs;
 using namespace VarnFramework::Windows;
 
@@ -66,16 +68,18 @@ struct Shell {
             MakeElement(scenes, name, parent, anchor, at, size), std::move(text), fontSize, color));
     }
 
-    // A side screen: an opaque background that keeps touches from the board, a title and a line.
+    // A side screen: an opaque background that keeps touches from the board and runs under the
+    // unsafe margins; inside them, a title and a line.
     void SideScreen(GameObject& row, const char* name, TabType type, const char* title,
                     const char* line) {
         GameObject& screen = Stretched(name, row);
         screen.AddComponent<Canvas>();
         screen.AddComponent<Image>().color = SCREEN_BACKGROUND;
         screen.AddComponent<TabView>().tabType = type;
-        Label(screen, "Title", {0.5f, 1}, {0, -200}, {960, 140}, title, 96, Color::white())
+        GameObject& safe = MakeSafeArea(scenes, SIDE_SCREEN_SAFE_AREA, screen);
+        Label(safe, "Title", {0.5f, 1}, {0, -200}, {960, 140}, title, 96, Color::white())
             .fontStyle = FontStyle::Bold;
-        Label(screen, "Placeholder", {0.5f, 0.5f}, {0, 0}, {900, 300}, line, 48, MUTED);
+        Label(safe, "Placeholder", {0.5f, 0.5f}, {0, 0}, {900, 300}, line, 48, MUTED);
     }
 
     void GameplayScreen(GameObject& row) {
@@ -234,6 +238,11 @@ void ShowKeysHelp(SceneManager& scenes) {
         MessageWindowConstructor keys("IDS_KEYS_TITLE", "IDS_KEYS_HELP");
         factory->CreateWindow<MessageWindow>(keys).Show();
     }
+}
+
+GameObject& SideScreenSafeArea(GameObject& screen) {
+    Transform* safe = screen.transform().Find(SIDE_SCREEN_SAFE_AREA);
+    return safe ? safe->gameObject() : screen;
 }
 
 void BuildShell(SceneManager& scenes, const Graphics& graphics) {

@@ -13,6 +13,7 @@
 #pragma once
 
 namespace platform {
+class GameObject;
 class Graphics;
 class SceneManager;
 }  // namespace platform
@@ -26,6 +27,11 @@ inline constexpr int WINDOW_CANVAS_ORDER = 100;
 
 // `graphics` must outlive the scene.
 void BuildShell(platform::SceneManager& scenes, const platform::Graphics& graphics);
+
+// The part of a side screen (level packs, marketplace) inside the screen's safe area, where its
+// title and whatever a player reads or touches go; the screen's background runs under the
+// margins. The screen itself when it has no such part.
+platform::GameObject& SideScreenSafeArea(platform::GameObject& screen);
 
 // Opens the window that lists the desktop keys (the K key); nothing outside the main scene.
 void ShowKeysHelp(platform::SceneManager& scenes);

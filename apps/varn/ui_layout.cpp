@@ -102,9 +102,14 @@ void MirrorChildren(GameObject& element) {
     }
 }
 
+GameObject& MakeSafeArea(SceneManager& scenes, const char* name, GameObject& parent) {
+    GameObject& safe = MakeStretched(scenes, name, parent);
+    safe.AddComponent<VarnFramework::UI::SafeArea>();
+    return safe;
+}
+
 GameObject& MakeAboveTabBar(SceneManager& scenes, GameObject& parent) {
-    GameObject& margin = MakeStretched(scenes, "AboveBottomMargin", parent);
-    margin.AddComponent<VarnFramework::UI::SafeArea>().ignoreTop = true;
+    GameObject& margin = MakeSafeArea(scenes, "InsideMargins", parent);
     GameObject& area = MakeStretched(scenes, "AboveTabBar", margin);
     area.GetComponent<RectTransform>()->SetOffsetMin({0, VarnFramework::Tabs::TabBar::MENU_HEIGHT});
     return area;

@@ -43,9 +43,14 @@ void MakeWindowPanel(platform::GameObject& window, const platform::Sprite& panel
 platform::GameObject& MakeStretched(platform::SceneManager& scenes, const char* name,
                                     platform::GameObject& parent);
 
-// An element under `parent` (a screen the size of the canvas) that fills it above the tab bar's
-// real top: above the bottom safe margin the bar stands on and the bar's menu height. It follows
-// the margin as it changes.
+// An element under `parent` (a screen the size of the canvas) that fills its safe area. It follows
+// the margins as they change.
+platform::GameObject& MakeSafeArea(platform::SceneManager& scenes, const char* name,
+                                   platform::GameObject& parent);
+
+// An element under `parent` (a screen the size of the canvas) that fills its safe area above the
+// tab bar's real top: above the bottom safe margin the bar stands on and the bar's menu height,
+// below the top margin (a notch). It follows the margins as they change.
 platform::GameObject& MakeAboveTabBar(platform::SceneManager& scenes, platform::GameObject& parent);
 
 // A text on `object` showing `text` as written, in `size` and `color`.

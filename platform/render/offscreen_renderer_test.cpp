@@ -194,6 +194,77 @@ TEST_F(OffscreenRendererTest, RenderTargetsArePaintedThenShownLikeTextures) {
     EXPECT_THROW(renderer.CreateRenderTarget({0, 4}), std::runtime_error);
 }
 
+// A view painted on a target the size of the frame and shown whole over it, frame after frame,
+// as the board is. Its last picture must stay to be shown otherwise (sliding away), also once a
+// texture it showed is gone.
+TEST_F(OffscreenRendererTest, ARenderTargetShownWholeShowsItsLatestPicture) {
+    const TextureId view = renderer.CreateRenderTarget({64, 48});
+    const TextureId white2 = renderer.CreateTexture(Solid(8, 8));
+    const Pixel red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    for (int frame = 0; frame < 4; ++frame) {
+        const float x = static_cast<float>(frame) * 10;
+        renderer.Draw(Box(white2, {x, 0, 10, 10}, ColorFromRgb(0xff0000)));
+        renderer.RenderToTexture(view, ColorFromRgb(0x00ff00));
+        Quad over = Box(white, {0, 40, 64, 8}, ColorFromRgb(0x0000ff));
+        over.layer = DrawLayer::Interface;
+        renderer.Draw(over);
+        renderer.Draw(Box(view, {0, 0, 64, 48}, Color::white()));
+        renderer.RenderFrame(kBackground);
+        const Bitmap shown = renderer.ReadPixels();
+        EXPECT_EQ(shown.At(static_cast<int>(x) + 5, 5), red) << frame;
+        EXPECT_EQ(shown.At(static_cast<int>(x) + 15, 5), (Pixel{0, 255, 0, 255})) << frame;
+        EXPECT_EQ(shown.At(30, 44), blue) << frame;
+    }
+    renderer.DestroyTexture(white2);
+    for (int frame = 0; frame < 2; ++frame) {  // no longer painted, sliding right
+        renderer.Draw(Box(view, {16, 0, 64, 48}, Color::white()));
+        renderer.RenderFrame(kBackground);
+        const Bitmap shown = renderer.ReadPixels();
+        EXPECT_EQ(shown.At(8, 5), kBackgroundPixel) << frame;
+        EXPECT_EQ(shown.At(16 + 35, 5), red) << frame;
+        EXPECT_EQ(shown.At(16 + 25, 5), (Pixel{0, 255, 0, 255})) << frame;
+    }
+}
+
+// A target shows another as it was when it was painted, and one drawn stretched shows each new
+// picture painted on it, not a copy of an old one.
+TEST_F(OffscreenRendererTest, ARenderTargetShowsWhatWasPaintedOnItLast) {
+    const TextureId inner = renderer.CreateRenderTarget({8, 8});
+    const TextureId outer = renderer.CreateRenderTarget({64, 48});
+    renderer.RenderToTexture(inner, ColorFromRgb(0xff0000));
+    renderer.Draw(Box(inner, {0, 0, 64, 48}, Color::white()));
+    renderer.RenderToTexture(outer, kBackground);
+    renderer.RenderToTexture(inner, ColorFromRgb(0x00ff00));
+    renderer.Draw(Box(outer, {0, 0, 64, 48}, Color::white()));
+    renderer.Draw(Box(inner, {0, 0, 8, 8}, Color::white(), 1));
+    renderer.RenderFrame(kBackground);
+    EXPECT_EQ(renderer.ReadPixels().At(30, 30), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(renderer.ReadPixels().At(4, 4), (Pixel{0, 255, 0, 255}));
+
+    const Pixel colours[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}};
+    for (int frame = 0; frame < 6; ++frame) {
+        const Pixel colour = colours[frame % 3];
+        renderer.RenderToTexture(inner, ColorFromRgb(colour.r << 16 | colour.g << 8 | colour.b));
+        renderer.Draw(Box(inner, {0, 0, 40, 40}, Color::white()));
+        renderer.RenderFrame(kBackground);
+        EXPECT_EQ(renderer.ReadPixels().At(20, 20), colour) << frame;
+    }
+}
+
+// A view on a see-through background is laid over what the frame has under it.
+TEST_F(OffscreenRendererTest, ASeeThroughRenderTargetShowsWhatIsUnder) {
+    const TextureId view = renderer.CreateRenderTarget({64, 48});
+    renderer.Draw(Box(white, {0, 0, 8, 8}, ColorFromRgb(0x00ff00)));
+    renderer.RenderToTexture(view, Color::clear());
+    renderer.Draw(Box(white, {20, 20, 8, 8}, ColorFromRgb(0xff0000)));
+    renderer.Draw(Box(view, {0, 0, 64, 48}, Color::white(), 1));
+    renderer.RenderFrame(kBackground);
+    const Bitmap shown = renderer.ReadPixels();
+    EXPECT_EQ(shown.At(4, 4), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(shown.At(24, 24), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(shown.At(40, 40), kBackgroundPixel);
+}
+
 // A resize gives a picture of the new size; textures, render targets (with what was painted on
 // them) and their ids live on, and a freed id stays free.
 TEST_F(OffscreenRendererTest, AResizeKeepsEveryTexture) {
@@ -347,6 +418,42 @@ TEST(OffscreenRenderer, OnlyAQuadHidingEveryPixelHidesWhatIsUnder) {
         const Bitmap shown = renderer.ReadPixels();
         EXPECT_EQ(shown.At(12, 12), c.at12) << c.name;
         EXPECT_EQ(shown.At(0, 0), c.at00) << c.name;
+    }
+}
+
+// A first quad over the whole frame is laid over the background row by row: where it lets the
+// background through, that shows, on every frame, from the texture or from a prepared copy.
+TEST(OffscreenRenderer, AQuadOverTheWholeFrameShowsTheBackgroundThrough) {
+    struct Case {
+        const char* name;
+        Bitmap picture;
+        float angle;
+        Color tint;
+        Pixel at12, at00;
+    };
+    Bitmap holed = Solid(64, 48);
+    holed.Set(12, 12, {255, 255, 255, 0});
+    const Pixel blue{0, 0, 255, 255}, halfBlue{0x08, 0x10, 0x98, 255};
+    const Case cases[] = {
+        {"half see-through", Solid(64, 48), 0, Color{0, 0, 1, 0.5f}, halfBlue, halfBlue},
+        {"stretched, half see-through", Solid(8, 8), 0, Color{0, 0, 1, 0.5f}, halfBlue, halfBlue},
+        {"with a hole", holed, 0, ColorFromRgb(0x0000ff), kBackgroundPixel, blue},
+        {"all but invisible", Solid(64, 48), 0, Color{0, 0, 1, 0.001f}, kBackgroundPixel,
+         kBackgroundPixel},
+        {"turned", Solid(64, 48), 10, ColorFromRgb(0x0000ff), blue, kBackgroundPixel},
+    };
+    for (const Case& c : cases) {
+        OffscreenRenderer renderer(64, 48);
+        const TextureId cover = renderer.CreateTexture(c.picture);
+        for (int frame = 0; frame < 5; ++frame) {
+            Quad over = Box(cover, {0, 0, 64, 48}, c.tint);
+            over.angle = c.angle;
+            renderer.Draw(over);
+            renderer.RenderFrame(kBackground);
+            const Bitmap shown = renderer.ReadPixels();
+            EXPECT_EQ(shown.At(12, 12), c.at12) << c.name << " " << frame;
+            EXPECT_EQ(shown.At(0, 0), c.at00) << c.name << " " << frame;
+        }
     }
 }
 

@@ -337,10 +337,14 @@ void PixelPainter::Fill(const PixelSpan& target, std::uint32_t argb) {
 }
 
 void PixelPainter::Paint(const PixelSpan& target, const PixelSpan& source, const PixelQuad& quad) {
-    if (quad.dest.w <= 0 || quad.dest.h <= 0 || quad.source.w <= 0 || quad.source.h <= 0 ||
-        (quad.tint & 0xff) == 0)
+    const bool shows = quad.dest.w > 0 && quad.dest.h > 0 && quad.source.w > 0 &&
+                       quad.source.h > 0 && (quad.tint & 0xff) != 0;
+    const bool upright = std::fmod(quad.angle, 360.0f) == 0;
+    if (quad.under && (!shows || !upright))
+        Fill(target, *quad.under);
+    if (!shows)
         return;
-    if (std::fmod(quad.angle, 360.0f) == 0)
+    if (upright)
         PaintUpright(target, source, quad, true);
     else
         PaintTurned(target, source, quad);
@@ -368,7 +372,12 @@ void PixelPainter::PaintUpright(const PixelSpan& target, const PixelSpan& source
     auto sourceRow = [&](int y) {
         return source.pixels + static_cast<size_t>(s.y + y) * source.stride + s.x;
     };
-    auto targetRow = [&](int y) { return target.pixels + static_cast<size_t>(y) * target.stride; };
+    auto targetRow = [&](int y) {
+        u32* row = target.pixels + static_cast<size_t>(y) * target.stride;
+        if (quad.under)
+            std::fill(row + x0, row + x1, *quad.under);
+        return row;
+    };
     if (const std::optional<u32> texel = OneTexel(source, s)) {
         const u32 shown = quad.tint == WHITE ? *texel : Modulate(*texel, Tint(quad.tint));
         for (int y = y0; y < y1; ++y) {
@@ -396,6 +405,14 @@ void PixelPainter::PaintUpright(const PixelSpan& target, const PixelSpan& source
     // then two of them mixed down the column.
     SampleTable(x0 - d.x, x1 - d.x, d.w, s.w, columns_, columnWeights_);
     SampleTable(y0 - d.y, y1 - d.y, d.h, s.h, rows_, rowWeights_);
+    // Each column's two weights as the lanes its two texels are weighed in, made once for all
+    // rows.
+    columnLanes_.resize(columnWeights_.size() * 8);
+    for (size_t i = 0; i < columnWeights_.size(); ++i) {
+        const std::uint16_t w = columnWeights_[i], v = static_cast<std::uint16_t>(256 - w);
+        std::fill_n(columnLanes_.begin() + static_cast<std::ptrdiff_t>(i * 8), 4, v);
+        std::fill_n(columnLanes_.begin() + static_cast<std::ptrdiff_t>(i * 8 + 4), 4, w);
+    }
     for (std::vector<u32>* row : {&upper_, &lower_, &mixed_})
         row->resize(static_cast<size_t>(n));
     int upperRow = -1, lowerRow = -1;
@@ -443,19 +460,22 @@ void PixelPainter::PaintUpright(const PixelSpan& target, const PixelSpan& source
 
 // Both texels each column reads lie inside the source row (see SampleTable) when it is two or
 // more texels wide.
-void PixelPainter::StretchRow(u32* to, const u32* from, int n, int sourceWidth) const {
+void PixelPainter::StretchRow(u32* to, const u32* from, int n,
+                              [[maybe_unused]] int sourceWidth) const {
     int x = 0;
 #if defined(__SSE2__)
     if (sourceWidth > 1) {
         const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
         // One column: its two texels in 16-bit lanes, weighed, the halves summed.
+        auto lanes = [&](int i) {
+            return _mm_loadu_si128(
+                reinterpret_cast<const __m128i*>(columnLanes_.data() + static_cast<size_t>(i) * 8));
+        };
         auto column = [&](int i) {
             const int c = columns_[static_cast<size_t>(i)];
-            const short w = static_cast<short>(columnWeights_[static_cast<size_t>(i)]);
-            const short v = static_cast<short>(256 - w);
             const __m128i pair = _mm_unpacklo_epi8(
                 _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + c)), zero);
-            const __m128i weighed = _mm_mullo_epi16(pair, _mm_set_epi16(w, w, w, w, v, v, v, v));
+            const __m128i weighed = _mm_mullo_epi16(pair, lanes(i));
             return _mm_add_epi16(weighed, _mm_srli_si128(weighed, 8));
         };
         for (; x + 2 <= n; x += 2) {
@@ -474,7 +494,7 @@ void PixelPainter::StretchRow(u32* to, const u32* from, int n, int sourceWidth) 
 
 // As StretchRow of the two rows mixed by MixRows first, with the very same rounding.
 void PixelPainter::StretchRows(u32* to, const u32* top, const u32* bottom, u32 wy, int n,
-                               int sourceWidth) const {
+                               [[maybe_unused]] int sourceWidth) const {
     int x = 0;
 #if defined(__SSE2__)
     if (sourceWidth > 1) {
@@ -485,16 +505,18 @@ void PixelPainter::StretchRows(u32* to, const u32* top, const u32* bottom, u32 w
             return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + c)),
                                      zero);
         };
+        auto lanes = [&](int i) {
+            return _mm_loadu_si128(
+                reinterpret_cast<const __m128i*>(columnLanes_.data() + static_cast<size_t>(i) * 8));
+        };
         auto column = [&](int i) {
             const int c = columns_[static_cast<size_t>(i)];
-            const short w = static_cast<short>(columnWeights_[static_cast<size_t>(i)]);
-            const short v = static_cast<short>(256 - w);
             const __m128i down =
                 _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(pair(top, c), wa),
                                                            _mm_mullo_epi16(pair(bottom, c), wb)),
                                              half),
                                8);
-            const __m128i weighed = _mm_mullo_epi16(down, _mm_set_epi16(w, w, w, w, v, v, v, v));
+            const __m128i weighed = _mm_mullo_epi16(down, lanes(i));
             return _mm_add_epi16(weighed, _mm_srli_si128(weighed, 8));
         };
         for (; x + 2 <= n; x += 2) {

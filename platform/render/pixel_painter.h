@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -32,6 +33,9 @@ struct PixelQuad {
     // A source every pixel of which is opaque: shown untinted, unturned and at its size, its rows
     // are copied.
     bool opaqueSource = false;
+    // What the target holds under an upright quad that covers all of it: each row is cleared to
+    // it as it is painted over, one pass over the target instead of two.
+    std::optional<std::uint32_t> under{};
 };
 
 class PixelPainter {
@@ -61,6 +65,8 @@ class PixelPainter {
     // one, 0..256.
     std::vector<int> columns_, rows_;
     std::vector<std::uint16_t> columnWeights_, rowWeights_;
+    // Per column, 256 - weight four times then the weight four times.
+    std::vector<std::uint16_t> columnLanes_;
     // Source rows stretched across, and their mix.
     std::vector<std::uint32_t> upper_, lower_, mixed_;
 };

@@ -20,8 +20,11 @@ namespace {
 constexpr long KEEP_UNUSED_FRAMES = 120;
 // A part, size and tint drawn on this many frames in a row gets a prepared copy.
 constexpr int COPY_AFTER_FRAMES = 3;
-// What all prepared copies together may take; past it, parts are drawn the slow way.
-constexpr long COPY_BUDGET_BYTES = 32L << 20;
+// What all prepared copies together may take, in frames' worth of pixels (a backdrop stretched
+// over the whole frame, and the tiles over it), and at least; past it, parts are drawn the slow
+// way.
+constexpr long COPY_BUDGET_FRAMES = 2;
+constexpr long LEAST_COPY_BUDGET_BYTES = 4L << 20;
 constexpr Uint32 WHITE = 0xffffffff;
 // The texture format; SDL's software blitter blends it into 32-bit RGB surfaces on its fast path.
 constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
@@ -193,7 +196,7 @@ TextureId SdlRenderer::CreateTexture(const Bitmap& bitmap) {
         std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return p >> 24 == 0xff; });
     const PixelSize size{bitmap.Width(), bitmap.Height()};
     if (paintsPixels_) {
-        return Add({nullptr, size, false, opaque, std::move(pixels)});
+        return Add({.size = size, .opaque = opaque, .texels = std::move(pixels)});
     }
     SDL_Texture* sdl = SDL_CreateTexture(renderer_, TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC,
                                          bitmap.Width(), bitmap.Height());
@@ -207,13 +210,12 @@ TextureId SdlRenderer::CreateTexture(const Bitmap& bitmap) {
     }
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
-    return Add({sdl, size, false, opaque, {}});
+    return Add({.sdl = sdl, .size = size, .opaque = opaque});
 }
 
 TextureId SdlRenderer::CreateRenderTarget(PixelSize size) {
     if (paintsPixels_ && size.width > 0 && size.height > 0) {
-        return Add({nullptr, size, true, false,
-                    std::vector<std::uint32_t>(static_cast<size_t>(size.width) * size.height)});
+        return Add({.size = size, .target = true});
     }
     SDL_Texture* sdl = size.width > 0 && size.height > 0
                            ? SDL_CreateTexture(renderer_, TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET,
@@ -225,7 +227,7 @@ TextureId SdlRenderer::CreateRenderTarget(PixelSize size) {
     }
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdl, SDL_ScaleModeLinear);
-    return Add({sdl, size, true, false, {}});
+    return Add({.sdl = sdl, .size = size, .target = true});
 }
 
 TextureId SdlRenderer::Add(Texture texture) {
@@ -248,6 +250,7 @@ const SdlRenderer::Texture* SdlRenderer::Find(TextureId id) const {
 
 void SdlRenderer::DestroyTexture(TextureId id) {
     if (const Texture* t = Find(id)) {
+        ReadyUsersOf(id);
         DropCopiesOf(id);
         if (t->sdl) {
             SDL_DestroyTexture(t->sdl);
@@ -288,9 +291,14 @@ void SdlRenderer::RenderToTexture(TextureId target, Color background) {
     }
     Texture& texture = textures_[target - 1];
     texture.opaque = background.a >= 1;
+    // Copies of what it showed before would go on showing that.
+    DropCopiesOf(target);
     if (paintsPixels_) {
-        const auto [w, h] = texture.size;
-        PaintPixels({texture.texels.data(), w, h, w}, background);
+        ReadyUsersOf(target);
+        std::swap(texture.pending, queue_);  // both keep their storage
+        queue_.clear();
+        texture.pendingBackground = background;
+        texture.hasPending = true;
         return;
     }
     SDL_SetRenderTarget(renderer_, t->sdl);
@@ -298,8 +306,8 @@ void SdlRenderer::RenderToTexture(TextureId target, Color background) {
     SDL_SetRenderTarget(renderer_, nullptr);
 }
 
-void SdlRenderer::SortQueue() {
-    std::sort(queue_.begin(), queue_.end(), [](const Queued& a, const Queued& b) {
+void SdlRenderer::SortQueue(std::vector<Queued>& queue) {
+    std::sort(queue.begin(), queue.end(), [](const Queued& a, const Queued& b) {
         return std::tie(a.quad.layer, a.quad.order, a.place) <
                std::tie(b.quad.layer, b.quad.order, b.place);
     });
@@ -309,7 +317,7 @@ void SdlRenderer::PaintQueue(Color background) {
     SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
                            ToByte(background.b), ToByte(background.a));
     SDL_RenderClear(renderer_);
-    SortQueue();
+    SortQueue(queue_);
     for (const Queued& queued : queue_) {
         Paint(queued.quad);
     }
@@ -327,37 +335,94 @@ void SdlRenderer::PaintFrameSurface(Color background) {
     }
     PaintPixels(
         {static_cast<std::uint32_t*>(canvas->pixels), canvas->w, canvas->h, canvas->pitch / 4},
-        background);
+        queue_, background, 0);
+    queue_.clear();
     SDL_UnlockSurface(canvas);
 }
 
-void SdlRenderer::PaintPixels(const PixelSpan& pixels, Color background) {
-    SortQueue();
+void SdlRenderer::PaintPixels(const PixelSpan& pixels, std::vector<Queued>& queue, Color background,
+                              TextureId painting) {
+    SortQueue(queue);
     // What the last quad that hides every pixel (a full-screen backdrop or view) paints over
     // would never show: neither the clearing nor the quads before it are painted.
-    auto first = queue_.end();
-    while (first != queue_.begin() && !CoversOpaquely(pixels, std::prev(first)->quad)) {
+    auto first = queue.end();
+    while (first != queue.begin() && !CoversOpaquely(pixels, std::prev(first)->quad, painting)) {
         --first;
     }
-    if (first == queue_.begin()) {
-        PixelPainter::Fill(pixels, Uint32{ToByte(background.a)} << 24 |
-                                       Uint32{ToByte(background.r)} << 16 |
-                                       Uint32{ToByte(background.g)} << 8 | ToByte(background.b));
+    const bool covered = first != queue.begin();
+    // Else the background, cleared as the first quad is painted when that lies over all of it.
+    std::optional<Uint32> under;
+    if (covered) {
+        --first;
     } else {
-        --first;
+        under = Uint32{ToByte(background.a)} << 24 | Uint32{ToByte(background.r)} << 16 |
+                Uint32{ToByte(background.g)} << 8 | ToByte(background.b);
     }
-    for (const Queued& queued : std::ranges::subrange(first, queue_.end())) {
-        Texture* t = queued.quad.texture > 0 && Find(queued.quad.texture)
-                         ? &textures_[queued.quad.texture - 1]
-                         : nullptr;
-        const std::optional<Placement> at = t ? Place(queued.quad, t->size) : std::nullopt;
-        // A render target never shows in itself.
-        if (!at || t->texels.data() == pixels.pixels) {
+    for (auto queued = first; queued != queue.end(); ++queued) {
+        const TextureId id = queued->quad.texture;
+        Texture* t = id > 0 && id != painting && Find(id) ? &textures_[id - 1] : nullptr;
+        const std::optional<Placement> at = t ? Place(queued->quad, t->size) : std::nullopt;
+        if (!at) {
             continue;
         }
-        PaintTexels(pixels, queued.quad.texture, *t, *at, queued.quad);
+        if (covered && queued == first && t->hasPending &&
+            ShowsWhole(pixels, *t, *at, queued->quad)) {
+            // Its texels would be painted only to be copied here whole. Its quads stay, should
+            // it be shown otherwise before it is painted again.
+            std::vector<std::uint32_t>().swap(t->texels);
+            t->hasPending = false;  // if it shows itself somewhere down its quads: as it is
+            PaintPixels(pixels, t->pending, t->pendingBackground, id);
+            t->hasPending = true;
+            continue;
+        }
+        if (under && !(queued->quad.angle == 0 && LiesOverAll(pixels, *at))) {
+            PixelPainter::Fill(pixels, *under);
+            under.reset();
+        }
+        Ready(id);
+        PaintTexels(pixels, id, *t, *at, queued->quad, under);
+        under.reset();
     }
-    queue_.clear();
+    if (under) {  // nothing was painted
+        PixelPainter::Fill(pixels, *under);
+    }
+}
+
+bool SdlRenderer::LiesOverAll(const PixelSpan& pixels, const Placement& at) {
+    return at.dst.x <= 0 && at.dst.y <= 0 && at.dst.x + at.dst.w >= pixels.width &&
+           at.dst.y + at.dst.h >= pixels.height;
+}
+
+bool SdlRenderer::ShowsWhole(const PixelSpan& pixels, const Texture& t, const Placement& at,
+                             const Quad& quad) {
+    return t.target && t.opaque && quad.angle == 0 && PackTint(quad.tint) == WHITE &&
+           t.size.width == pixels.width && t.size.height == pixels.height && at.src.x == 0 &&
+           at.src.y == 0 && at.src.w == t.size.width && at.src.h == t.size.height &&
+           at.dst.x == 0 && at.dst.y == 0 && at.dst.w == pixels.width && at.dst.h == pixels.height;
+}
+
+void SdlRenderer::Ready(TextureId id) {
+    Texture& t = textures_[id - 1];
+    const auto [w, h] = t.size;
+    if (t.texels.empty()) {
+        t.texels.assign(static_cast<size_t>(w) * h, 0);  // a new target is transparent
+    }
+    if (t.hasPending) {
+        t.hasPending = false;  // also when it shows itself, somewhere down its quads
+        PaintPixels({t.texels.data(), w, h, w}, t.pending, t.pendingBackground, id);
+        t.pending.clear();
+    }
+}
+
+void SdlRenderer::ReadyUsersOf(TextureId id) {
+    for (size_t i = 0; i < textures_.size(); ++i) {
+        const std::vector<Queued>& pending = textures_[i].pending;
+        if (textures_[i].hasPending &&
+            std::any_of(pending.begin(), pending.end(),
+                        [id](const Queued& queued) { return queued.quad.texture == id; })) {
+            Ready(static_cast<TextureId>(i) + 1);
+        }
+    }
 }
 
 SdlRenderer::Copy& SdlRenderer::Counted(const CopyKey& key) {
@@ -384,7 +449,10 @@ SdlRenderer::Copy& SdlRenderer::Counted(const CopyKey& key) {
 }
 
 bool SdlRenderer::Affordable(const CopyKey& key) const {
-    return copyBytes_ + 4L * key.drawnW * key.drawnH <= COPY_BUDGET_BYTES;
+    const PixelSize frame = OutputSize();
+    const long budget =
+        std::max(COPY_BUDGET_FRAMES * 4L * frame.width * frame.height, LEAST_COPY_BUDGET_BYTES);
+    return copyBytes_ + 4L * key.drawnW * key.drawnH <= budget;
 }
 
 SDL_Texture* SdlRenderer::PreparedCopy(const Texture& texture, const CopyKey& key) {
@@ -514,14 +582,16 @@ void SdlRenderer::SortCopies() {
 }
 
 void SdlRenderer::DropCopiesOf(TextureId id) {
-    std::erase_if(copies_, [this, id](Copy& copy) {
+    const auto dropped = std::erase_if(copies_, [this, id](Copy& copy) {
         const bool of = copy.key.texture == id;
         if (of) {
             Drop(copy);
         }
         return of;
     });
-    SortCopies();
+    if (dropped > 0) {
+        SortCopies();
+    }
 }
 
 std::optional<SdlRenderer::Placement> SdlRenderer::Place(const Quad& quad, PixelSize size) {
@@ -610,19 +680,18 @@ void SdlRenderer::Paint(const Quad& quad) {
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, quad.angle, &pivot, SDL_FLIP_NONE);
 }
 
-bool SdlRenderer::CoversOpaquely(const PixelSpan& pixels, const Quad& quad) const {
-    const Texture* t = Find(quad.texture);
-    if (!t || !t->opaque || t->texels.data() == pixels.pixels || quad.angle != 0 ||
-        (PackTint(quad.tint) & 0xff) != 0xff) {
+bool SdlRenderer::CoversOpaquely(const PixelSpan& pixels, const Quad& quad,
+                                 TextureId painting) const {
+    const Texture* t = quad.texture != painting ? Find(quad.texture) : nullptr;
+    if (!t || !t->opaque || quad.angle != 0 || (PackTint(quad.tint) & 0xff) != 0xff) {
         return false;
     }
     const std::optional<Placement> at = Place(quad, t->size);
-    return at && at->dst.x <= 0 && at->dst.y <= 0 && at->dst.x + at->dst.w >= pixels.width &&
-           at->dst.y + at->dst.h >= pixels.height;
+    return at && LiesOverAll(pixels, *at);
 }
 
 void SdlRenderer::PaintTexels(const PixelSpan& pixels, TextureId id, Texture& texture,
-                              const Placement& at, const Quad& quad) {
+                              const Placement& at, const Quad& quad, std::optional<Uint32> under) {
     const Uint32 tint = PackTint(quad.tint);
     const int quarterTurns = QuarterTurns(quad.angle);
     const bool upright = quad.angle == 0;
@@ -648,13 +717,18 @@ void SdlRenderer::PaintTexels(const PixelSpan& pixels, TextureId id, Texture& te
             painter_.Paint(pixels, {const_cast<std::uint32_t*>(copy->data()), w, h, w},
                            {{0, 0, w, h},
                             {static_cast<int>(turned.x), static_cast<int>(turned.y), w, h},
-                            tint});
+                            tint,
+                            0,
+                            0,
+                            0,
+                            false,
+                            under});
             return;
         }
     }
     const auto [w, h] = texture.size;
     painter_.Paint(pixels, {texture.texels.data(), w, h, w},
-                   {at.src, at.dst, tint, quad.angle, at.pivotX, at.pivotY, texture.opaque});
+                   {at.src, at.dst, tint, quad.angle, at.pivotX, at.pivotY, texture.opaque, under});
 }
 
 Bitmap SdlRenderer::ReadPixels() {

@@ -3,17 +3,20 @@
 // software blitter blends fastest, and that blitter is fastest of all without a tint: a texture
 // part drawn at another size or with a tint is prepared once into a kept copy of that size with
 // the tint applied (and turned, for a quarter turn), so that a board of tiles costs plain blits
-// frame after frame. A copy is made
-// once the same part, size and tint have been drawn on COPY_AFTER_FRAMES frames in a row (sizes
-// and colours a tween passes through are never copied), is dropped after two seconds unused or
-// with its texture, and all copies together stay within COPY_BUDGET_BYTES. Subclasses only make
-// the SDL_Renderer (on a window or on a surface in memory) and decide what presenting means.
+// frame after frame. A copy is made once the same part, size and tint have been drawn on
+// COPY_AFTER_FRAMES frames in a row (sizes and colours a tween passes through are never copied),
+// is dropped after two seconds unused, with its texture or when its render target is painted
+// again, and all copies together stay within COPY_BUDGET_FRAMES frames' worth of pixels.
+// Subclasses only make the SDL_Renderer (on a window or on a surface in memory) and decide what
+// presenting means.
 //
 // Where SDL paints in software on a 32-bit RGB picture we can reach (off-screen, or a window
 // without a graphics card), SDL's blitter is left out: textures and render targets are kept as
 // pixels of our own and every quad is painted by a PixelPainter, which tints, scales and blends
-// in one pass and needs no prepared copies. SDL then only reads the frame back, shows it and
-// paints the overlay.
+// in one pass; its copies are kept untinted (it tints as it blends), and made only where the
+// stretching or turning would otherwise be done again every frame. A render target's quads are
+// painted when its texels are first needed, or straight onto the frame where it is shown whole
+// over all of it. SDL then only reads the frame back, shows it and paints the overlay.
 #pragma once
 
 #include <functional>
@@ -71,6 +74,12 @@ class SdlRenderer : public Renderer {
     virtual SDL_Surface* Canvas() const { return nullptr; }
 
   private:
+    // Quads with their place in the queue, which breaks ties in the sort: std::sort needs no
+    // buffer, where std::stable_sort allocates one every frame.
+    struct Queued {
+        Quad quad;
+        int place = 0;
+    };
     struct Texture {
         SDL_Texture* sdl = nullptr;
         PixelSize size;
@@ -78,9 +87,16 @@ class SdlRenderer : public Renderer {
         // No texel is transparent (a render target last painted on an opaque background, or a
         // texture made so): shown untinted, unturned and at its size, it is copied, not blended.
         bool opaque = false;
-        // The texels, 0xAARRGGBB, when we paint ourselves (then there is no SDL texture).
-        std::vector<std::uint32_t> texels;
-        bool Live() const { return sdl || !texels.empty(); }
+        // The texels, 0xAARRGGBB, when we paint ourselves (then there is no SDL texture). A
+        // render target's are made when first needed.
+        std::vector<std::uint32_t> texels{};
+        // When we paint ourselves, a render target's quads wait here until its texels are
+        // needed: a target shown whole over the whole frame (the board's view) is painted
+        // straight onto the frame, and needs no texels of its own.
+        std::vector<Queued> pending{};
+        Color pendingBackground{};
+        bool hasPending = false;
+        bool Live() const { return sdl || target || !texels.empty(); }
     };
     const Texture* Find(TextureId id) const;
     // The texels of `texture`, read back through a render target, in TEXTURE_FORMAT.
@@ -93,17 +109,29 @@ class SdlRenderer : public Renderer {
         float pivotX = 0, pivotY = 0;  // relative to dst's corner
     };
     static std::optional<Placement> Place(const Quad& quad, PixelSize textureSize);
-    void SortQueue();
+    static void SortQueue(std::vector<Queued>& queue);
     void PaintQueue(Color background);
     void Paint(const Quad& quad);
-    // The queue painted by the painter, on `pixels` cleared to `background`.
-    void PaintPixels(const PixelSpan& pixels, Color background);
+    // `queue` painted by the painter, on `pixels` cleared to `background`; `painting` is the
+    // render target they are (0 for the frame), which never shows in itself.
+    void PaintPixels(const PixelSpan& pixels, std::vector<Queued>& queue, Color background,
+                     TextureId painting);
+    // The texels of `id`, with its waiting quads painted on them.
+    void Ready(TextureId id);
+    // Paints the render targets whose waiting quads show `id`, before it changes or goes.
+    void ReadyUsersOf(TextureId id);
+    // Whether the quad at `at` shows all of render target `t` as it is, over the whole of
+    // `pixels`, so that its quads may be painted there instead.
+    static bool ShowsWhole(const PixelSpan& pixels, const Texture& t, const Placement& at,
+                           const Quad& quad);
     void PaintFrameSurface(Color background);
     // Whether `quad` hides every pixel of `pixels`, so that they need no clearing first.
-    bool CoversOpaquely(const PixelSpan& pixels, const Quad& quad) const;
-    // One quad by the painter, from a prepared copy where there is one.
+    bool CoversOpaquely(const PixelSpan& pixels, const Quad& quad, TextureId painting) const;
+    // One quad by the painter, from a prepared copy where there is one; `under` as in PixelQuad.
     void PaintTexels(const PixelSpan& pixels, TextureId id, Texture& texture, const Placement& at,
-                     const Quad& quad);
+                     const Quad& quad, std::optional<std::uint32_t> under);
+    // Whether a quad placed at `at` reaches every edge of `pixels`.
+    static bool LiesOverAll(const PixelSpan& pixels, const Placement& at);
 
     // A texture part as drawn: its source pixels, the size it lands at and its tint (RGBA bytes).
     struct CopyKey {
@@ -152,12 +180,6 @@ class SdlRenderer : public Renderer {
     std::vector<std::uint32_t> upright_, scratch_;  // kept storage for copies made on the fly
     Overlay overlay_;
     std::vector<Texture> textures_;  // index = id - 1; freed slots have a null texture
-    // Quads with their place in the queue, which breaks ties in the sort: std::sort needs no
-    // buffer, where std::stable_sort allocates one every frame.
-    struct Queued {
-        Quad quad;
-        int place = 0;
-    };
     std::vector<Queued> queue_;
 };
 
