@@ -121,5 +121,28 @@ TEST_F(WorldDrawingTest, MainCameraConvertsBetweenWorldAndScreen) {
     EXPECT_EQ(camera.ScreenToWorldPoint({0, 300, 7}), (Vector3{0, -0.5f, 0}));
 }
 
+// The cameras are looked up again only when components come or go: one that comes or goes
+// must be seen as it is at the next ask.
+TEST_F(WorldDrawingTest, CamerasThatComeAndGoAreFoundAsTheyAre) {
+    std::vector<Camera*> targets;
+    Camera::targetCameras(engine.scenes(), targets);
+    EXPECT_TRUE(targets.empty());
+
+    GameObject& boardObject = engine.scenes().CreateGameObject("board");
+    Camera& board = boardObject.AddComponent<Camera>();
+    board.targetTexture = {5, {40, 30}};
+    Camera::targetCameras(engine.scenes(), targets);
+    EXPECT_EQ(targets, std::vector<Camera*>{&board});
+    EXPECT_EQ(Camera::screenCamera(engine.scenes()), &camera);
+
+    engine.scenes().DestroyImmediate(camera.gameObject());
+    EXPECT_EQ(Camera::main(engine.scenes()), &board);
+    EXPECT_EQ(Camera::screenCamera(engine.scenes()), nullptr);
+    engine.scenes().DestroyImmediate(boardObject);
+    Camera::targetCameras(engine.scenes(), targets);
+    EXPECT_TRUE(targets.empty());
+    EXPECT_EQ(Camera::main(engine.scenes()), nullptr);
+}
+
 }  // namespace
 }  // namespace platform

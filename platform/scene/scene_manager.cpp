@@ -1,6 +1,7 @@
 #include "platform/scene/scene_manager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <utility>
 
@@ -9,6 +10,12 @@
 namespace platform {
 
 namespace {
+
+// Stamps for componentsStamp(), from one counter for every scene manager of the process.
+std::uint64_t NextComponentsStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
 
 constexpr std::string_view UNTITLED = "Untitled";
 
@@ -48,7 +55,10 @@ void SceneManager::CallEach(const char* hookName, bool startedOnly, Hook hook) {
 
 SceneManager::SceneManager(const GameTime& time, RoutineScheduler& routines,
                            DelayedCalls& delayedCalls)
-    : time_(time), routines_(routines), delayedCalls_(delayedCalls) {
+    : time_(time),
+      routines_(routines),
+      delayedCalls_(delayedCalls),
+      componentsStamp_(NextComponentsStamp()) {
     keptScene_ =
         scenes_.emplace_back(std::make_unique<Scene>(*this, std::string(DONT_DESTROY_ON_LOAD)))
             .get();
@@ -187,6 +197,7 @@ void SceneManager::DestroyImmediate(GameObject& object) {
         registry_[component->registryIndex_] = nullptr;
         component->lifetime_.End();
     }
+    componentsStamp_ = NextComponentsStamp();
     for (GameObject* each : objects)
         each->lifetime_.End();
     Detach(object).reset();
@@ -258,6 +269,7 @@ void SceneManager::Attach(GameObject& object, std::unique_ptr<Component> compone
     attached.gameObject_ = &object;
     attached.registryIndex_ = registry_.size();
     registry_.push_back(&attached);
+    componentsStamp_ = NextComponentsStamp();
     object.components_.push_back(std::move(component));
     if (buildDepth_ > 0 && (built_.empty() || built_.back().Get() != &object))
         built_.emplace_back(object);

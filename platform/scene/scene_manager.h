@@ -123,6 +123,9 @@ class SceneManager {
 
     // Every live component, in creation order (destroyed ones leave null slots until frame end).
     const std::vector<Component*>& components() const { return registry_; }
+    // Changes whenever a component comes or goes, and is never the same for two scene managers:
+    // a list drawn from components() and stamped with it is current while the stamps agree.
+    std::uint64_t componentsStamp() const { return componentsStamp_; }
 
     // The engine's frame, in this order.
     void BeginFrame();
@@ -192,6 +195,7 @@ class SceneManager {
     std::vector<Ref<GameObject>> built_;  // objects made or given components while building
     bool inFrame_ = false;
     std::vector<Component*> registry_;
+    std::uint64_t componentsStamp_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<PendingLoad> pendingLoads_;
