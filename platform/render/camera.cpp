@@ -1,34 +1,17 @@
 #include "platform/render/camera.h"
 
 #include "platform/render/screen.h"
-#include "platform/scene/scene_manager.h"
+#include "platform/scene/components_of_type.h"
 
 namespace platform {
 namespace {
-
-// The cameras among the components, in creation order. They are looked for again only when
-// components come or go: the frame asks for its cameras every time, and a type check of every
-// component of a big board was a tenth of an idle frame. Kept per thread, as games may run side
-// by side in tests; the storage is reused, so an idle frame allocates nothing for it.
-const std::vector<Camera*>& AllCameras(const SceneManager& scenes) {
-    thread_local std::uint64_t stamp = 0;
-    thread_local std::vector<Camera*> cameras;
-    if (stamp != scenes.componentsStamp()) {
-        stamp = scenes.componentsStamp();
-        cameras.clear();
-        for (Component* component : scenes.components()) {
-            if (auto* camera = dynamic_cast<Camera*>(component))
-                cameras.push_back(camera);
-        }
-    }
-    return cameras;
-}
 
 // Calls `found` with each enabled camera on an active object, in creation order, that `keep`
 // accepts, until it returns false.
 template <class Keep, class Found>
 void FindCameras(const SceneManager& scenes, Keep keep, Found found) {
-    for (Camera* camera : AllCameras(scenes)) {
+    for (Component* component : ComponentsOfType<Camera>(scenes)) {
+        auto* camera = static_cast<Camera*>(component);
         if (camera->isActiveAndEnabled() && keep(*camera) && !found(camera)) {
             return;
         }

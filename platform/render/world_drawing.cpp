@@ -2,20 +2,21 @@
 
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/scene/scene_manager.h"
+#include "platform/scene/components_of_type.h"
 
 namespace platform {
 
 void AppendWorldQuads(const SceneManager& scenes, const OrthographicCamera& camera,
                       std::vector<Quad>& out) {
-    for (Component* component : scenes.components()) {
-        if (!component || !component->isActiveAndEnabled()) {
+    // One list, so that sprites and particles keep their creation order between them.
+    for (Component* component : ComponentsOfType<SpriteRenderer, ParticleSystem>(scenes)) {
+        if (!component->isActiveAndEnabled()) {
             continue;
         }
         if (auto* sprite = dynamic_cast<SpriteRenderer*>(component)) {
             sprite->AppendQuads(camera, out);
-        } else if (auto* particles = dynamic_cast<ParticleSystem*>(component)) {
-            particles->AppendQuads(camera, out);
+        } else {
+            static_cast<ParticleSystem*>(component)->AppendQuads(camera, out);
         }
     }
 }

@@ -79,6 +79,31 @@ TEST_F(WorldDrawingTest, FillHidesTheTailAndSlicingKeepsCorners) {
     EXPECT_EQ(quads[1].dest, (RectF{100, 100, 25, 25}));   // a 16-texel corner is 0.25 units
 }
 
+// The drawn components are looked up again only when components come or go: what comes is
+// drawn in creation order between sprites and particles, what goes is not drawn.
+TEST_F(WorldDrawingTest, SpritesAndParticlesThatComeAndGoAreDrawnInCreationOrder) {
+    AddSprite("first", 1);
+    EXPECT_EQ(Draw().size(), 1u);
+    ParticleSystem& sparks =
+        engine.scenes().CreateGameObject("sparks").AddComponent<ParticleSystem>();
+    sparks.sprite = {9, {64, 64}};
+    sparks.settings.count = 1;
+    sparks.settings.lifetime = 5;
+    SpriteRenderer& last = AddSprite("last", 3);
+    engine.Step(0.1f);  // the particles start on their first frame
+    std::vector<TextureId> drawn;
+    for (const Quad& quad : Draw())
+        drawn.push_back(quad.texture);
+    EXPECT_EQ(drawn, (std::vector<TextureId>{1, 9, 3}));
+
+    engine.scenes().DestroyImmediate(last.gameObject());
+    engine.scenes().DestroyImmediate(sparks.gameObject());
+    drawn.clear();
+    for (const Quad& quad : Draw())
+        drawn.push_back(quad.texture);
+    EXPECT_EQ(drawn, (std::vector<TextureId>{1}));
+}
+
 TEST_F(WorldDrawingTest, ParticlesBurstFadeAndStop) {
     GameObject& object = engine.scenes().CreateGameObject("sparks");
     object.transform().SetPosition({1, 0, 0});

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/scene/scene_manager.h"
+#include "platform/scene/components_of_type.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_mask.h"
@@ -62,9 +62,9 @@ void VisitGraphics(const SceneManager& scenes, const std::function<void(const Ui
     // Kept from walk to walk, so that drawing a frame allocates nothing here.
     thread_local std::vector<const Canvas*> roots;
     roots.clear();
-    for (Component* component : scenes.components()) {
-        const auto* canvas = dynamic_cast<const Canvas*>(component);
-        if (canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas()) {
+    for (Component* component : ComponentsOfType<Canvas>(scenes)) {
+        const auto* canvas = static_cast<const Canvas*>(component);
+        if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) {
             roots.push_back(canvas);
         }
     }
