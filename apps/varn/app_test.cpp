@@ -446,6 +446,22 @@ TEST(RunApp, AResizedWindowLaysOutAnewAndTheBoardStillTakesDrags) {
     }
 }
 
+// Level 1-1 played with a remote value for the skins in the remote configuration's fetch cache,
+// fetched just now, so the game applies it a frame after start-up without a network.
+PlayedRun PlayWithRemoteSkinValue(const std::string& name, const std::string& script,
+                                  const std::string& value) {
+    const std::string now = std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
+                                               std::chrono::system_clock::now().time_since_epoch())
+                                               .count());
+    const std::map<std::string, std::string> stored = {
+        {"RemoteConfig.Fetched", nlohmann::json{{"ColorConfigContainer", value}}.dump()},
+        {"RemoteConfig.FetchTime", now}};
+    setenv("VARN_REMOTE_CONFIG_URL", "http://127.0.0.1:9/remote", 1);
+    PlayedRun run = PlayLevelOneOne(name, script, "", stored);
+    unsetenv("VARN_REMOTE_CONFIG_URL");
+    return run;
+}
+
 // The remote configuration recolours a skin while level 1-1 is shown (the answer comes from the
 // fetch cache, so it arrives a frame after start-up without a network): the board drawn after a
 // restart takes the new tip and background colours. A value that does not fit is refused with a
@@ -470,17 +486,8 @@ TEST(RunApp, ARemoteSkinValueColoursTheNextBoardAndABrokenOneIsRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string now =
-            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count());
-        const std::map<std::string, std::string> stored = {
-            {"RemoteConfig.Fetched", nlohmann::json{{"ColorConfigContainer", c.value}}.dump()},
-            {"RemoteConfig.FetchTime", now}};
-        setenv("VARN_REMOTE_CONFIG_URL", "http://127.0.0.1:9/remote", 1);
         const PlayedRun run =
-            PlayLevelOneOne(c.name, "press RestartButton\nseconds 1\n", "", stored);
-        unsetenv("VARN_REMOTE_CONFIG_URL");
+            PlayWithRemoteSkinValue(c.name, "press RestartButton\nseconds 1\n", c.value);
         ASSERT_TRUE(run.picture);
         EXPECT_FALSE(ColourBox(run.picture.get(), c.tip).Empty()) << "no tip drawn in its colour";
         EXPECT_TRUE(ColourBox(run.picture.get(), c.otherTip).Empty());
@@ -784,17 +791,8 @@ TEST(RunApp, TheMarketplacePicturesShowARemoteSkinValueWithItsPattern) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string now =
-            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(
-                               std::chrono::system_clock::now().time_since_epoch())
-                               .count());
-        const std::map<std::string, std::string> stored = {
-            {"RemoteConfig.Fetched", nlohmann::json{{"ColorConfigContainer", c.value}}.dump()},
-            {"RemoteConfig.FetchTime", now}};
-        setenv("VARN_REMOTE_CONFIG_URL", "http://127.0.0.1:9/remote", 1);
         const PlayedRun run =
-            PlayLevelOneOne(c.name, "press TabToggle:Marketplace\nseconds 0.8\n", "", stored);
-        unsetenv("VARN_REMOTE_CONFIG_URL");
+            PlayWithRemoteSkinValue(c.name, "press TabToggle:Marketplace\nseconds 0.8\n", c.value);
         ASSERT_TRUE(run.picture);
         std::map<std::string, Box> at = ButtonBoxes(run);
         ASSERT_TRUE(at.contains("SkinShopItemButton:default"));
